@@ -1,0 +1,5 @@
+#pragma once
+
+extern bool musicChosenThisVisit;
+
+bool runSoundSettings();

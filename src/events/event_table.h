@@ -1,0 +1,43 @@
+// The events of the current stage as the event file writes them.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct Condition {
+  std::string flag;
+  bool value = true;
+};
+
+struct EventRecord {
+  int column = 0;
+  int row = 0;
+  int mode = 0;
+  std::vector<Condition> conditions;
+  std::vector<int> commandKinds;
+  std::vector<std::vector<int>> argumentLists;
+  std::vector<std::pair<std::string, int>> flagSettings;
+  // Where the line stands, for the messages of errors found when it runs.
+  std::string file;
+  int line = 0;
+};
+
+struct EventTable {
+  std::vector<EventRecord> events;
+};
+
+enum CommandKind {
+  commandMapch = 0,
+  commandText = 1,
+  commandFlag = 2,
+  commandSound = 3,
+  commandFadein = 4,
+  commandFadeout = 5,
+  commandPlayermove = 6,
+  commandOkuzyouevent = 7
+};
+
+void loadEventFile(const std::string& path, EventTable& table);
+// Appends the kind of word to the record; true for a flag command.
+bool commandCode(const std::string& word, EventRecord& record);

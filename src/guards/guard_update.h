@@ -1,0 +1,16 @@
+#pragma once
+
+struct GuardRecord;
+struct GuardRoster;
+struct PlayerState;
+struct StageMap;
+
+void updateGuard(GuardRecord& guard, PlayerState& player, StageMap& map,
+                 GuardRoster& roster);
+void patrolStep(GuardRecord& guard, PlayerState& player, StageMap& map,
+                GuardRoster& roster);
+bool guardStepBlocked(const GuardRecord& guard, const PlayerState& player,
+                      const StageMap& map, const GuardRoster& roster);
+bool canSee(const GuardRecord& guard, const PlayerState& player,
+            const StageMap& map);
+void fillGuardSprite(GuardRecord& guard);

@@ -1,0 +1,198 @@
+// The only door between the game and the machine. Everything outside
+// src/platform/ reaches the window, drawing, text, keys, sound and files
+// through these area-prefixed operations; nothing else includes SDL or any
+// media library.
+//
+// Handles are plain integers owned by the platform. -1 marks a failed load,
+// and every operation on -1 does nothing (drawing, playing, volume, ...).
+//
+// Two backends stand behind the same calls: a real window (the game) and a
+// headless mode (tests, tools, benchmarks) that draws on a 640 x 480 software
+// surface, takes its keys from a script, presents without waiting and mixes
+// sound in step with the presented frames. Both draw through the same
+// software renderer, so a headless run shows exactly what the window shows.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// ---------------------------------------------------------------- keys
+enum class Key {
+  Left,
+  Right,
+  Up,
+  Down,
+  Z,
+  X,
+  LCtrl,
+  LShift,
+  RShift,
+  F1,
+  F12,
+  Escape,
+  Backspace,
+  Return,
+  D,
+  E,
+  Count
+};
+
+constexpr int screenWidth = 640;
+constexpr int screenHeight = 480;
+
+// ---------------------------------------------------------------- system
+// Must be called before SysInit. Headless mode needs no display and no
+// audio device and is fully deterministic.
+void SysSetHeadless(bool headless);
+bool SysIsHeadless();
+int SysSetWindowed(int windowed);
+int SysUseArchives(int use);  // accepted; the data folders are plain files
+int SysInit();                // 0 on success, -1 on failure
+void SysSetTitle(const std::string& utf8Title);
+// Handles window messages. Non-zero once the window is closed (or, headless,
+// once SysRequestClose was called). While the window is minimised or has
+// lost focus it waits here until it comes back.
+int SysPump();
+int SysMillis();
+void SysEnd();
+
+// Shift-JIS (code page 932) bytes of the game's data texts to UTF-8.
+// Invalid bytes become U+FFFD; never fails.
+std::string SysFromShiftJis(const std::string& bytes);
+
+// A fatal data error: prints "<file>:<line>:<column>: <what>" on stderr,
+// shows a message box when a window is open, shuts the platform down and
+// exits with status 1. Nothing is written. A handler installed with
+// SysSetFatalHandler is called instead (tests throw from it).
+struct FatalDataError {
+  std::string file;
+  int line = 0;
+  int column = 0;
+  std::string what;
+  std::string message() const;  // "<file>:<line>:<column>: <what>"
+};
+[[noreturn]] void SysFatal(const std::string& file, int line, int column,
+                           const std::string& what);
+using FatalHandler = std::function<void(const FatalDataError&)>;
+void SysSetFatalHandler(FatalHandler handler);  // empty: the default
+
+// ---------------------------------------------------------------- graphics
+using Colour = std::uint32_t;  // 0xRRGGBB
+
+void GfxUseBackBuffer();
+void GfxClear();
+void GfxSetClearColour(int r, int g, int b);
+// Shows the back buffer with the debug text on top, paced to exactly 60
+// frames per second on the high-resolution clock (the window) or at once
+// (headless).
+void GfxPresent();
+
+int GfxLoadImage(const std::string& path);
+// Cuts a picture into count cells of cellW x cellH, row by row, into handles
+// (which must hold count entries). Every handle is -1 when the file fails.
+int GfxLoadStrip(const std::string& path, int count, int columns, int rows,
+                 int cellW, int cellH, int* handles);
+int GfxImageWidth(int image);   // 0 for -1
+int GfxImageHeight(int image);  // 0 for -1
+// A new image: the colours of image inverted, its alpha kept.
+int GfxInvert(int image);
+
+void GfxDraw(int x, int y, int image, bool transparent);
+// (x2, y2) exclusive; x2 < x1 or y2 < y1 mirrors on that axis. Nearest
+// neighbour sampling.
+void GfxDrawStretched(int x1, int y1, int x2, int y2, int image,
+                      bool transparent);
+void GfxFillRect(int x1, int y1, int x2, int y2, Colour colour, bool filled);
+// mode 0: normal alpha blending; mode 2: additive, source x amount / 255.
+void GfxSetBlend(int mode, int amount);
+// Multiplies every later draw (pictures, rectangles, text) by r,g,b / 255.
+void GfxSetBright(int r, int g, int b);
+Colour GfxRgb(int r, int g, int b);
+
+// Fonts. Faces are resolved through fontconfig asking for Japanese; the
+// face "ＭＳ 明朝" / "MS Mincho" resolves to a Mincho face, the default
+// font to a Gothic face. Rendered strings are cached per text, font and
+// colour.
+int GfxCreateFont(const std::string& face, int size, int thickness, int type);
+void GfxTextFont(int x, int y, const std::string& utf8, Colour colour,
+                 int font);
+void GfxText(int x, int y, const std::string& utf8, Colour colour);
+void GfxTextFormat(int x, int y, Colour colour, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+void GfxSetFontSize(int size);  // default font, 16 at start
+void GfxSetFontThickness(int thickness);  // 6 at start
+void GfxSetFontType(int type);            // 0 plain at start
+int GfxFontSize();
+
+// Text drawn at the top left by every present until cleared.
+void DbgPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void DbgClear();
+
+// ---------------------------------------------------------------- keys
+int KeyIsDown(Key key);  // the state at the moment of the call
+int KeyReadChar();       // next typed character; 0 if none; 8 BS, 13 Return
+void KeyClearChars();
+
+// ---------------------------------------------------------------- sound
+// Every sound has three voices used in turn; a new play restarts the oldest.
+int SndLoad(const std::string& path);
+// mode 1: once, 3: looped, both in the background from the start; mode 0:
+// resume from where the sound was stopped (looped when it was looped).
+void SndPlay(int sound, int mode);
+void SndStop(int sound);
+int SndIsPlaying(int sound);
+void SndSetVolume(int volume, int sound);  // 0..255, 255 = unchanged
+void SndSetLoopStart(int milliseconds, int sound);
+
+// ---------------------------------------------------------------- files
+// Data files, read byte by byte. Paths may be written with backslashes.
+int FileOpen(const std::string& path);  // 0 on failure
+int FileGetc(int file);                 // next byte, 255 at the end
+// Reads a line without its CR LF into buffer (size bytes with the
+// terminator); returns its length, -1 at the end.
+int FileGets(char* buffer, int size, int file);
+int FileEof(int file);  // 1 at the end
+void FileClose(int file);
+// Where the last byte returned by FileGetc stood (line and column from 1),
+// for the messages of fatal data errors.
+int FileLine(int file);
+int FileColumn(int file);
+std::string FilePath(int file);
+// Backslashes to slashes; the working folder is the game's root.
+std::string FileNativePath(const std::string& path);
+
+// ---------------------------------------------------------------- headless
+// Only meaningful in headless mode (tests, the replay tool, benchmarks).
+void KeySetDown(Key key, bool down);       // scripted key state
+void KeyPushChar(int character);           // into the typed-character queue
+void SysRequestClose();                    // SysPump then reports closed
+// Called at the end of every GfxPresent, after the frame was shown; the
+// replay tool feeds its keys and writes its trace from here.
+void SysSetPresentHook(std::function<void()> hook);
+long long SysPresentedFrames();            // presents since SysInit
+
+// The back buffer as it was last presented (or as drawn so far).
+std::uint32_t GfxReadPixel(int x, int y);  // 0xRRGGBB of the back buffer
+std::uint32_t GfxReadPresentedPixel(int x, int y);
+bool GfxSavePresentedPng(const std::string& path);
+bool GfxSaveImagePng(int image, const std::string& path);
+
+// One draw of a picture, as the renderer received it (for tests of draw
+// order and culling). Text and rectangles are recorded with image -1.
+struct DrawCall {
+  int image;
+  int x1, y1, x2, y2;
+  bool transparent;
+  int blendMode, blendAmount;
+  int brightR, brightG, brightB;
+};
+void GfxSetDrawListener(std::function<void(const DrawCall&)> listener);
+
+// Sound mixed for the frames presented so far (stereo, 44100 Hz, 16 bit
+// interleaved). Headless: 735 frames of samples per present.
+constexpr int soundRate = 44100;
+std::vector<std::int16_t> SndTakeMixed();
+// Called whenever a play starts (mode as given to SndPlay).
+void SndSetPlayListener(std::function<void(int sound, int mode)> listener);

@@ -1,0 +1,48 @@
+// The heroine: always drawn at the same screen spot while the map moves
+// under her.
+#pragma once
+
+#include "player/direction.h"
+#include "stage/sprite_draw_record.h"
+
+struct PlayerAnimation {
+  int stepCounter = 0;
+  int walkFrame = 0;
+  bool footFlag = false;
+  int stepInterval = 10;
+};
+
+struct PlayerState {
+  int screenX = 300;
+  int screenY = 204;
+  int footX = 480;
+  int footY = 1152;
+  int stepX = 0;
+  int stepY = 0;
+  int images[12] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  int speed = 3;
+  Direction facing = Direction::Down;
+  bool moving = false;
+  bool spotted = false;
+  int runSpeed = 5;
+  int walkSpeed = 3;
+  int runStepInterval = 4;
+  int walkStepInterval = 10;
+  int staminaMax = 300;
+  int recoveryDivider = 4;
+  int fatigue = 0;
+  int recoveryCounter = 0;
+  SpriteDrawRecord sprite;
+  PlayerAnimation animation;
+};
+
+struct StageMap;
+struct GuardRoster;
+
+void initPlayer(PlayerState& player, bool loadImages);
+int movePlayer(PlayerState& player, StageMap& map, GuardRoster& guards);
+int probeStep(const PlayerState& player, const StageMap& map,
+              const GuardRoster& guards);
+void chooseSprite(PlayerState& player);
+// Stamina after a continue: half a bar, a full one in Extra mode.
+void setContinueStamina(PlayerState& player);

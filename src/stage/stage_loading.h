@@ -1,0 +1,16 @@
+#pragma once
+
+struct StageMap;
+struct PlayerState;
+struct GuardRoster;
+struct EventTable;
+struct FlagStore;
+
+constexpr int firstStage = 8;  // stagef1p
+constexpr int firstColumn = 15;
+constexpr int firstRow = 36;
+
+int loadStage(StageMap& map, int column, int row, int stageNumber,
+              GuardRoster& guards, EventTable& events);
+void resetRun(PlayerState& player, GuardRoster& guards, StageMap& map,
+              EventTable& events, FlagStore& flags);
