@@ -121,7 +121,7 @@ void GfxTextFont(int x, int y, const std::string& utf8, Colour colour,
 void GfxText(int x, int y, const std::string& utf8, Colour colour);
 void GfxTextFormat(int x, int y, Colour colour, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
-void GfxSetFontSize(int size);  // default font, 16 at start
+void GfxSetFontSize(int size);            // default font, 16 at start
 void GfxSetFontThickness(int thickness);  // 6 at start
 void GfxSetFontType(int type);            // 0 plain at start
 int GfxFontSize();
@@ -165,13 +165,13 @@ std::string FileNativePath(const std::string& path);
 
 // ---------------------------------------------------------------- headless
 // Only meaningful in headless mode (tests, the replay tool, benchmarks).
-void KeySetDown(Key key, bool down);       // scripted key state
-void KeyPushChar(int character);           // into the typed-character queue
-void SysRequestClose();                    // SysPump then reports closed
+void KeySetDown(Key key, bool down);  // scripted key state
+void KeyPushChar(int character);      // into the typed-character queue
+void SysRequestClose();               // SysPump then reports closed
 // Called at the end of every GfxPresent, after the frame was shown; the
 // replay tool feeds its keys and writes its trace from here.
 void SysSetPresentHook(std::function<void()> hook);
-long long SysPresentedFrames();            // presents since SysInit
+long long SysPresentedFrames();  // presents since SysInit
 
 // The back buffer as it was last presented (or as drawn so far).
 std::uint32_t GfxReadPixel(int x, int y);  // 0xRRGGBB of the back buffer

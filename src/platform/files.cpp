@@ -1,0 +1,135 @@
+// Data files are small: each is read whole at open and served byte by byte,
+// keeping the line and column of the last byte for error messages.
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace {
+
+struct OpenFile {
+  std::string path;
+  std::vector<unsigned char> bytes;
+  size_t next = 0;
+  int line = 1;
+  int column = 0;
+  bool lastWasLineFeed = false;
+  bool endCounted = false;
+};
+
+std::map<int, OpenFile> openFiles;
+int nextHandle = 1;
+
+OpenFile* findFile(int file) {
+  auto it = openFiles.find(file);
+  return it == openFiles.end() ? nullptr : &it->second;
+}
+
+// A line feed belongs to the line it ends, so the line count moves on with
+// the byte after it.
+void advancePosition(OpenFile& f, bool isLineFeed) {
+  if (f.lastWasLineFeed) {
+    ++f.line;
+    f.column = 1;
+  } else {
+    ++f.column;
+  }
+  f.lastWasLineFeed = isLineFeed;
+}
+
+}  // namespace
+
+std::string FileNativePath(const std::string& path) {
+  std::string native = path;
+  for (char& c : native) {
+    if (c == '\\') {
+      c = '/';
+    }
+  }
+  return native;
+}
+
+int FileOpen(const std::string& path) {
+  std::string native = FileNativePath(path);
+  std::FILE* in = std::fopen(native.c_str(), "rb");
+  if (in == nullptr) {
+    return 0;
+  }
+  OpenFile f;
+  f.path = native;
+  unsigned char chunk[65536];
+  size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) {
+    f.bytes.insert(f.bytes.end(), chunk, chunk + got);
+  }
+  std::fclose(in);
+  int handle = nextHandle++;
+  openFiles.emplace(handle, std::move(f));
+  return handle;
+}
+
+int FileGetc(int file) {
+  OpenFile* f = findFile(file);
+  if (f == nullptr) {
+    return 255;
+  }
+  if (f->next >= f->bytes.size()) {
+    // The end stands one place after the last byte.
+    if (!f->endCounted) {
+      f->endCounted = true;
+      advancePosition(*f, false);
+    }
+    return 255;
+  }
+  unsigned char byte = f->bytes[f->next++];
+  advancePosition(*f, byte == '\n');
+  return byte;
+}
+
+int FileGets(char* buffer, int size, int file) {
+  OpenFile* f = findFile(file);
+  if (f == nullptr || size <= 0) {
+    return -1;
+  }
+  if (f->next >= f->bytes.size()) {
+    buffer[0] = '\0';
+    return -1;
+  }
+  int length = 0;
+  while (f->next < f->bytes.size() && length < size - 1) {
+    int byte = FileGetc(file);
+    if (byte == '\n') {
+      break;
+    }
+    buffer[length++] = static_cast<char>(byte);
+  }
+  if (length > 0 && buffer[length - 1] == '\r') {
+    --length;
+  }
+  buffer[length] = '\0';
+  return length;
+}
+
+int FileEof(int file) {
+  OpenFile* f = findFile(file);
+  return (f == nullptr || f->next >= f->bytes.size()) ? 1 : 0;
+}
+
+void FileClose(int file) { openFiles.erase(file); }
+
+int FileLine(int file) {
+  OpenFile* f = findFile(file);
+  return f == nullptr ? 0 : f->line;
+}
+
+int FileColumn(int file) {
+  OpenFile* f = findFile(file);
+  return f == nullptr ? 0 : f->column;
+}
+
+std::string FilePath(int file) {
+  OpenFile* f = findFile(file);
+  return f == nullptr ? std::string() : f->path;
+}

@@ -1,0 +1,20 @@
+// Pictures in the renderer's own pixel format (0xAARRGGBB, not
+// premultiplied), converted once at load. Handles index the store.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+};
+
+const Image* findImage(int image);
+int addImage(Image image);
+// Loads a picture file (PNG and whatever SDL_image reads); false on failure.
+bool loadImageFile(const std::string& path, Image& out);
+bool saveImagePng(const std::uint32_t* pixels, int width, int height,
+                  const std::string& path);

@@ -1,0 +1,142 @@
+#include "platform/keys.h"
+
+#include <deque>
+
+#include "platform/platform.h"
+#include "platform/platform_state.h"
+
+namespace {
+
+struct KeyBoard {
+  bool scripted[static_cast<int>(Key::Count)] = {};
+  std::deque<int> typed;
+};
+
+KeyBoard& keyBoard() {
+  static KeyBoard board;
+  return board;
+}
+
+SDL_Scancode scancodeOf(Key key) {
+  switch (key) {
+    case Key::Left:
+      return SDL_SCANCODE_LEFT;
+    case Key::Right:
+      return SDL_SCANCODE_RIGHT;
+    case Key::Up:
+      return SDL_SCANCODE_UP;
+    case Key::Down:
+      return SDL_SCANCODE_DOWN;
+    case Key::Z:
+      return SDL_SCANCODE_Z;
+    case Key::X:
+      return SDL_SCANCODE_X;
+    case Key::LCtrl:
+      return SDL_SCANCODE_LCTRL;
+    case Key::LShift:
+      return SDL_SCANCODE_LSHIFT;
+    case Key::RShift:
+      return SDL_SCANCODE_RSHIFT;
+    case Key::F1:
+      return SDL_SCANCODE_F1;
+    case Key::F12:
+      return SDL_SCANCODE_F12;
+    case Key::Escape:
+      return SDL_SCANCODE_ESCAPE;
+    case Key::Backspace:
+      return SDL_SCANCODE_BACKSPACE;
+    case Key::Return:
+      return SDL_SCANCODE_RETURN;
+    case Key::D:
+      return SDL_SCANCODE_D;
+    case Key::E:
+      return SDL_SCANCODE_E;
+    case Key::Count:
+      break;
+  }
+  return SDL_SCANCODE_UNKNOWN;
+}
+
+// Decodes UTF-8 into code points; a broken sequence is skipped byte by byte.
+void queueUtf8(const char* text) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+  while (*p != 0) {
+    int length = *p < 0x80         ? 1
+                 : (*p >> 5) == 6  ? 2
+                 : (*p >> 4) == 14 ? 3
+                 : (*p >> 3) == 30 ? 4
+                                   : 0;
+    if (length == 0) {
+      ++p;
+      continue;
+    }
+    int code = length == 1 ? *p : *p & (0x7F >> length);
+    bool ok = true;
+    for (int i = 1; i < length; ++i) {
+      if ((p[i] & 0xC0) != 0x80) {
+        ok = false;
+        break;
+      }
+      code = (code << 6) | (p[i] & 0x3F);
+    }
+    if (!ok) {
+      ++p;
+      continue;
+    }
+    keyBoard().typed.push_back(code);
+    p += length;
+  }
+}
+
+}  // namespace
+
+void handleKeyEvent(const SDL_Event& event) {
+  if (event.type == SDL_TEXTINPUT) {
+    queueUtf8(event.text.text);
+  } else if (event.type == SDL_KEYDOWN) {
+    SDL_Keycode code = event.key.keysym.sym;
+    if (code == SDLK_BACKSPACE) {
+      keyBoard().typed.push_back(8);
+    } else if (code == SDLK_RETURN || code == SDLK_KP_ENTER) {
+      keyBoard().typed.push_back(13);
+    }
+  }
+}
+
+int KeyIsDown(Key key) {
+  int index = static_cast<int>(key);
+  if (index < 0 || index >= static_cast<int>(Key::Count)) {
+    return 0;
+  }
+  if (keyBoard().scripted[index]) {
+    return 1;
+  }
+  const PlatformState& p = platformState();
+  if (p.headless || p.window == nullptr) {
+    return 0;
+  }
+  SDL_PumpEvents();
+  const Uint8* state = SDL_GetKeyboardState(nullptr);
+  return state[scancodeOf(key)] ? 1 : 0;
+}
+
+int KeyReadChar() {
+  std::deque<int>& typed = keyBoard().typed;
+  if (typed.empty()) {
+    return 0;
+  }
+  int c = typed.front();
+  typed.pop_front();
+  return c;
+}
+
+void KeyClearChars() { keyBoard().typed.clear(); }
+
+void KeySetDown(Key key, bool down) {
+  int index = static_cast<int>(key);
+  if (index >= 0 && index < static_cast<int>(Key::Count)) {
+    keyBoard().scripted[index] = down;
+  }
+}
+
+void KeyPushChar(int character) { keyBoard().typed.push_back(character); }

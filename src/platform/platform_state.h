@@ -1,0 +1,29 @@
+// What the platform's files share: the mode, the window, the back buffer
+// and the hooks. One record that lives as long as the process.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/platform.h"
+
+struct PlatformState {
+  bool headless = false;
+  bool started = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  long long presentedFrames = 0;
+  bool closeRequested = false;
+  std::function<void()> presentHook;
+  FatalHandler fatalHandler;
+};
+
+PlatformState& platformState();
+
+// Back buffer and the copy last presented, 0xAARRGGBB, 640 x 480.
+std::vector<std::uint32_t>& backBuffer();
+std::vector<std::uint32_t>& presentedBuffer();

@@ -1,0 +1,337 @@
+// The inner loops step through the source in 16.16 fixed point and keep the
+// blend mode and brightness outside the per-pixel work: they run for about
+// a thousand chips and several full-screen pictures every frame.
+#include "platform/software_renderer.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/platform_state.h"
+
+namespace {
+
+enum class PixelOp { Copy, Alpha, Add };
+
+struct DrawState {
+  int blendMode = 0;
+  int blendAmount = 255;
+  int brightR = 255, brightG = 255, brightB = 255;
+  bool brightFull = true;
+  std::uint8_t brightTable[3][256];
+  std::uint32_t clearColour = 0xFF000000u;
+  std::function<void(const DrawCall&)> listener;
+};
+
+void fillBrightTable(std::uint8_t* table, int factor) {
+  for (int v = 0; v < 256; ++v) {
+    table[v] = static_cast<std::uint8_t>((v * factor + 127) / 255);
+  }
+}
+
+DrawState makeDrawState() {
+  DrawState s;
+  for (int c = 0; c < 3; ++c) {
+    fillBrightTable(s.brightTable[c], 255);
+  }
+  return s;
+}
+
+DrawState& drawState() {
+  static DrawState state = makeDrawState();
+  return state;
+}
+
+// Exact rounding of v / 255 for v up to 255 * 255.
+inline std::uint32_t div255(std::uint32_t v) { return ((v + 128) * 257) >> 16; }
+
+struct PixelContext {
+  const std::uint8_t* tr;
+  const std::uint8_t* tg;
+  const std::uint8_t* tb;
+  std::uint32_t amount;  // 0..255
+};
+
+template <PixelOp op, bool bright, bool useAlpha>
+inline void blendPixel(std::uint32_t& d, std::uint32_t s,
+                       const PixelContext& c) {
+  std::uint32_t a = useAlpha ? (s >> 24) : 255u;
+  if (useAlpha && a == 0) {
+    return;
+  }
+  std::uint32_t r = (s >> 16) & 0xFF, g = (s >> 8) & 0xFF, b = s & 0xFF;
+  if (bright) {
+    r = c.tr[r];
+    g = c.tg[g];
+    b = c.tb[b];
+  }
+  if (op == PixelOp::Copy) {
+    d = 0xFF000000u | (r << 16) | (g << 8) | b;
+    return;
+  }
+  std::uint32_t f = useAlpha ? div255(a * c.amount) : c.amount;
+  std::uint32_t dr = (d >> 16) & 0xFF, dg = (d >> 8) & 0xFF, db = d & 0xFF;
+  if (op == PixelOp::Alpha) {
+    std::uint32_t k = 255 - f;
+    dr = div255(r * f + dr * k);
+    dg = div255(g * f + dg * k);
+    db = div255(b * f + db * k);
+  } else {
+    dr = std::min<std::uint32_t>(255, dr + div255(r * f));
+    dg = std::min<std::uint32_t>(255, dg + div255(g * f));
+    db = std::min<std::uint32_t>(255, db + div255(b * f));
+  }
+  d = 0xFF000000u | (dr << 16) | (dg << 8) | db;
+}
+
+struct Span {
+  int dx0, dx1, dy0, dy1;       // clipped destination, exclusive ends
+  std::int32_t u0, du, v0, dv;  // 16.16 source position of dx0 / dy0
+};
+
+template <PixelOp op, bool bright, bool useAlpha>
+void blitSpan(const Image& image, const Span& span, const PixelContext& c) {
+  std::uint32_t* buffer = backBuffer().data();
+  std::int32_t v = span.v0;
+  for (int y = span.dy0; y < span.dy1; ++y, v += span.dv) {
+    const std::uint32_t* src =
+        image.pixels.data() + static_cast<size_t>(v >> 16) * image.width;
+    std::uint32_t* dst = buffer + static_cast<size_t>(y) * screenWidth;
+    std::int32_t u = span.u0;
+    for (int x = span.dx0; x < span.dx1; ++x, u += span.du) {
+      blendPixel<op, bright, useAlpha>(dst[x], src[u >> 16], c);
+    }
+  }
+}
+
+template <PixelOp op, bool bright>
+void blitChooseAlpha(const Image& image, const Span& span,
+                     const PixelContext& c, bool transparent) {
+  if (transparent) {
+    blitSpan<op, bright, true>(image, span, c);
+  } else {
+    blitSpan<op, bright, false>(image, span, c);
+  }
+}
+
+template <PixelOp op>
+void blitChooseBright(const Image& image, const Span& span,
+                      const PixelContext& c, bool transparent) {
+  if (drawState().brightFull) {
+    blitChooseAlpha<op, false>(image, span, c, transparent);
+  } else {
+    blitChooseAlpha<op, true>(image, span, c, transparent);
+  }
+}
+
+// Sets up the source stepping of one axis: dest [lo, hi) from a source of
+// `size` pixels, clipped to [0, limit); false if nothing remains.
+bool axisSetup(int from, int to, int size, int limit, int& d0, int& d1,
+               std::int32_t& s0, std::int32_t& ds) {
+  bool mirrored = to < from;
+  int lo = mirrored ? to : from;
+  int hi = mirrored ? from : to;
+  int length = hi - lo;
+  if (length <= 0 || size <= 0) {
+    return false;
+  }
+  d0 = std::max(lo, 0);
+  d1 = std::min(hi, limit);
+  if (d0 >= d1) {
+    return false;
+  }
+  std::int64_t step = (static_cast<std::int64_t>(size) << 16) / length;
+  // Sample each destination pixel at its centre.
+  std::int64_t start = step / 2 + step * (d0 - lo);
+  if (mirrored) {
+    start = (static_cast<std::int64_t>(size) << 16) - 1 - start;
+    step = -step;
+  }
+  s0 = static_cast<std::int32_t>(start);
+  ds = static_cast<std::int32_t>(step);
+  return true;
+}
+
+PixelOp currentOp(bool forceNormal) {
+  const DrawState& s = drawState();
+  if (!forceNormal && s.blendMode == 2) {
+    return PixelOp::Add;
+  }
+  if (!forceNormal && s.blendMode == 1) {
+    return PixelOp::Alpha;
+  }
+  return PixelOp::Copy;
+}
+
+void blit(const Image& image, const Span& span, bool transparent,
+          bool forceNormal) {
+  const DrawState& s = drawState();
+  PixelContext c{
+      s.brightTable[0], s.brightTable[1], s.brightTable[2],
+      forceNormal ? 255u : static_cast<std::uint32_t>(s.blendAmount)};
+  PixelOp op = currentOp(forceNormal);
+  if (op == PixelOp::Copy && transparent) {
+    op = PixelOp::Alpha;
+    c.amount = 255;
+  }
+  switch (op) {
+    case PixelOp::Copy:
+      blitChooseBright<PixelOp::Copy>(image, span, c, false);
+      break;
+    case PixelOp::Alpha:
+      blitChooseBright<PixelOp::Alpha>(image, span, c, transparent);
+      break;
+    case PixelOp::Add:
+      blitChooseBright<PixelOp::Add>(image, span, c, transparent);
+      break;
+  }
+}
+
+void report(int handle, int x1, int y1, int x2, int y2, bool transparent) {
+  const DrawState& s = drawState();
+  if (s.listener) {
+    s.listener(DrawCall{handle, x1, y1, x2, y2, transparent, s.blendMode,
+                        s.blendAmount, s.brightR, s.brightG, s.brightB});
+  }
+}
+
+void drawSpanOf(const Image& image, int x1, int y1, int x2, int y2,
+                bool transparent, bool forceNormal) {
+  Span span;
+  if (!axisSetup(x1, x2, image.width, screenWidth, span.dx0, span.dx1, span.u0,
+                 span.du) ||
+      !axisSetup(y1, y2, image.height, screenHeight, span.dy0, span.dy1,
+                 span.v0, span.dv)) {
+    return;
+  }
+  blit(image, span, transparent, forceNormal);
+}
+
+void fillSpan(int x0, int y0, int x1, int y1, std::uint32_t colour) {
+  x0 = std::max(x0, 0);
+  y0 = std::max(y0, 0);
+  x1 = std::min(x1, screenWidth);
+  y1 = std::min(y1, screenHeight);
+  if (x0 >= x1 || y0 >= y1) {
+    return;
+  }
+  // A one-pixel picture stretched over the rectangle goes through the same
+  // blending as every picture.
+  static Image dot{1, 1, {0}};
+  dot.pixels[0] = 0xFF000000u | colour;
+  Span span{x0, x1, y0, y1, 0, 0, 0, 0};
+  blit(dot, span, false, false);
+}
+
+}  // namespace
+
+void drawImage(const Image& image, int handle, int x1, int y1, int x2, int y2,
+               bool transparent) {
+  report(handle, x1, y1, x2, y2, transparent);
+  drawSpanOf(image, x1, y1, x2, y2, transparent, false);
+}
+
+void drawImageUnmodified(const Image& image, int x, int y) {
+  DrawState& s = drawState();
+  bool full = s.brightFull;
+  s.brightFull = true;
+  drawSpanOf(image, x, y, x + image.width, y + image.height, true, true);
+  s.brightFull = full;
+}
+
+void GfxUseBackBuffer() {}
+
+void GfxClear() {
+  std::fill(backBuffer().begin(), backBuffer().end(), drawState().clearColour);
+}
+
+void GfxSetClearColour(int r, int g, int b) {
+  drawState().clearColour = 0xFF000000u | GfxRgb(r, g, b);
+}
+
+void GfxDraw(int x, int y, int image, bool transparent) {
+  const Image* found = findImage(image);
+  if (found != nullptr) {
+    drawImage(*found, image, x, y, x + found->width, y + found->height,
+              transparent);
+  }
+}
+
+void GfxDrawStretched(int x1, int y1, int x2, int y2, int image,
+                      bool transparent) {
+  const Image* found = findImage(image);
+  if (found != nullptr) {
+    drawImage(*found, image, x1, y1, x2, y2, transparent);
+  }
+}
+
+void GfxFillRect(int x1, int y1, int x2, int y2, Colour colour, bool filled) {
+  report(-1, x1, y1, x2, y2, false);
+  int left = std::min(x1, x2), right = std::max(x1, x2);
+  int top = std::min(y1, y2), bottom = std::max(y1, y2);
+  colour &= 0xFFFFFFu;
+  if (filled) {
+    fillSpan(left, top, right, bottom, colour);
+    return;
+  }
+  if (right - left <= 0 || bottom - top <= 0) {
+    return;
+  }
+  fillSpan(left, top, right, top + 1, colour);
+  if (bottom - top > 1) {
+    fillSpan(left, bottom - 1, right, bottom, colour);
+  }
+  fillSpan(left, top + 1, left + 1, bottom - 1, colour);
+  if (right - left > 1) {
+    fillSpan(right - 1, top + 1, right, bottom - 1, colour);
+  }
+}
+
+void GfxSetBlend(int mode, int amount) {
+  DrawState& s = drawState();
+  s.blendMode = mode;
+  s.blendAmount = std::clamp(amount, 0, 255);
+}
+
+void GfxSetBright(int r, int g, int b) {
+  DrawState& s = drawState();
+  s.brightR = std::clamp(r, 0, 255);
+  s.brightG = std::clamp(g, 0, 255);
+  s.brightB = std::clamp(b, 0, 255);
+  s.brightFull = s.brightR == 255 && s.brightG == 255 && s.brightB == 255;
+  fillBrightTable(s.brightTable[0], s.brightR);
+  fillBrightTable(s.brightTable[1], s.brightG);
+  fillBrightTable(s.brightTable[2], s.brightB);
+}
+
+Colour GfxRgb(int r, int g, int b) {
+  return (static_cast<Colour>(std::clamp(r, 0, 255)) << 16) |
+         (static_cast<Colour>(std::clamp(g, 0, 255)) << 8) |
+         static_cast<Colour>(std::clamp(b, 0, 255));
+}
+
+void GfxSetDrawListener(std::function<void(const DrawCall&)> listener) {
+  drawState().listener = std::move(listener);
+}
+
+std::uint32_t GfxReadPixel(int x, int y) {
+  if (x < 0 || y < 0 || x >= screenWidth || y >= screenHeight) {
+    return 0;
+  }
+  return backBuffer()[static_cast<size_t>(y) * screenWidth + x] & 0xFFFFFFu;
+}
+
+std::uint32_t GfxReadPresentedPixel(int x, int y) {
+  if (x < 0 || y < 0 || x >= screenWidth || y >= screenHeight) {
+    return 0;
+  }
+  return presentedBuffer()[static_cast<size_t>(y) * screenWidth + x] &
+         0xFFFFFFu;
+}
+
+bool GfxSavePresentedPng(const std::string& path) {
+  return saveImagePng(presentedBuffer().data(), screenWidth, screenHeight,
+                      path);
+}

@@ -1,0 +1,248 @@
+// Start-up, the event pump, the clock and shutdown of both backends.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/frame_pacer.h"
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "platform/platform_state.h"
+#include "platform/sound_device.h"
+#include "platform/text_fonts.h"
+
+namespace {
+
+struct WindowActivity {
+  bool minimised = false;
+  bool unfocused = false;
+  bool suspended() const { return minimised || unfocused; }
+};
+
+WindowActivity& activity() {
+  static WindowActivity a;
+  return a;
+}
+
+std::string& pendingTitle() {
+  static std::string title = "ツムギの夜間脱出";
+  return title;
+}
+
+bool openWindow(PlatformState& p) {
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "cannot start the video: %s\n", SDL_GetError());
+    return false;
+  }
+  p.window = SDL_CreateWindow(pendingTitle().c_str(), SDL_WINDOWPOS_CENTERED,
+                              SDL_WINDOWPOS_CENTERED, screenWidth, screenHeight,
+                              SDL_WINDOW_SHOWN);
+  if (p.window == nullptr) {
+    std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
+    return false;
+  }
+  // No PRESENTVSYNC: the frame pacer alone decides when a frame shows.
+  p.renderer = SDL_CreateRenderer(p.window, -1, 0);
+  if (p.renderer == nullptr) {
+    std::fprintf(stderr, "cannot create the renderer: %s\n", SDL_GetError());
+    return false;
+  }
+  p.texture =
+      SDL_CreateTexture(p.renderer, SDL_PIXELFORMAT_ARGB8888,
+                        SDL_TEXTUREACCESS_STREAMING, screenWidth, screenHeight);
+  if (p.texture == nullptr) {
+    std::fprintf(stderr, "cannot create the screen texture: %s\n",
+                 SDL_GetError());
+    return false;
+  }
+  SDL_StartTextInput();
+  return true;
+}
+
+void handleWindowEvent(const SDL_WindowEvent& e) {
+  WindowActivity& a = activity();
+  switch (e.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+      a.minimised = true;
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      a.minimised = false;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      a.unfocused = true;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      a.unfocused = false;
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      platformState().closeRequested = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void handleEvent(const SDL_Event& event) {
+  if (event.type == SDL_QUIT) {
+    platformState().closeRequested = true;
+  } else if (event.type == SDL_WINDOWEVENT) {
+    handleWindowEvent(event.window);
+  } else {
+    handleKeyEvent(event);
+  }
+}
+
+// Only after the window really went away (a focus-lost or minimised event
+// arrived): a window that never gets focus at all, as under a bare X server,
+// keeps running.
+void waitWhileSuspended() {
+  if (!activity().suspended() || platformState().closeRequested) {
+    return;
+  }
+  pauseSound(true);
+  SDL_Event event;
+  while (activity().suspended() && !platformState().closeRequested &&
+         SDL_WaitEvent(&event)) {
+    handleEvent(event);
+  }
+  pauseSound(false);
+  restartFramePacing();
+}
+
+}  // namespace
+
+PlatformState& platformState() {
+  static PlatformState state;
+  return state;
+}
+
+std::vector<std::uint32_t>& backBuffer() {
+  static std::vector<std::uint32_t> buffer(
+      static_cast<size_t>(screenWidth) * screenHeight, 0xFF000000u);
+  return buffer;
+}
+
+std::vector<std::uint32_t>& presentedBuffer() {
+  static std::vector<std::uint32_t> buffer(
+      static_cast<size_t>(screenWidth) * screenHeight, 0xFF000000u);
+  return buffer;
+}
+
+void SysSetHeadless(bool headless) { platformState().headless = headless; }
+
+bool SysIsHeadless() { return platformState().headless; }
+
+int SysSetWindowed(int) { return 0; }
+
+int SysUseArchives(int) { return 0; }
+
+int SysInit() {
+  PlatformState& p = platformState();
+  if (p.started) {
+    return 0;
+  }
+  // Headless needs no subsystem: drawing is ours, SDL_image and SDL_ttf
+  // work on plain surfaces, and no display server is probed.
+  if (SDL_Init(0) != 0) {
+    return -1;
+  }
+  if (!p.headless && !openWindow(p)) {
+    SysEnd();
+    return -1;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  startFonts();
+  startSound(p.headless);
+  p.started = true;
+  p.presentedFrames = 0;
+  restartFramePacing();
+  return 0;
+}
+
+void SysSetTitle(const std::string& utf8Title) {
+  pendingTitle() = utf8Title;
+  if (platformState().window != nullptr) {
+    SDL_SetWindowTitle(platformState().window, utf8Title.c_str());
+  }
+}
+
+int SysPump() {
+  PlatformState& p = platformState();
+  if (!p.headless && p.window != nullptr) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      handleEvent(event);
+    }
+    waitWhileSuspended();
+  }
+  return p.closeRequested ? 1 : 0;
+}
+
+int SysMillis() {
+  const PlatformState& p = platformState();
+  if (p.headless) {
+    // Derived from the presents so that a headless run is deterministic.
+    return static_cast<int>(p.presentedFrames * 1000 / 60);
+  }
+  return static_cast<int>(SDL_GetTicks64());
+}
+
+void SysEnd() {
+  PlatformState& p = platformState();
+  endSound();
+  endFonts();
+  if (p.texture != nullptr) {
+    SDL_DestroyTexture(p.texture);
+    p.texture = nullptr;
+  }
+  if (p.renderer != nullptr) {
+    SDL_DestroyRenderer(p.renderer);
+    p.renderer = nullptr;
+  }
+  if (p.window != nullptr) {
+    SDL_DestroyWindow(p.window);
+    p.window = nullptr;
+  }
+  IMG_Quit();
+  SDL_Quit();
+  p.started = false;
+}
+
+std::string FatalDataError::message() const {
+  return file + ":" + std::to_string(line) + ":" + std::to_string(column) +
+         ": " + what;
+}
+
+void SysSetFatalHandler(FatalHandler handler) {
+  platformState().fatalHandler = std::move(handler);
+}
+
+void SysFatal(const std::string& file, int line, int column,
+              const std::string& what) {
+  FatalDataError error{file, line, column, what};
+  if (platformState().fatalHandler) {
+    platformState().fatalHandler(error);
+  }
+  std::string text = error.message();
+  std::fprintf(stderr, "%s\n", text.c_str());
+  std::fflush(stderr);
+  if (platformState().window != nullptr) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, pendingTitle().c_str(),
+                             text.c_str(), platformState().window);
+  }
+  SysEnd();
+  std::exit(1);
+}
+
+void SysRequestClose() { platformState().closeRequested = true; }
+
+void SysSetPresentHook(std::function<void()> hook) {
+  platformState().presentHook = std::move(hook);
+}
+
+long long SysPresentedFrames() { return platformState().presentedFrames; }
