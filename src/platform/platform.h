@@ -196,3 +196,8 @@ constexpr int soundRate = 44100;
 std::vector<std::int16_t> SndTakeMixed();
 // Called whenever a play starts (mode as given to SndPlay).
 void SndSetPlayListener(std::function<void(int sound, int mode)> listener);
+
+// Saves a picture of any size (0xRRGGBB pixels, row by row) as an opaque PNG:
+// the data checker's stage renders.
+bool GfxSavePixelsPng(const std::string& path, int width, int height,
+                      const std::vector<std::uint32_t>& pixels);

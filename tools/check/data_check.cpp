@@ -1,0 +1,354 @@
+#include "data_check.h"
+
+#include <set>
+#include <stdexcept>
+
+#include "platform/platform.h"
+
+namespace {
+
+// The game's readers stop at the first fatal data error; the checker turns
+// each into a finding and reads on with the next file.
+struct Stop : std::runtime_error {
+  FatalDataError error;
+  explicit Stop(const FatalDataError& e)
+      : std::runtime_error(e.message()), error(e) {}
+};
+
+template <typename Read>
+bool readOrReport(DataCheck& check, Read read) {
+  try {
+    read();
+    return true;
+  } catch (const Stop& stop) {
+    check.findings.push_back(
+        {stop.error.file, stop.error.line, stop.error.column, true,
+         stop.error.what});
+    return false;
+  }
+}
+
+void report(DataCheck& check, const std::string& file, int line, bool error,
+            const std::string& what) {
+  check.findings.push_back({file, line, 1, error, what});
+}
+
+bool fileExists(const std::string& path) {
+  int f = FileOpen(path);
+  if (f == 0) {
+    return false;
+  }
+  FileClose(f);
+  return true;
+}
+
+const char* const pictureFiles[] = {
+    "GameData\\Picture\\リザルト画面.png", "GameData\\Picture\\rankin.png",
+    "GameData\\Picture\\nomal_big.png", "GameData\\Picture\\death_big.png",
+    "GameData\\Picture\\light.png", "GameData\\Picture\\light_y.png",
+    "GameData\\Picture\\GameOverv2.png", "GameData\\Picture\\school_map.png",
+    "GameData\\Picture\\enkei(kari).png", "GameData\\Picture\\stamina_bar.png",
+    "GameData\\Picture\\stamina_frame.png", "GameData\\Picture\\1F.png",
+    "GameData\\Picture\\2F.png", "GameData\\Picture\\3F.png",
+    "GameData\\Picture\\R.png", "GameData\\Picture\\yajirusi.png",
+    "GameData\\Picture\\hikari.png", "GameData\\Picture\\yajirusi_d.png",
+    "GameData\\Picture\\text_window.png", "GameData\\Picture\\kokmknb.png",
+    "GameData\\Picture\\tatie1.png", "GameData\\Picture\\black.png",
+    "GameData\\Picture\\bakuhatu_haikei.png",
+    "GameData\\Picture\\bakuhatu_anime.png",
+    "GameData\\Picture\\bakuhatu_tama.png",
+    "GameData\\CharChip\\syujinnko_tsumugi.png",
+    "GameData\\CharChip\\keibiin.png", "GameData\\MapChip\\dhfiu.png",
+};
+
+const char* const soundFiles[] = {
+    "GameData\\Sound\\se\\detected.ogg", "GameData\\Sound\\se\\step.ogg",
+    "GameData\\Sound\\se\\ok.ogg", "GameData\\Sound\\se\\select.ogg",
+    "GameData\\Sound\\se\\cancel.ogg", "GameData\\Sound\\se\\item.ogg",
+    "GameData\\Sound\\se\\pause_start.ogg",
+    "GameData\\Sound\\se\\pause_end.ogg", "GameData\\Sound\\se\\door.ogg",
+    "GameData\\Sound\\se\\roofstep.ogg", "GameData\\Sound\\se\\stairs.ogg",
+    "GameData\\Sound\\se\\taihou.ogg", "GameData\\Sound\\se\\tsumugi.ogg",
+    "GameData\\Sound\\se\\metarugia.ogg", "GameData\\Sound\\op.ogg",
+    "GameData\\Sound\\greeting.ogg", "GameData\\Sound\\play.ogg",
+    "GameData\\Sound\\rooftop.ogg", "GameData\\Sound\\pressure.ogg",
+    "GameData\\Sound\\death.ogg", "GameData\\Sound\\game over.ogg",
+    "GameData\\Sound\\result.ogg", "GameData\\Sound\\celeste.ogg",
+    "GameData\\Sound\\jazz.ogg",
+};
+
+// Message number n is the n-th file; 12 to 14 have none.
+const char* const messageFiles[] = {
+    nullptr,
+    "GameData\\TextData\\startmessage.txt",
+    "GameData\\TextData\\noteget.txt",
+    "GameData\\TextData\\clearmessage.txt",
+    "GameData\\TextData\\opmessage.txt",
+    "GameData\\TextData\\okuzyouevent1.txt",
+    "GameData\\TextData\\okuzyouevent2.txt",
+    "GameData\\TextData\\donthavenote.txt",
+    "GameData\\TextData\\FirstShokuinsitu.txt",
+    "GameData\\TextData\\opmessage2.txt",
+    "GameData\\TextData\\nazoN.txt",
+    "GameData\\EnemyData\\stagef_enemy.txt",
+};
+constexpr int messageFileCount = 12;
+
+void checkMediaFiles(DataCheck& check) {
+  for (const char* path : pictureFiles) {
+    if (!fileExists(path)) {
+      report(check, path, 0, false, "missing picture: it will not be drawn");
+    }
+  }
+  for (const char* path : soundFiles) {
+    if (!fileExists(path)) {
+      report(check, path, 0, false, "missing sound: it will not be heard");
+    }
+  }
+}
+
+// Lines of a message file (only CR LF ends a line); warns about what the
+// game cuts. Returns whether the message has any line at all.
+bool checkMessageFile(DataCheck& check, const char* path) {
+  int f = FileOpen(path);
+  if (f == 0) {
+    report(check, path, 0, false, "missing message file: the message is empty");
+    return false;
+  }
+  std::string bytes;
+  for (int c = FileGetc(f); c != 255; c = FileGetc(f)) {
+    bytes += static_cast<char>(c);
+  }
+  FileClose(f);
+  int line = 0;
+  for (size_t start = 0; start < bytes.size(); ++line) {
+    size_t end = bytes.find("\r\n", start);
+    if (end == std::string::npos) {
+      end = bytes.size();
+    }
+    int text = static_cast<int>(end - start) - 2;
+    if (text > 61) {
+      report(check, path, line + 1, false,
+             "line of " + std::to_string(text) +
+                 " text bytes: the game keeps the first 61");
+    }
+    if (line == 50) {
+      report(check, path, line + 1, false,
+             "more than 50 lines: the game keeps the first 50");
+    }
+    start = end + 2;
+  }
+  return !bytes.empty();
+}
+
+void checkMessages(DataCheck& check, bool present[messageFileCount]) {
+  for (int m = 1; m < messageFileCount; ++m) {
+    present[m] = checkMessageFile(check, messageFiles[m]);
+  }
+}
+
+bool declared(const DataCheck& check, const std::string& name) {
+  return check.flags.flags.count(name) != 0;
+}
+
+void checkEventFlags(DataCheck& check, const EventRecord& e) {
+  if (!check.flagsRead) {
+    return;
+  }
+  for (const Condition& c : e.conditions) {
+    if (!declared(check, c.flag)) {
+      report(check, e.file, e.line, true,
+             "condition names the undeclared flag '" + c.flag + "'");
+    }
+  }
+  for (const auto& [name, value] : e.flagSettings) {
+    if (!declared(check, name)) {
+      report(check, e.file, e.line, true,
+             "flag command sets the undeclared flag '" + name + "'");
+    }
+  }
+}
+
+void checkEntryTile(DataCheck& check, const EventRecord& e, int column,
+                    int row, int stage) {
+  const CheckedStage& target = check.stages[stage];
+  if (!target.mapRead) {
+    return;
+  }
+  const StageMap& map = *target.map;
+  std::string where = std::string(StageTable[stage].name) + " (" +
+                      std::to_string(column) + ", " + std::to_string(row) +
+                      ")";
+  if (column < 0 || row < 0 || column >= map.widthTiles ||
+      row >= map.heightTiles) {
+    report(check, e.file, e.line, true,
+           "mapch entry tile " + where + " lies outside its map");
+  } else if (blocksStep(map, column, row)) {
+    report(check, e.file, e.line, true,
+           "mapch entry tile " + where + " blocks a step");
+  }
+}
+
+void checkCommands(DataCheck& check, const EventRecord& e, int stage,
+                   const bool messagePresent[messageFileCount]) {
+  size_t argument = 0;
+  for (int kind : e.commandKinds) {
+    if (kind == commandFlag) {
+      continue;
+    }
+    const std::vector<int> noArguments;
+    const std::vector<int>& args = argument < e.argumentLists.size()
+                                       ? e.argumentLists[argument]
+                                       : noArguments;
+    ++argument;
+    if (kind == commandMapch) {
+      if (args.size() < 3) {
+        report(check, e.file, e.line, true,
+               "mapch needs column / row / map id");
+      } else if (args[2] < 0 || args[2] > 15) {
+        report(check, e.file, e.line, true,
+               "mapch map id " + std::to_string(args[2]) +
+                   " is outside 0-15");
+      } else if (stageOfMapId(args[2]) >= 0) {
+        checkEntryTile(check, e, args[0], args[1], stageOfMapId(args[2]));
+      }
+    } else if (kind == commandFadein && !args.empty() &&
+               (args[0] < 1 || args[0] > 130)) {
+      report(check, e.file, e.line, true,
+             "fadein divisor " + std::to_string(args[0]) +
+                 " is outside 1-130");
+    } else if (kind == commandText && !args.empty() && args[0] != 0) {
+      int m = args[0];
+      if (m < 0 || m > 14) {
+        report(check, e.file, e.line, false,
+               "text " + std::to_string(m) + " names no message slot");
+      } else if (m >= messageFileCount || !messagePresent[m]) {
+        report(check, e.file, e.line, false,
+               "text " + std::to_string(m) + " names an empty message");
+      }
+    } else if (kind == commandOkuzyouevent && stage != 11) {
+      report(check, e.file, e.line, false,
+             "okuzyouevent outside the rooftop stage okuzyou");
+    }
+  }
+}
+
+void readStage(DataCheck& check, int s) {
+  CheckedStage& stage = check.stages[s];
+  const StageRow& row = StageTable[s];
+  clearLayers(*stage.map);
+  stage.mapRead =
+      readOrReport(check, [&] { readMapFile(*stage.map, row.mapFile); });
+  stage.eventsRead =
+      readOrReport(check, [&] { loadEventFile(row.eventFile, stage.events); });
+  for (GuardRecord& g : stage.guards.guards) {
+    resetGuard(g, false);
+  }
+  if (row.guardFile != nullptr) {
+    stage.guardsRead = readOrReport(
+        check, [&] { loadGuardFile(row.guardFile, stage.guards, *stage.map); });
+  }
+  if (check.atariRead) {
+    std::copy(std::begin(check.atari), std::end(check.atari),
+              stage.map->AtariData);
+  }
+}
+
+void checkGuardStarts(DataCheck& check, int s) {
+  const CheckedStage& stage = check.stages[s];
+  if (!stage.guardsRead || !stage.mapRead) {
+    return;
+  }
+  for (const GuardRecord& g : stage.guards.guards) {
+    if (!g.active) {
+      continue;
+    }
+    int column = g.footX / tileSize;
+    int row = g.footY / tileSize;
+    std::string where =
+        "(" + std::to_string(column) + ", " + std::to_string(row) + ")";
+    if (column >= stage.map->widthTiles || row >= stage.map->heightTiles) {
+      report(check, StageTable[s].guardFile, g.slot + 1, true,
+             "guard starts outside its map at " + where);
+    } else if (blocksMove(*stage.map, column, row)) {
+      report(check, StageTable[s].guardFile, g.slot + 1, true,
+             "guard starts on a blocking tile at " + where);
+    }
+  }
+}
+
+void checkChipPictures(DataCheck& check, const StageMap& sheet) {
+  std::set<int> used;
+  for (const CheckedStage& stage : check.stages) {
+    if (!stage.mapRead) {
+      continue;
+    }
+    for (int i = 0; i < mapLimit * mapLimit; ++i) {
+      used.insert(stage.map->baseLayer[i]);
+      used.insert(stage.map->objectLayer[i]);
+      used.insert(stage.map->topLayer[i]);
+    }
+  }
+  used.erase(0);
+  // A chip whose cell leaves the magenta backdrop untouched has no picture.
+  const Colour backdrop = 0xff00ff;
+  for (int chip : used) {
+    GfxSetClearColour(255, 0, 255);
+    GfxClear();
+    GfxSetBlend(0, 0);
+    GfxSetBright(255, 255, 255);
+    GfxDrawStretched(0, 0, tileSize, tileSize, sheet.chipImages[chip], true);
+    bool drawn = false;
+    for (int y = 0; y < tileSize && !drawn; ++y) {
+      for (int x = 0; x < tileSize && !drawn; ++x) {
+        drawn = GfxReadPixel(x, y) != backdrop;
+      }
+    }
+    if (!drawn) {
+      report(check, "GameData\\MapChip\\dhfiu.png", 0, false,
+             "chip " + std::to_string(chip) + " is used but has no picture");
+    }
+  }
+  GfxSetClearColour(0, 0, 0);
+}
+
+}  // namespace
+
+std::string Finding::text() const {
+  return file + ":" + std::to_string(line) + ":" + std::to_string(column) +
+         ": " + (error ? "error" : "warning") + ": " + what;
+}
+
+void checkGameData(DataCheck& check) {
+  SysSetFatalHandler([](const FatalDataError& e) { throw Stop(e); });
+  EventTable scratch;
+  check.flagsRead = readOrReport(
+      check, [&] { loadFlagDeclarations(scratch, check.flags); });
+  auto sheet = std::make_unique<StageMap>();
+  check.atariRead = readOrReport(check, [&] { loadChipSheetOnce(*sheet); });
+  std::copy(std::begin(sheet->AtariData), std::end(sheet->AtariData),
+            check.atari);
+  for (int s = 0; s < stageCount; ++s) {
+    readStage(check, s);
+  }
+  bool messagePresent[messageFileCount] = {};
+  checkMessages(check, messagePresent);
+  for (int s = 0; s < stageCount; ++s) {
+    for (const EventRecord& e : check.stages[s].events.events) {
+      checkEventFlags(check, e);
+      checkCommands(check, e, s, messagePresent);
+    }
+    checkGuardStarts(check, s);
+  }
+  checkMediaFiles(check);
+  checkChipPictures(check, *sheet);
+  SysSetFatalHandler(nullptr);
+}
+
+int errorCount(const DataCheck& check) {
+  int n = 0;
+  for (const Finding& f : check.findings) {
+    n += f.error ? 1 : 0;
+  }
+  return n;
+}

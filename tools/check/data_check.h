@@ -1,0 +1,45 @@
+// Reads everything the game reads and lists every problem found.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "events/event_table.h"
+#include "events/flag_store.h"
+#include "guards/guard_record.h"
+#include "stage/stage_map.h"
+#include "stage/stage_table.h"
+
+struct Finding {
+  std::string file;
+  int line = 0;
+  int column = 0;
+  bool error = true;
+  std::string what;
+  std::string text() const;  // "file:line:column: error|warning: what"
+};
+
+// A stage as the checker read it: map, events and guards, each present
+// only when its file read without a fatal error.
+struct CheckedStage {
+  std::unique_ptr<StageMap> map = std::make_unique<StageMap>();
+  bool mapRead = false;
+  EventTable events;
+  bool eventsRead = false;
+  GuardRoster guards;
+  bool guardsRead = false;
+};
+
+struct DataCheck {
+  std::vector<Finding> findings;
+  FlagStore flags;
+  bool flagsRead = false;
+  int atari[chipTableSize] = {};
+  bool atariRead = false;
+  CheckedStage stages[stageCount];
+};
+
+// Runs every check in the current working folder (the game's folder).
+void checkGameData(DataCheck& check);
+int errorCount(const DataCheck& check);

@@ -1,0 +1,172 @@
+#include "stage_render.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "data_check.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr Colour eventColours[] = {0x40ff60, 0xff4040, 0x909090};
+constexpr Colour entryColour = 0x40c0ff;
+constexpr Colour routeColour = 0xffe040;
+constexpr Colour sightColour = 0xffa020;
+
+struct Canvas {
+  int width;
+  int height;
+  std::vector<std::uint32_t> pixels;
+};
+
+// Everything is drawn in map pixels shifted by the chunk's origin.
+struct Chunk {
+  int originX;
+  int originY;
+};
+
+void drawLayers(const StageMap& map, const Chunk& chunk) {
+  const int* layers[] = {map.baseLayer, map.objectLayer, map.topLayer};
+  for (const int* layer : layers) {
+    for (int c = 0; c < map.widthTiles; ++c) {
+      for (int r = 0; r < map.heightTiles; ++r) {
+        int chip = layer[cellIndex(c, r)];
+        int x = c * tileSize - chunk.originX;
+        int y = r * tileSize - chunk.originY;
+        if (chip != 0 && x > -tileSize && x < screenWidth && y > -tileSize &&
+            y < screenHeight) {
+          GfxDrawStretched(x, y, x + tileSize, y + tileSize,
+                           map.chipImages[chip], true);
+        }
+      }
+    }
+  }
+}
+
+void frameTile(int column, int row, const Chunk& chunk, Colour colour,
+               int inset) {
+  int x = column * tileSize - chunk.originX + inset;
+  int y = row * tileSize - chunk.originY + inset;
+  int size = tileSize - 2 * inset;
+  GfxFillRect(x, y, x + size, y + size, colour, false);
+  GfxFillRect(x + 1, y + 1, x + size - 1, y + size - 1, colour, false);
+}
+
+void drawEvents(const CheckedStage& stage, const Chunk& chunk) {
+  for (const EventRecord& e : stage.events.events) {
+    int kind = e.mode == 0 ? 0 : e.mode == 1 ? 1 : 2;
+    frameTile(e.column, e.row, chunk, eventColours[kind], 2);
+  }
+}
+
+void drawEntries(const DataCheck& check, int stageNumber, const Chunk& chunk) {
+  for (const CheckedStage& from : check.stages) {
+    for (const EventRecord& e : from.events.events) {
+      size_t argument = 0;
+      for (int kind : e.commandKinds) {
+        if (kind == commandFlag) {
+          continue;
+        }
+        const auto& args = e.argumentLists[argument++];
+        if (kind == commandMapch && args.size() >= 3 &&
+            stageOfMapId(args[2]) == stageNumber) {
+          int x = args[0] * tileSize - chunk.originX + 10;
+          int y = args[1] * tileSize - chunk.originY + 10;
+          GfxFillRect(x, y, x + 12, y + 12, entryColour, true);
+        }
+      }
+    }
+  }
+}
+
+void drawGuard(const GuardRecord& g, const Chunk& chunk) {
+  int x = g.footX - chunk.originX;
+  int y = g.footY - chunk.originY;
+  // The route, tile by tile, from the start.
+  int px = x + 16;
+  int py = y + 16;
+  for (int code : g.route) {
+    int dx = code == 2 ? -tileSize : code == 3 ? tileSize : 0;
+    int dy = code == 0 ? -tileSize : code == 1 ? tileSize : 0;
+    for (int i = 0; i < tileSize && (dx || dy); i += 2) {
+      int sx = px + dx * i / tileSize;
+      int sy = py + dy * i / tileSize;
+      GfxFillRect(sx - 1, sy - 1, sx + 2, sy + 2, routeColour, true);
+    }
+    px += dx;
+    py += dy;
+  }
+  for (int a = 0; a < 360; a += 2) {
+    double t = a * M_PI / 180.0;
+    int sx = x + 16 + static_cast<int>(g.sightLength * std::cos(t));
+    int sy = y + 16 + static_cast<int>(g.sightLength * std::sin(t));
+    GfxFillRect(sx, sy, sx + 2, sy + 2, sightColour, true);
+  }
+  int row = g.facing == Direction::Down ? 0
+            : g.facing == Direction::Left ? 1
+            : g.facing == Direction::Right ? 2
+                                            : 3;
+  GfxDrawStretched(x - 4, y - 37, x + 36, y + 31, g.images[row * 3 + 1], true);
+}
+
+void copyChunk(Canvas& canvas, const Chunk& chunk) {
+  for (int y = 0; y < screenHeight; ++y) {
+    int cy = chunk.originY + y;
+    if (cy >= canvas.height) {
+      break;
+    }
+    for (int x = 0; x < screenWidth; ++x) {
+      int cx = chunk.originX + x;
+      if (cx >= canvas.width) {
+        break;
+      }
+      canvas.pixels[cy * canvas.width + cx] = GfxReadPixel(x, y);
+    }
+  }
+}
+
+bool renderStage(const DataCheck& check, int s, const std::string& path) {
+  const CheckedStage& stage = check.stages[s];
+  const StageMap& map = *stage.map;
+  Canvas canvas{std::max(1, map.widthTiles * tileSize),
+                std::max(1, map.heightTiles * tileSize), {}};
+  canvas.pixels.assign(canvas.width * canvas.height, 0);
+  GfxSetBlend(0, 0);
+  GfxSetBright(255, 255, 255);
+  for (int oy = 0; oy < canvas.height; oy += screenHeight) {
+    for (int ox = 0; ox < canvas.width; ox += screenWidth) {
+      Chunk chunk{ox, oy};
+      GfxClear();
+      drawLayers(map, chunk);
+      drawEvents(stage, chunk);
+      drawEntries(check, s, chunk);
+      for (const GuardRecord& g : stage.guards.guards) {
+        if (g.active) {
+          drawGuard(g, chunk);
+        }
+      }
+      copyChunk(canvas, chunk);
+    }
+  }
+  return GfxSavePixelsPng(path, canvas.width, canvas.height, canvas.pixels);
+}
+
+}  // namespace
+
+bool renderStages(const DataCheck& check, const std::string& outDir) {
+  bool ok = true;
+  for (int s = 0; s < stageCount; ++s) {
+    if (!check.stages[s].mapRead) {
+      continue;
+    }
+    char name[64];
+    std::snprintf(name, sizeof name, "/%02d_%s.png", s, StageTable[s].name);
+    if (!renderStage(check, s, outDir + name)) {
+      std::fprintf(stderr, "nightescape-check: cannot write %s%s\n",
+                   outDir.c_str(), name);
+      ok = false;
+    }
+  }
+  return ok;
+}

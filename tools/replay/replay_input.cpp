@@ -1,0 +1,130 @@
+#include "replay_input.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace {
+
+struct NamedKey {
+  const char* name;
+  Key key;
+};
+
+constexpr NamedKey keyNames[] = {
+    {"Left", Key::Left},     {"Right", Key::Right},   {"Up", Key::Up},
+    {"Down", Key::Down},     {"Z", Key::Z},           {"X", Key::X},
+    {"LCtrl", Key::LCtrl},   {"LShift", Key::LShift}, {"RShift", Key::RShift},
+    {"F1", Key::F1},         {"F12", Key::F12},       {"Escape", Key::Escape},
+    {"Backspace", Key::Backspace}, {"Return", Key::Return},
+    {"D", Key::D},           {"E", Key::E},
+};
+
+// Frame counts beyond this are surely a typo, and would only fill memory.
+constexpr long maxFramesPerLine = 10'000'000;
+
+bool parseTyped(const std::string& text, std::vector<int>& out,
+                std::string& error) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c != '\\') {
+      out.push_back(c);
+      continue;
+    }
+    if (++i == text.size()) {
+      error = "a backslash ends the text; write \\\\ for a backslash";
+      return false;
+    }
+    switch (text[i]) {
+      case 'b': out.push_back(8); break;
+      case 'r': out.push_back(13); break;
+      case '\\': out.push_back('\\'); break;
+      default:
+        error = std::string("unknown escape \\") + text[i];
+        return false;
+    }
+  }
+  return true;
+}
+
+bool parseHold(const std::string& line, ReplayInput& input,
+               std::vector<int>& pendingTyped, std::string& error) {
+  std::istringstream words(line);
+  std::string count;
+  words >> count;
+  char* end = nullptr;
+  long n = std::strtol(count.c_str(), &end, 10);
+  if (count.empty() || *end != '\0' || n < 0 || n > maxFramesPerLine) {
+    error = "expected a frame count, 'type TEXT' or '#', found '" + count + "'";
+    return false;
+  }
+  ReplayFrame frame;
+  std::string name;
+  while (words >> name) {
+    Key key;
+    if (!keyFromName(name, key)) {
+      error = "unknown key '" + name + "'";
+      return false;
+    }
+    frame.keys[static_cast<int>(key)] = true;
+  }
+  for (long i = 0; i < n; ++i) {
+    input.frames.push_back(frame);
+    if (i == 0) {
+      input.frames.back().typed = std::move(pendingTyped);
+      pendingTyped.clear();
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool keyFromName(const std::string& name, Key& key) {
+  for (const NamedKey& k : keyNames) {
+    if (name == k.name) {
+      key = k.key;
+      return true;
+    }
+  }
+  return false;
+}
+
+const char* keyName(Key key) {
+  for (const NamedKey& k : keyNames) {
+    if (k.key == key) {
+      return k.name;
+    }
+  }
+  return "?";
+}
+
+bool parseReplayInput(const std::string& text, ReplayInput& input,
+                      std::string& error) {
+  std::istringstream lines(text);
+  std::string line;
+  std::vector<int> pendingTyped;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') {
+      line.pop_back();
+    }
+    size_t first = line.find_first_not_of(" \t");
+    std::string what;
+    bool ok = true;
+    if (first == std::string::npos || line[first] == '#') {
+      continue;
+    }
+    if (line.compare(first, 5, "type ") == 0) {
+      ok = parseTyped(line.substr(first + 5), pendingTyped, what);
+    } else {
+      ok = parseHold(line.substr(first), input, pendingTyped, what);
+    }
+    if (!ok) {
+      error = "line " + std::to_string(number) + ": " + what;
+      return false;
+    }
+  }
+  input.trailingTyped = std::move(pendingTyped);
+  return true;
+}

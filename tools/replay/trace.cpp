@@ -1,0 +1,135 @@
+#include "trace.h"
+
+#include <sstream>
+
+#include "audio/sound_table.h"
+#include "events/triggers.h"
+#include "messages/message_table.h"
+#include "shell/game.h"
+#include "shell/run_state.h"
+
+namespace {
+
+std::string quoted(const std::string& text) {
+  std::string out = "\"";
+  for (unsigned char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          char buffer[8];
+          std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+          out += buffer;
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  return out + "\"";
+}
+
+const char* boolean(bool value) { return value ? "true" : "false"; }
+
+void writePlayer(std::ostream& out, const PlayerState& p) {
+  out << "\"player\":{\"x\":" << p.footX << ",\"y\":" << p.footY
+      << ",\"facing\":" << quoted(directionName(p.facing))
+      << ",\"moving\":" << boolean(p.moving) << ",\"fatigue\":" << p.fatigue
+      << ",\"speed\":" << p.speed << ",\"spotted\":" << boolean(p.spotted)
+      << "}";
+}
+
+void writeGuards(std::ostream& out, const GuardRoster& roster) {
+  out << "\"guards\":[";
+  bool first = true;
+  for (const GuardRecord& g : roster.guards) {
+    if (!g.active) {
+      continue;
+    }
+    out << (first ? "" : ",") << "{\"slot\":" << g.slot << ",\"x\":" << g.footX
+        << ",\"y\":" << g.footY << ",\"facing\":"
+        << quoted(directionName(g.facing))
+        << ",\"walking\":" << boolean(g.walking) << "}";
+    first = false;
+  }
+  out << "]";
+}
+
+void writeFlags(std::ostream& out, const FlagStore& flags) {
+  out << "\"flags\":[";
+  bool first = true;
+  for (const auto& [name, value] : flags.flags) {  // std::map: sorted
+    if (value) {
+      out << (first ? "" : ",") << quoted(name);
+      first = false;
+    }
+  }
+  out << "]";
+}
+
+void writeSounds(std::ostream& out, const std::vector<int>& started) {
+  out << "\"sounds\":[";
+  bool first = true;
+  for (int handle : started) {
+    const char* name = soundIdentifier(handle);
+    out << (first ? "" : ",") << (name ? quoted(name) : "null");
+    first = false;
+  }
+  out << "]";
+}
+
+// The music heard now; the stage music is named after its track.
+std::string playingMusic() {
+  const int slots[] = {sounds.op,       sounds.greeting, sounds.rooftop,
+                       sounds.pressure, sounds.death,    sounds.gameOver,
+                       sounds.result};
+  for (int handle : slots) {
+    if (handle != -1 && SndIsPlaying(handle)) {
+      return quoted(soundIdentifier(handle));
+    }
+  }
+  for (int handle : sounds.musicHandles) {
+    if (handle != -1 && SndIsPlaying(handle)) {
+      return quoted(soundIdentifier(handle));
+    }
+  }
+  return "null";
+}
+
+}  // namespace
+
+std::string traceLine(const GameObjects& game, const TraceFrame& frame) {
+  const RunState& rs = runState;
+  const StageMap& map = *game.map;
+  std::ostringstream out;
+  out << "{\"frame\":" << frame.frame << ",\"pass\":" << frame.pass
+      << ",\"scene\":" << quoted(sceneName(rs.scene))
+      << ",\"mode\":" << quoted(gameModeName(rs.gameMode))
+      << ",\"stage\":" << map.stageNumber << ",\"floor\":" << map.floor
+      << ",\"scroll\":[" << map.scrollX << "," << map.scrollY << "],";
+  writePlayer(out, game.player);
+  out << ",";
+  writeGuards(out, game.guards);
+  out << ",\"timer\":[" << rs.timer.hours << "," << rs.timer.minutes << ","
+      << rs.timer.seconds << "," << rs.timer.frames << "]"
+      << ",\"gameOverCount\":" << rs.gameOverCount
+      << ",\"brightness\":" << rs.brightness
+      << ",\"paused\":" << boolean(rs.paused)
+      << ",\"eventHold\":" << boolean(rs.eventHold)
+      << ",\"runningEvent\":" << runningEvent << ",";
+  writeFlags(out, game.flags);
+  out << ",\"checkpoint\":[" << rs.checkpoint.stageNumber << ","
+      << rs.checkpoint.column << "," << rs.checkpoint.row << "],\"message\":";
+  if (openMessage > 0) {
+    out << "[" << openMessage << "," << textLine << "]";
+  } else {
+    out << "null";
+  }
+  out << ",";
+  writeSounds(out, frame.soundsStarted);
+  out << ",\"music\":" << playingMusic() << "}";
+  return out.str();
+}
