@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "tool_fixture.h"
+
+namespace {
+
+RunResult check(const std::string& dir) {
+  return runCommand(std::string(CHECK_BINARY) + " " + dir);
+}
+
+bool reports(const RunResult& r, const std::string& where,
+             const std::string& words) {
+  size_t at = r.out.find(where);
+  while (at != std::string::npos) {
+    size_t end = r.out.find('\n', at);
+    if (r.out.substr(at, end - at).find(words) != std::string::npos) {
+      return true;
+    }
+    at = r.out.find(where, at + 1);
+  }
+  return false;
+}
+
+TEST(Check, TheMinimalFixtureHasNoError) {
+  ScratchDir dir;
+  writeMinimalGame(dir);
+  RunResult r = check(dir.path());
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+}
+
+TEST(Check, FindsEveryPlantedFaultAtItsLine) {
+  ScratchDir dir;
+  writeMinimalGame(dir);
+  dir.write("GameData\\EventData\\stagef2p_event.csv",
+            "column,row,mode,conditions,commands\r\n"
+            "1,1,0,undeclaredflag,sound(1)\r\n"
+            "1,2,0,onst,missingflag(1)\r\n"
+            "1,3,0,onst,mapch(1/2)\r\n"
+            "1,1,0,onst,mapch(1/1/16)\r\n"
+            "1,1,0,onst,mapch(99/99/2)\r\n"
+            "1,1,0,onst,mapch(0/0/2)\r\n"
+            "1,1,0,onst,fadein(0)\r\n");
+  dir.write("GameData\\EnemyData\\stagef3p_enemy.txt",
+            "9,9,D,8,.1\r\n0,0,U,8,.1\r\n");
+  dir.write("GameData\\EventData\\kyousitu1_event.csv",
+            "column,row,mode,conditions,commands\r\nx,1,0,onst,sound(1)\r\n");
+  RunResult r = check(dir.path());
+  EXPECT_EQ(r.status, 1);
+  struct Planted {
+    const char* where;
+    const char* words;
+  };
+  const Planted planted[] = {
+      {"stagef2p_event.csv:2:", "undeclared flag 'undeclaredflag'"},
+      {"stagef2p_event.csv:3:", "undeclared flag 'missingflag'"},
+      {"stagef2p_event.csv:4:", "mapch needs"},
+      {"stagef2p_event.csv:5:", "outside 0-15"},
+      {"stagef2p_event.csv:6:", "outside its map"},
+      {"stagef2p_event.csv:7:", "blocks a step"},
+      {"stagef2p_event.csv:8:", "fadein divisor 0"},
+      {"stagef3p_enemy.txt:1:", "outside its map"},
+      {"stagef3p_enemy.txt:2:", "blocking tile"},
+      {"kyousitu1_event.csv:2:1:", "error"},
+  };
+  for (const Planted& p : planted) {
+    EXPECT_TRUE(reports(r, p.where, p.words))
+        << p.where << " " << p.words << "\n" << r.out;
+  }
+}
+
+TEST(Check, TheShippedGameDataHasNoError) {
+  RunResult r = check(shippedGameDir());
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+}
+
+}  // namespace

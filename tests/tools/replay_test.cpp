@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "tool_fixture.h"
+
+namespace {
+
+const char* const startAndWalk =
+    "# the loading frame and a few title frames\n"
+    "4\n"
+    "2 Z\n"  // Start
+    "2\n"
+    "2 Z\n"  // the first opening message (empty here: one Z closes it)
+    "2\n"
+    "2 Z\n"  // the second one
+    "4\n"
+    "20 Right\n";
+
+std::string replay(const ScratchDir& dir, const std::string& script,
+                   const std::string& trace, RunResult* result = nullptr) {
+  dir.write("input.txt", script);
+  RunResult r = runCommand(std::string(REPLAY_BINARY) + " --dir " + dir.path() +
+                           " --trace " + dir.path() + "/" + trace + " " +
+                           dir.path() + "/input.txt");
+  if (result != nullptr) {
+    *result = r;
+  }
+  return readFile(dir.path() + "/" + trace);
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    out.push_back(line);
+  }
+  return out;
+}
+
+int intAfter(const std::string& line, const std::string& key) {
+  size_t at = line.find(key);
+  return at == std::string::npos ? -1
+                                 : std::stoi(line.substr(at + key.size()));
+}
+
+TEST(Replay, TheSameScriptGivesTheSameTraceByteForByte) {
+  ScratchDir dir;
+  writeMinimalGame(dir);
+  std::string first = replay(dir, startAndWalk, "a.jsonl");
+  std::string second = replay(dir, startAndWalk, "b.jsonl");
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first, second);
+}
+
+TEST(Replay, AScriptFromTheTitleIntoPlayMovesTheHeroine) {
+  ScratchDir dir;
+  writeMinimalGame(dir);
+  RunResult result;
+  std::vector<std::string> trace =
+      lines(replay(dir, startAndWalk, "trace.jsonl", &result));
+  EXPECT_EQ(result.status, 0) << result.err;
+  // One line per presented frame: the loading frame and every scripted one.
+  ASSERT_EQ(trace.size(), 38u);
+  EXPECT_NE(trace.front().find("\"frame\":1,"), std::string::npos);
+  EXPECT_NE(trace[3].find("\"scene\":\"Title\""), std::string::npos);
+  EXPECT_NE(trace[4].find("\"scene\":\"Opening\""), std::string::npos);
+  const std::string& last = trace.back();
+  EXPECT_NE(last.find("\"scene\":\"Play\""), std::string::npos) << last;
+  EXPECT_NE(last.find("\"facing\":\"Right\""), std::string::npos) << last;
+  EXPECT_GT(intAfter(last, "\"player\":{\"x\":"), 480) << last;
+  EXPECT_EQ(intAfter(last, "\"y\":"), 1152) << last;
+}
+
+TEST(Replay, AMalformedMapStopsWithItsFileNamed) {
+  ScratchDir dir;
+  writeMinimalGame(dir);
+  dir.write("GameData\\MapData\\stagef1p.csv", "1,2,1234567890a\n");
+  RunResult result;
+  replay(dir, "10\n", "trace.jsonl", &result);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("stagef1p.csv:1:"), std::string::npos)
+      << result.err;
+}
+
+TEST(Replay, ABadScriptLineIsRejectedWithItsNumber) {
+  ScratchDir dir;
+  writeMinimalGame(dir);
+  RunResult result;
+  replay(dir, "4\n2 Z\n3 Jump\n", "trace.jsonl", &result);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_NE(result.err.find("line 3"), std::string::npos) << result.err;
+}
+
+}  // namespace
