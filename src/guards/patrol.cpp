@@ -1,1 +1,149 @@
-// to be written
+// One frame of a guard: mode settings, the patrol step, the look for the
+// heroine and the walk animation.
+#include "guards/guard_record.h"
+#include "guards/guard_update.h"
+#include "player/player_state.h"
+#include "shell/run_state.h"
+#include "stage/stage_map.h"
+
+namespace {
+
+constexpr int walkCycle[4] = {0, 1, 2, 1};
+
+void applyModeSettings(GuardRecord& guard) {
+  if (runState.gameMode == GameMode::Death) {
+    guard.framesPerTile = 8;
+    guard.sightLength = 120;
+    guard.animPeriod = 7;
+  } else if (runState.gameMode == GameMode::Extra) {
+    guard.framesPerTile = 4;
+    guard.sightLength = 96;
+    guard.animPeriod = 3;
+  }
+}
+
+Direction facingOfCode(int code) {
+  switch (code % 4) {
+    case 0:
+      return Direction::Up;
+    case 1:
+      return Direction::Down;
+    case 2:
+      return Direction::Left;
+  }
+  return Direction::Right;
+}
+
+void stepOf(const GuardRecord& guard, int& dx, int& dy) {
+  int pixels = tileSize / guard.framesPerTile;
+  dx = 0;
+  dy = 0;
+  switch (guard.facing) {
+    case Direction::Left:
+      dx = -pixels;
+      break;
+    case Direction::Right:
+      dx = pixels;
+      break;
+    case Direction::Up:
+      dy = -pixels;
+      break;
+    case Direction::Down:
+      dy = pixels;
+      break;
+  }
+}
+
+void animate(GuardRecord& guard) {
+  if (guard.walking) {
+    if (++guard.animTicks >= guard.animPeriod) {
+      guard.animTicks = 0;
+      guard.animStep = (guard.animStep + 1) % 4;
+    }
+  } else {
+    guard.animStep = 1;
+  }
+  guard.animCell = walkCycle[guard.animStep];
+}
+
+}  // namespace
+
+bool guardStepBlocked(const GuardRecord& guard, const PlayerState& player,
+                      const StageMap& map, const GuardRoster& roster) {
+  int dx = 0;
+  int dy = 0;
+  stepOf(guard, dx, dy);
+  int nx = guard.footX + dx;
+  int ny = guard.footY + dy;
+  int px = player.footX;
+  int py = player.footY;
+  if (nx + 1 <= px + 31 && px <= nx + 31 && ny + 1 <= py + 31 &&
+      py <= ny + 31) {
+    return true;
+  }
+  if (nx < 0 || ny < 0 || nx >= tileSize * map.widthTiles ||
+      ny >= tileSize * map.heightTiles) {
+    return true;
+  }
+  // Points 7 pixels inside the box let a guard brush past a corner.
+  const int points[4][2] = {{nx + 7, ny + 7},
+                            {nx + 24, ny + 7},
+                            {nx + 7, ny + 24},
+                            {nx + 24, ny + 24}};
+  for (const auto& point : points) {
+    if (blocksMove(map, tileOf(point[0]), tileOf(point[1]))) {
+      return true;
+    }
+  }
+  // Guards of lower slots have already made this frame's step.
+  for (const GuardRecord& other : roster.guards) {
+    if (other.active && other.slot != guard.slot &&
+        nx + 1 <= other.footX + 30 && other.footX <= nx + 31 &&
+        ny + 1 <= other.footY + 30 && other.footY <= ny + 31) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void patrolStep(GuardRecord& guard, PlayerState& player, StageMap& map,
+                GuardRoster& roster) {
+  guard.walking = false;
+  if (guard.route.empty()) {
+    return;  // the guard file never leaves a route empty
+  }
+  int code = guard.route[guard.routeCursor];
+  // The frame that wraps the counter still plays the old code.
+  if (guard.routeTicks >= guard.framesPerTile) {
+    guard.routeTicks = 0;
+    guard.routeCursor =
+        guard.routeCursor + 1 < static_cast<int>(guard.route.size())
+            ? guard.routeCursor + 1
+            : 0;
+  }
+  if (code >= 0 && code <= 7) {
+    guard.facing = facingOfCode(code);
+  }
+  // A blocked step is not made up: the route's time runs on.
+  if (code >= 0 && code <= 3 && !guardStepBlocked(guard, player, map, roster)) {
+    int dx = 0;
+    int dy = 0;
+    stepOf(guard, dx, dy);
+    guard.footX += dx;
+    guard.footY += dy;
+    guard.walking = true;
+  }
+  ++guard.routeTicks;
+}
+
+void updateGuard(GuardRecord& guard, PlayerState& player, StageMap& map,
+                 GuardRoster& roster) {
+  applyModeSettings(guard);
+  patrolStep(guard, player, map, roster);
+  if (canSee(guard, player, map)) {
+    player.spotted = true;
+  }
+  animate(guard);
+  guard.anchorX = guard.footX + map.scrollX;
+  guard.anchorY = guard.footY + map.scrollY - 33;
+}

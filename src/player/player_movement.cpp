@@ -1,1 +1,238 @@
-// to be written
+#include <algorithm>
+
+#include "audio/sound_table.h"
+#include "guards/guard_record.h"
+#include "platform/platform.h"
+#include "player/player_state.h"
+#include "shell/run_state.h"
+#include "stage/stage_map.h"
+
+namespace {
+
+const char* const sheetPath = "GameData\\CharChip\\syujinnko_tsumugi.png";
+
+// The foot box lies 4 pixels right of and 36 below the picture's corner.
+constexpr int footOffsetX = 4;
+constexpr int footOffsetY = 36;
+
+int sheetRow(Direction facing) {
+  switch (facing) {
+    case Direction::Down:
+      return 0;
+    case Direction::Left:
+      return 1;
+    case Direction::Right:
+      return 2;
+    case Direction::Up:
+      break;
+  }
+  return 3;
+}
+
+bool isRooftop(const StageMap& map) {
+  return map.stageNumber == 11 || map.stageNumber == 12;
+}
+
+// Any of the four corners of a 32 x 32 box at (x, y) on a solid tile.
+template <typename CellTest>
+bool cornerBlocked(const StageMap& map, int x, int y, CellTest blocks) {
+  const int corners[4][2] = {
+      {x, y}, {x + 31, y}, {x, y + 31}, {x + 31, y + 31}};
+  for (const auto& corner : corners) {
+    if (blocks(map, tileOf(corner[0]), tileOf(corner[1]))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void addStep(PlayerState& player, Direction d, int pixels) {
+  switch (d) {
+    case Direction::Left:
+      player.stepX -= pixels;
+      break;
+    case Direction::Right:
+      player.stepX += pixels;
+      break;
+    case Direction::Down:
+      player.stepY += pixels;
+      break;
+    case Direction::Up:
+      player.stepY -= pixels;
+      break;
+  }
+}
+
+bool offGrid(const PlayerState& player, Direction d) {
+  bool horizontal = d == Direction::Left || d == Direction::Right;
+  return (horizontal ? player.footX : player.footY) % tileSize != 0;
+}
+
+void handleArrows(PlayerState& player, const StageMap& map,
+                  const GuardRoster& guards) {
+  const struct {
+    Key key;
+    Direction direction;
+  } arrows[4] = {{Key::Left, Direction::Left},
+                 {Key::Right, Direction::Right},
+                 {Key::Down, Direction::Down},
+                 {Key::Up, Direction::Up}};
+  for (const auto& arrow : arrows) {
+    if (!KeyIsDown(arrow.key)) {
+      continue;
+    }
+    player.facing = arrow.direction;
+    int probe = probeStep(player, map, guards);
+    if (probe == 0) {
+      addStep(player, arrow.direction, player.speed);
+    } else if (probe == 1 && offGrid(player, arrow.direction)) {
+      // Creeps up flush to the wall one pixel at a time.
+      addStep(player, arrow.direction, 1);
+    }
+  }
+}
+
+void playFootstep(int sound) { SndPlay(sound, 1); }
+
+void animateWalk(PlayerState& player, const StageMap& map) {
+  PlayerAnimation& a = player.animation;
+  player.moving = true;
+  if (++a.stepCounter < a.stepInterval) {
+    return;
+  }
+  a.stepCounter = 0;
+  if (!a.footFlag) {
+    if (++a.walkFrame == 2) {
+      a.footFlag = true;
+      playFootstep(isRooftop(map) ? sounds.roofstep : sounds.step);
+    }
+  } else if (--a.walkFrame == 0) {
+    a.footFlag = false;
+    playFootstep(sounds.step);
+  }
+}
+
+// Decides the speed of the next frame: running is chosen after the move.
+void updateStamina(PlayerState& player) {
+  if (KeyIsDown(Key::LCtrl) && player.fatigue < player.staminaMax &&
+      player.moving) {
+    player.speed = player.runSpeed;
+    player.animation.stepInterval = player.runStepInterval;
+    ++player.fatigue;
+    return;
+  }
+  player.speed = player.walkSpeed;
+  player.animation.stepInterval = player.walkStepInterval;
+  if (player.moving) {
+    return;
+  }
+  if (player.fatigue > 0) {
+    if (++player.recoveryCounter >= player.recoveryDivider) {
+      player.recoveryCounter = 0;
+      --player.fatigue;
+    }
+  }
+  if (player.fatigue <= 0) {
+    player.fatigue = 0;
+  }
+}
+
+// Her stepped box reaches 31 pixels past its corner, a guard's 29.
+bool guardBlocksStep(int nx, int ny, const GuardRoster& guards) {
+  for (const GuardRecord& g : guards.guards) {
+    if (g.active && g.footX <= nx + 31 && nx <= g.footX + 29 &&
+        g.footY <= ny + 31 && ny <= g.footY + 29) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void initPlayer(PlayerState& player, bool loadImages) {
+  PlayerState fresh;
+  std::copy(std::begin(player.images), std::end(player.images),
+            std::begin(fresh.images));
+  player = fresh;
+  if (loadImages) {
+    GfxLoadStrip(sheetPath, 12, 3, 4, 20, 34, player.images);
+  }
+}
+
+int probeStep(const PlayerState& player, const StageMap& map,
+              const GuardRoster& guards) {
+  int x = player.footX;
+  int y = player.footY;
+  switch (player.facing) {
+    case Direction::Left:
+      x -= player.speed;
+      break;
+    case Direction::Right:
+      x += player.speed;
+      break;
+    case Direction::Up:
+      y -= player.speed;
+      break;
+    case Direction::Down:
+      y += player.speed;
+      break;
+  }
+  for (const GuardRecord& g : guards.guards) {
+    if (g.active && g.footX <= x + 29 && x <= g.footX + 29 &&
+        g.footY <= y + 29 && y <= g.footY + 29) {
+      return 2;
+    }
+  }
+  // Only the box's top-left corner is held to the map's area.
+  if (x < 0 || x >= map.widthTiles * tileSize || y < 0 ||
+      y >= map.heightTiles * tileSize) {
+    return 1;
+  }
+  return cornerBlocked(map, x, y, blocksMove) ? 1 : 0;
+}
+
+int movePlayer(PlayerState& player, StageMap& map, GuardRoster& guards) {
+  player.footX = std::max(0, player.screenX - map.scrollX + footOffsetX);
+  player.footY = std::max(0, player.screenY - map.scrollY + footOffsetY);
+  player.stepX = 0;
+  player.stepY = 0;
+  bool anyArrow = KeyIsDown(Key::Left) || KeyIsDown(Key::Right) ||
+                  KeyIsDown(Key::Down) || KeyIsDown(Key::Up);
+  if (anyArrow) {
+    handleArrows(player, map, guards);
+    animateWalk(player, map);
+  } else {
+    player.moving = false;
+  }
+  if (runState.gameMode == GameMode::Extra) {
+    player.runSpeed = 9;
+    player.recoveryDivider = 1;
+  }
+  updateStamina(player);
+  // The combined step is tested whole: a diagonal into a corner is dropped
+  // on both axes.
+  int nx = player.footX + player.stepX;
+  int ny = player.footY + player.stepY;
+  if (guardBlocksStep(nx, ny, guards) ||
+      cornerBlocked(map, nx, ny, blocksStep)) {
+    player.stepX = 0;
+    player.stepY = 0;
+  }
+  map.scrollX -= player.stepX;
+  map.scrollY -= player.stepY;
+  return 0;
+}
+
+void chooseSprite(PlayerState& player) {
+  int column = player.moving ? player.animation.walkFrame : 1;
+  int image = player.images[sheetRow(player.facing) * 3 + column];
+  player.sprite =
+      SpriteDrawRecord{player.screenX,      player.screenY, player.screenX + 40,
+                       player.screenY + 68, image,          true};
+}
+
+void setContinueStamina(PlayerState& player) {
+  player.fatigue =
+      runState.gameMode == GameMode::Extra ? 0 : player.staminaMax / 2;
+}

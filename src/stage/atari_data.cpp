@@ -1,1 +1,68 @@
-// to be written
+// The collision table and the chip sheet, both read once per process.
+#include <string>
+
+#include "platform/platform.h"
+#include "stage/data_token.h"
+#include "stage/stage_map.h"
+
+namespace {
+
+const char* const atariPath = "GameData\\MapData\\AtariData.csv";
+const char* const chipSheetPath = "GameData\\MapChip\\dhfiu.png";
+
+[[noreturn]] void fail(int file, const std::string& what) {
+  SysFatal(FilePath(file), FileLine(file), FileColumn(file), what);
+}
+
+void appendTo(DataToken& token, int byte, int file) {
+  if (!token.append(byte)) {
+    fail(file, "collision value longer than 9 characters");
+  }
+}
+
+}  // namespace
+
+void readAtariData(StageMap& map) {
+  int file = FileOpen(atariPath);
+  if (file == 0) {
+    SysFatal(atariPath, 0, 0, "cannot open file");
+  }
+  DataToken token;
+  int index = 0;
+  bool heldReturn = false;
+  // The window stays responsive while the table is read; a close request
+  // stops at once and leaves the values read so far.
+  while (SysPump() == 0) {
+    int byte = FileGetc(file);
+    if (byte == 255) {
+      break;  // an unfinished token is dropped
+    }
+    if (heldReturn && byte != '\n') {
+      appendTo(token, '\r', file);
+    }
+    heldReturn = false;
+    if (byte == '\r') {
+      heldReturn = true;
+    } else if (byte == ',' || byte == '\n') {
+      if (index >= chipTableSize) {
+        fail(file, "more than 256 collision values");
+      }
+      map.AtariData[index++] = static_cast<int>(token.convert(10));
+      token.clear();
+    } else {
+      appendTo(token, byte, file);
+    }
+  }
+  FileClose(file);
+}
+
+void loadChipSheetOnce(StageMap& map) {
+  if (!map.sheetPending) {
+    return;
+  }
+  GfxLoadStrip(chipSheetPath, map.sheetRows * map.sheetColumns,
+               map.sheetColumns, map.sheetRows, tileSize, tileSize,
+               map.chipImages);
+  map.sheetPending = false;
+  readAtariData(map);
+}

@@ -14,3 +14,6 @@ int loadStage(StageMap& map, int column, int row, int stageNumber,
               GuardRoster& guards, EventTable& events);
 void resetRun(PlayerState& player, GuardRoster& guards, StageMap& map,
               EventTable& events, FlagStore& flags);
+
+// The load of stagef1p at its entry tile (15, 36) that starts every run.
+void loadFirstStage(StageMap& map, GuardRoster& guards, EventTable& events);

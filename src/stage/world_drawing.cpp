@@ -1,1 +1,181 @@
-// to be written
+#include "stage/world_drawing.h"
+
+#include <cmath>
+
+#include "events/flag_store.h"
+#include "guards/guard_record.h"
+#include "guards/guard_update.h"
+#include "platform/platform.h"
+#include "player/markers.h"
+#include "player/player_state.h"
+#include "shell/run_state.h"
+#include "stage/sprite_draw_record.h"
+#include "stage/stage_map.h"
+
+HudImages hudImages;
+
+void loadHudImages() {
+  hudImages.skyBackground = GfxLoadImage("GameData\\Picture\\enkei(kari).png");
+  hudImages.staminaBar = GfxLoadImage("GameData\\Picture\\stamina_bar.png");
+  hudImages.staminaFrame = GfxLoadImage("GameData\\Picture\\stamina_frame.png");
+  hudImages.floorPictures[0] = GfxLoadImage("GameData\\Picture\\1F.png");
+  hudImages.floorPictures[1] = GfxLoadImage("GameData\\Picture\\2F.png");
+  hudImages.floorPictures[2] = GfxLoadImage("GameData\\Picture\\3F.png");
+  hudImages.floorPictures[3] = GfxLoadImage("GameData\\Picture\\R.png");
+}
+
+void loadConeImages() {
+  hudImages.lightX = GfxLoadImage("GameData\\Picture\\light.png");
+  hudImages.lightY = GfxLoadImage("GameData\\Picture\\light_y.png");
+}
+
+namespace {
+
+constexpr int depthListSize = guardCount + 1;
+
+bool onScreen(int x, int y) {
+  return x >= -tileSize + 1 && x <= screenWidth - 1 && y >= -tileSize + 1 &&
+         y <= screenHeight - 1;
+}
+
+void drawChip(int chip, int x, int y, const StageMap& map) {
+  if (chip != 0) {
+    GfxDrawStretched(x, y, x + tileSize, y + tileSize, map.chipImages[chip],
+                     true);
+  }
+}
+
+// Walks the map column by column; a column wholly off screen is skipped
+// before its rows, which gives the same draws as testing every cell.
+template <typename DrawCell>
+void walkOnScreenCells(const StageMap& map, DrawCell drawCell) {
+  for (int c = 0; c < map.widthTiles; ++c) {
+    int x = map.scrollX + tileSize * c;
+    if (!onScreen(x, 0)) {
+      continue;
+    }
+    for (int r = 0; r < map.heightTiles; ++r) {
+      int y = map.scrollY + tileSize * r;
+      if (onScreen(x, y)) {
+        drawCell(cellIndex(c, r), x, y);
+      }
+    }
+  }
+}
+
+void drawCone(const GuardRecord& guard) {
+  double gx = guard.anchorX;
+  double gy = guard.anchorY;
+  double length = guard.sightLength + 18.5;
+  double s = std::pow(2.0, 0.5);
+  double cx = gx + 14;
+  double cy = gy + 14 + 36;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int image = hudImages.lightX;
+  switch (guard.facing) {
+    case Direction::Left:
+      x1 = cx - length;
+      y1 = cy - length / s;
+      x2 = x1 + length;
+      y2 = y1 + s * length;
+      break;
+    case Direction::Right:
+      x1 = cx + length;
+      y1 = cy + length / s;
+      x2 = x1 - length;
+      y2 = y1 - s * length;
+      break;
+    case Direction::Up:
+      image = hudImages.lightY;
+      x1 = cx - length / s;
+      y1 = cy - length;
+      x2 = x1 + s * length;
+      y2 = y1 + length;
+      break;
+    case Direction::Down:
+      image = hudImages.lightY;
+      x1 = cx + length / s;
+      y1 = cy + length;
+      x2 = x1 - s * length;
+      y2 = y1 - length;
+      break;
+  }
+  GfxDrawStretched(static_cast<int>(x1), static_cast<int>(y1),
+                   static_cast<int>(x2), static_cast<int>(y2), image, true);
+}
+
+// A stable insertion sort by y1: the heroine, copied last, stays after the
+// guards that share her y1. Eleven records need no allocation.
+void drawCharacters(const PlayerState& player, const GuardRoster& guards) {
+  SpriteDrawRecord depth[depthListSize];
+  for (int i = 0; i < guardCount; ++i) {
+    depth[i] = guards.guards[i].sprite;
+  }
+  depth[guardCount] = player.sprite;
+  for (int i = 1; i < depthListSize; ++i) {
+    SpriteDrawRecord moving = depth[i];
+    int j = i;
+    for (; j > 0 && depth[j - 1].y1 > moving.y1; --j) {
+      depth[j] = depth[j - 1];
+    }
+    depth[j] = moving;
+  }
+  for (const SpriteDrawRecord& record : depth) {
+    if (record.visible) {
+      GfxDrawStretched(record.x1, record.y1, record.x2, record.y2, record.image,
+                       true);
+    }
+  }
+}
+
+void drawHud(const StageMap& map, const PlayerState& player) {
+  // A frame in which she is seen keeps the world's darkness on the HUD.
+  if (!player.spotted) {
+    GfxSetBright(255, 255, 255);
+  }
+  GfxDrawStretched(0, 0, 101, 33, hudImages.staminaFrame, true);
+  double barRight =
+      97 - player.fatigue * (95.0 / static_cast<double>(player.staminaMax));
+  GfxDrawStretched(4, 12, static_cast<int>(barRight), 29, hudImages.staminaBar,
+                   true);
+  if (map.floor >= 1 && map.floor <= 4) {
+    GfxDrawStretched(576, 0, 640, 32, hudImages.floorPictures[map.floor - 1],
+                     true);
+  } else {
+    DbgClear();
+    DbgPrintf("F%d", map.floor);
+  }
+}
+
+}  // namespace
+
+void drawWorld(StageMap& map, PlayerState& player, GuardRoster& guards,
+               FlagStore& flags) {
+  chooseSprite(player);
+  for (GuardRecord& guard : guards.guards) {
+    fillGuardSprite(guard);
+  }
+  if (map.stageNumber == 11 || map.stageNumber == 12) {
+    GfxSetBright(255, 255, 255);
+    GfxDrawStretched(-10, -10, 650, 490, hudImages.skyBackground, true);
+    setDrawBrightness(runState.brightness);
+  }
+  walkOnScreenCells(map, [&map](int cell, int x, int y) {
+    drawChip(map.baseLayer[cell], x, y, map);
+    drawChip(map.objectLayer[cell], x, y, map);
+  });
+  GfxSetBlend(2, 250);
+  for (const GuardRecord& guard : guards.guards) {
+    if (guard.active) {
+      drawCone(guard);
+    }
+  }
+  GfxSetBlend(0, 0);
+  drawCharacters(player, guards);
+  walkOnScreenCells(map, [&map](int cell, int x, int y) {
+    drawChip(map.topLayer[cell], x, y, map);
+  });
+  drawMarkers(flags);
+  drawHud(map, player);
+  setDrawBrightness(runState.brightness);
+}

@@ -12,8 +12,8 @@ struct HudImages {
   int staminaBar = -1;
   int staminaFrame = -1;
   int floorPictures[4] = {-1, -1, -1, -1};  // 1F, 2F, 3F, R
-  int lightX = -1;  // light.png, opens to the left
-  int lightY = -1;  // light_y.png, opens upward
+  int lightX = -1;                          // light.png, opens to the left
+  int lightY = -1;                          // light_y.png, opens upward
 };
 
 extern HudImages hudImages;
