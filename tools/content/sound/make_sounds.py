@@ -1,0 +1,112 @@
+#!/usr/bin/python3
+"""Builds every sound of the game from our own synthesizer and sequencer.
+
+    /usr/bin/python3 tools/content/sound/make_sounds.py            # all
+    /usr/bin/python3 tools/content/sound/make_sounds.py --effects  # se/ only
+    /usr/bin/python3 tools/content/sound/make_sounds.py op jazz    # some
+
+Writes game/GameData/Sound/*.ogg (music) and game/GameData/Sound/se/*.ogg
+(effects), 44100 Hz stereo Vorbis. Each file is decoded again afterwards and
+measured: length, peak, RMS and, for music, the loop seam (the step between
+the last sample and the loop start sample against the steps around it).
+--spectrogram DIR also writes a picture of each music file there.
+Needs numpy, PIL and vorbis-tools (oggenc, oggdec).
+"""
+
+import argparse
+import os
+import sys
+import time
+
+import numpy as np
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import audio_io  # noqa: E402
+import effects  # noqa: E402
+import songs  # noqa: E402
+from dsp import SR, soft_limit  # noqa: E402
+
+SOUND_DIR = os.path.normpath(os.path.join(HERE, '..', '..', '..', 'game',
+                                          'GameData', 'Sound'))
+MUSIC_QUALITY = 2
+EFFECT_QUALITY = 4
+# Music RMS before the limiter: about -17 dBFS, so that every track sits at
+# the same loudness under the game's fixed music volume.
+MUSIC_RMS = 0.14
+
+
+def build_effect(name, out_dir):
+    fn, peak = effects.EFFECTS[name]
+    x = fn()
+    x = x / np.abs(x).max() * peak
+    path = os.path.join(out_dir, name + '.ogg')
+    audio_io.encode(x, path, EFFECT_QUALITY)
+    y = audio_io.decode(path)
+    print('se/%-12s %6.3f s  %6d bytes  peak %6.1f dB  rms %6.1f dB' %
+          (name, len(y) / SR, os.path.getsize(path),
+           audio_io.db(np.abs(y).max()), audio_io.db(np.sqrt(np.mean(y**2)))))
+
+
+def master(song, mix):
+    rms = np.sqrt(np.mean(mix ** 2))
+    mix = mix * (MUSIC_RMS * song.level / rms)
+    return soft_limit(mix)
+
+
+def build_song(name, out_dir, spectro_dir):
+    t0 = time.time()
+    song = songs.SONGS[name]()
+    mix = master(song, song.render())
+    path = os.path.join(out_dir, song.name + '.ogg')
+    audio_io.encode(mix, path, MUSIC_QUALITY)
+    y = audio_io.decode(path)
+    ok_len = 'ok' if len(y) == song.length else 'LENGTH MISMATCH'
+    jump, p99, med = audio_io.seam_jump(y, len(y), song.loop_start)
+    print('%-10s %6.2f s (%d samples, %s)  loop %d  %5.1f bpm  %7d bytes'
+          '  peak %5.1f dB  rms %5.1f dB  seam %.4f (99%% %.4f, median %.4f)'
+          '  [%.0f s]' %
+          (song.name, len(y) / SR, len(y), ok_len, song.loop_start, song.bpm,
+           os.path.getsize(path), audio_io.db(np.abs(y).max()),
+           audio_io.db(np.sqrt(np.mean(y ** 2))), jump, p99, med,
+           time.time() - t0))
+    if spectro_dir:
+        os.makedirs(spectro_dir, exist_ok=True)
+        audio_io.spectrogram_png(y, os.path.join(spectro_dir,
+                                                 name + '.png'))
+        n = 2 * SR
+        seam = np.concatenate([y[-n:], y[song.loop_start:song.loop_start +
+                                         n]])
+        audio_io.spectrogram_png(seam, os.path.join(spectro_dir,
+                                                    name + '_seam.png'),
+                                 seconds_per_px=0.005)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    ap.add_argument('names', nargs='*', help='effects or songs to build')
+    ap.add_argument('--effects', action='store_true', help='effects only')
+    ap.add_argument('--music', action='store_true', help='music only')
+    ap.add_argument('--spectrogram', metavar='DIR')
+    args = ap.parse_args()
+    se_dir = os.path.join(SOUND_DIR, 'se')
+    os.makedirs(se_dir, exist_ok=True)
+    names = args.names
+    if not names:
+        names = []
+        if not args.music:
+            names += list(effects.EFFECTS)
+        if not args.effects:
+            names += list(songs.SONGS)
+    for name in names:
+        if name in effects.EFFECTS:
+            build_effect(name, se_dir)
+        elif name in songs.SONGS:
+            build_song(name, SOUND_DIR, args.spectrogram)
+        else:
+            sys.exit('unknown sound: %s' % name)
+
+
+if __name__ == '__main__':
+    main()
