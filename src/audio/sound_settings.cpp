@@ -1,1 +1,72 @@
-// to be written
+#include "audio/sound_settings.h"
+
+#include "audio/sound_table.h"
+#include "platform/platform.h"
+#include "shell/keys.h"
+
+bool musicChosenThisVisit = false;
+
+namespace {
+
+constexpr int screenFontSize = 20;
+constexpr int defaultFontSize = 16;
+
+// A preview plays once from its beginning; it does not loop.
+void preview() {
+  stopAllMusic();
+  playOnce(sounds.musicHandles[sounds.musicCursor]);
+}
+
+void moveCursor(int delta) {
+  int n = static_cast<int>(sounds.musicHandles.size());
+  playOnce(sounds.select);
+  sounds.musicCursor = (sounds.musicCursor + delta + n) % n;
+  preview();
+}
+
+void drawRows() {
+  const Colour white = GfxRgb(255, 255, 255);
+  const Colour yellow = GfxRgb(255, 255, 0);
+  int n = static_cast<int>(sounds.musicHandles.size());
+  GfxTextFormat(200, 80, white, "現在のBGM番号:%d", sounds.chosenMusicIndex);
+  for (int k = 0; k < n; ++k) {
+    const char* name = sounds.musicNames[k].c_str();
+    if (k == sounds.musicCursor) {
+      GfxTextFormat(210, 100 + 20 * k, yellow, "-> %d:%s", k, name);
+    } else {
+      GfxTextFormat(210, 100 + 20 * k, white, "%d:%s", k, name);
+    }
+  }
+  GfxText(210, (n + 5) * 20, "(Z:決定 X:戻る)", white);
+}
+
+}  // namespace
+
+bool runSoundSettings() {
+  GfxSetFontSize(screenFontSize);
+  if (!sounds.musicHandles.empty()) {
+    if (keyPressed(Key::Up)) {
+      moveCursor(-1);
+    }
+    if (keyPressed(Key::Down)) {
+      moveCursor(+1);
+    }
+    if (keyPressed(Key::Z)) {
+      playOnce(sounds.ok);
+      sounds.playMusic = sounds.musicHandles[sounds.musicCursor];
+      sounds.chosenMusicIndex = sounds.musicCursor;
+      musicChosenThisVisit = true;
+    }
+  }
+  if (keyPressed(Key::X)) {
+    playOnce(musicChosenThisVisit ? sounds.ok : sounds.cancel);
+    musicChosenThisVisit = false;
+    sounds.musicCursor = 0;
+    stopAllMusic();
+    GfxSetFontSize(defaultFontSize);
+    return true;
+  }
+  drawRows();
+  GfxSetFontSize(defaultFontSize);
+  return false;
+}

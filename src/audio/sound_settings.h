@@ -1,5 +1,9 @@
+// The music selection screen: which track of the music list plays on the
+// stages. The choice lasts until the game exits.
 #pragma once
 
+// Set by Z on this visit, cleared on leaving: decides which sound X plays.
 extern bool musicChosenThisVisit;
 
+// One frame of the screen; true on the frame the player leaves it.
 bool runSoundSettings();

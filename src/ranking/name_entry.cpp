@@ -1,1 +1,53 @@
-// to be written
+#include "audio/sound_table.h"
+#include "platform/platform.h"
+#include "ranking/ranking_table.h"
+#include "ranking/result_screen.h"
+
+std::string enteredName;
+
+namespace {
+
+constexpr int backspaceChar = 8;
+constexpr int returnChar = 13;
+
+bool typable(int c) { return c >= 0x20 && c <= 0x7f && c != ','; }
+
+// One press removes one character: the key repeat of a held Backspace must
+// not eat the whole name.
+void waitForBackspaceUp() {
+  while (KeyIsDown(Key::Backspace) != 0 && SysPump() == 0) {
+  }
+}
+
+void drawPrompt() {
+  const Colour black = GfxRgb(0, 0, 0);
+  GfxText(100, 200, "名前を入力して下さい", black);
+  GfxSetFontSize(20);
+  GfxTextFormat(100, 225, black, "Name :%s", enteredName.c_str());
+  GfxSetFontSize(16);
+}
+
+}  // namespace
+
+int nameEntry(RankingTable& table) {
+  int c = KeyReadChar();
+  GfxDrawStretched(0, 0, 640, 480, resultImage, true);
+  // A comma would split the saved line in two fields: it is not typed.
+  if (typable(c) && enteredName.size() < rankingNameLimit) {
+    enteredName += static_cast<char>(c);
+  }
+  if (c == backspaceChar) {
+    if (!enteredName.empty()) {
+      enteredName.pop_back();
+    }
+    waitForBackspaceUp();
+  } else if (c == returnChar) {
+    playOnce(sounds.ok);
+    insertRanking(table, RankingEntry{enteredName, clearTime()});
+    saveRanking(table);
+    enteredName.clear();
+    return 1;
+  }
+  drawPrompt();
+  return 0;
+}

@@ -1,1 +1,141 @@
-// to be written
+#include "ranking/result_screen.h"
+
+#include "audio/sound_table.h"
+#include "platform/platform.h"
+#include "ranking/ranking_table.h"
+#include "shell/keys.h"
+#include "shell/run_state.h"
+
+int resultStep = 0;
+int resultFrame = 0;
+int resultImage = -1;
+int rankinImage = -1;
+
+namespace {
+
+constexpr int framesPerStep = 50;
+constexpr int rankinFrames = 60;
+
+void drawLines(int hours, int minutes, int seconds) {
+  const Colour black = GfxRgb(0, 0, 0);
+  int count = runState.gameOverCount;
+  GfxTextFormat(100, 120, black, "GameOver回数:%d回", count);
+  if (resultStep >= 2) {
+    if (count > 0) {
+      GfxTextFormat(100, 140, black, "ペナルティー:%d × %d = %d (秒)", count,
+                    penaltyFrames / 60, count * (penaltyFrames / 60));
+    } else {
+      GfxTextFormat(100, 140, black, "ノーコンボーナス！: - %d (秒)",
+                    noContinueBonusSeconds);
+    }
+  }
+  if (resultStep >= 3) {
+    GfxSetFontSize(30);
+    GfxTextFormat(100, 170, black, "ClearTime %d h %d min %d sec!", hours,
+                  minutes, seconds);
+    GfxSetFontSize(16);
+  }
+  if (resultStep >= 4) {
+    GfxSetFontSize(64);
+    GfxSetFontThickness(3);
+    GfxText(45, 300, "Congratulations!", black);
+    GfxSetFontSize(16);
+    GfxSetFontThickness(6);
+    if (count == 0) {
+      GfxText(100, 450, hintLine(runState.gameMode), black);
+    }
+  }
+}
+
+// Step 5: the rank-in picture flashes on every third frame, 20 times.
+int flashRankin() {
+  ++resultFrame;
+  if (resultFrame % 3 == 0) {
+    GfxDraw(0, 0, rankinImage, true);
+  }
+  if (resultFrame > rankinFrames) {
+    resultStep = 0;
+    resultFrame = 0;
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void addClearPenalty() {
+  int ticks = runState.gameOverCount * penaltyFrames;
+  for (int i = 0; i < ticks; ++i) {
+    if (!runState.timerStopped) {
+      advanceRunTimer(runState.timer);
+    }
+  }
+}
+
+void takeNoContinueBonus() {
+  RunTimer& t = runState.timer;
+  for (int i = 0; i < noContinueBonusSeconds; ++i) {
+    if (t.seconds > 0) {
+      --t.seconds;
+    } else if (t.minutes > 0) {
+      --t.minutes;
+      t.seconds = 59;
+    } else if (t.hours > 0) {
+      --t.hours;
+      t.minutes = 59;
+      t.seconds = 59;
+    }
+  }
+}
+
+int clearTime() {
+  const RunTimer& t = runState.timer;
+  return t.hours * 3600 + t.minutes * 60 + t.seconds;
+}
+
+const char* hintLine(GameMode mode) {
+  switch (mode) {
+    case GameMode::Death:
+      return "※このゲームを極めたあなたに脱帽です…次はタイトルでEキーを！※";
+    case GameMode::Extra:
+      return "※お見事！！あなたは伝説のツムギかもしれない※";
+    case GameMode::Normal:
+      break;
+  }
+  return "※ノーコンティニュークリア！タイトルでDキーを押してみよう※";
+}
+
+int drawResult(int hours, int minutes, int seconds, const RankingTable& table) {
+  GfxDrawStretched(0, 0, 640, 480, resultImage, true);
+  const Colour black = GfxRgb(0, 0, 0);
+  if (resultStep == 5) {
+    return flashRankin();
+  }
+  if (resultStep == 0) {
+    GfxText(280, 10, "-リザルト-", black);
+  } else {
+    GfxText(280, 0, "-リザルト-", black);
+    drawLines(hours, minutes, seconds);
+  }
+  GfxSetFontSize(16);
+  GfxSetFontThickness(6);
+  if (resultFrame < framesPerStep) {
+    ++resultFrame;
+  }
+  if (resultStep == 4 && keyPressed(Key::Z)) {
+    int time = hours * 3600 + minutes * 60 + seconds;
+    resultStep = 0;
+    resultFrame = 0;
+    if (rankPlace(table, time) == 0) {
+      return 1;
+    }
+    playOnce(sounds.item);
+    resultStep = 5;
+    return 0;
+  }
+  if (resultFrame >= framesPerStep && resultStep < 4) {
+    ++resultStep;
+    resultFrame = 0;
+  }
+  return 0;
+}

@@ -1,13 +1,25 @@
+// The result screen after a clear: the game-over count, the penalty or the
+// bonus, the clear time, and whether the time enters the ranking.
 #pragma once
 
-struct RankingTable;
+#include <string>
 
-extern int resultStep;
-extern int resultFrame;
-extern int resultImage;  // リザルト画面.png
+struct RankingTable;
+enum class GameMode;
+
+extern int resultStep;   // 0..5
+extern int resultFrame;  // frames counted in the current step
+extern int resultImage;  // リザルト画面.png, also behind the name entry
 extern int rankinImage;  // rankin.png
 
+// gameOverCount x 10 seconds onto the run timer, tick by tick with its
+// carries.
 void addClearPenalty();
+// 30 seconds off the run timer, never below 0:00:00; frames kept.
 void takeNoContinueBonus();
+// The run timer as whole seconds, frames dropped.
 int clearTime();
+// 0 = stay, 1 = finished without a ranking place, 2 = finished with one.
 int drawResult(int hours, int minutes, int seconds, const RankingTable& table);
+// The line under "Congratulations!" after a run without a game over.
+const char* hintLine(GameMode mode);

@@ -1,1 +1,39 @@
-// to be written
+#include "shell/debug_overlay.h"
+
+#include "platform/platform.h"
+#include "shell/game.h"
+#include "shell/keys.h"
+#include "shell/run_state.h"
+
+void debugSwitch() {
+  if (!keyPressed(debugChordPressed) || KeyIsDown(debugChordHeld) == 0) {
+    return;
+  }
+  runState.debugMode = !runState.debugMode;
+  DbgClear();
+  DbgPrintf("%s",
+            runState.debugMode ? "デバッグモード:on" : "デバッグモード:off");
+}
+
+void drawDebugLines(const GameObjects& game) {
+  const Colour light = GfxRgb(200, 200, 200);
+  const Colour dark = GfxRgb(100, 100, 100);
+  const StageMap& map = *game.map;
+  int column = game.playerColumn;
+  int row = game.playerRow;
+  // A foot box past the map's edge has no cell: show chip 0 there.
+  int chip = 0;
+  if (column >= 0 && column < mapLimit && row >= 0 && row < mapLimit) {
+    chip = map.baseLayer[cellIndex(column, row)];
+  }
+  int atari = chip >= 0 && chip < chipTableSize ? map.AtariData[chip] : 0;
+  GfxTextFormat(0, 0, light, "Player (x,y) = (%d,%d)", game.player.footX,
+                game.player.footY);
+  GfxTextFormat(0, 15, light, "m(x,y)=(%d,%d),MapChiGh = %d,AtariData = %d",
+                column, row, chip, atari);
+  GfxTextFormat(0, 30, light, "EnemyVisibleWidth = %d",
+                static_cast<int>(game.guards.guards[0].sightLength));
+  const RunTimer& t = runState.timer;
+  GfxTextFormat(450, 15, dark, "Time:%d h/%d m/%d s/%d f", t.hours, t.minutes,
+                t.seconds, t.frames);
+}

@@ -1,1 +1,158 @@
-// to be written
+#include "shell/game.h"
+
+#include "audio/sound_table.h"
+#include "events/flag_store.h"
+#include "guards/guard_record.h"
+#include "messages/message_table.h"
+#include "platform/platform.h"
+#include "player/markers.h"
+#include "player/player_state.h"
+#include "ranking/result_screen.h"
+#include "shell/keys.h"
+#include "shell/run_state.h"
+#include "shell/scene_flow.h"
+#include "shell/title_menu_state.h"
+#include "stage/stage_loading.h"
+#include "stage/world_drawing.h"
+
+namespace {
+
+constexpr int fpsPasses = 100;
+
+const char* const rankingFiles[3] = {
+    "Data\\rank.dat", "Data\\deathmoderank.dat", "Data\\krank.dat"};
+
+void loadTitleBackdrops() {
+  titleMenu.backdropNormal = GfxLoadImage("GameData\\Picture\\nomal_big.png");
+  titleMenu.backdropDeath = GfxLoadImage("GameData\\Picture\\death_big.png");
+  // Extra mode shows the Death backdrop with its colours inverted.
+  int second = GfxLoadImage("GameData\\Picture\\death_big.png");
+  titleMenu.backdropExtra = GfxInvert(second);
+}
+
+void loadEverything(GameObjects& game) {
+  DbgPrintf("Now Loading...");
+  resultImage = GfxLoadImage("GameData\\Picture\\リザルト画面.png");
+  rankinImage = GfxLoadImage("GameData\\Picture\\rankin.png");
+  // The loading text shows while the rest loads.
+  GfxPresent();
+
+  for (int mode = 0; mode < 3; ++mode) {
+    game.rankings[mode] = loadRanking(rankingFiles[mode]);
+  }
+  game.events.events.clear();
+  game.flags.flags.clear();
+
+  loadHudImages();
+  loadTitleBackdrops();
+  resetTitleMenu();
+
+  loadMessages();
+  loadFlagDeclarations(game.events, game.flags);
+
+  initPlayer(game.player, true);
+  for (GuardRecord& guard : game.guards.guards) {
+    resetGuard(guard, true);
+  }
+
+  loadConeImages();
+  createMarkers();
+  loadSounds();
+  game.gameOverPicture = GfxLoadImage("GameData\\Picture\\GameOverv2.png");
+  game.schoolMapPicture = GfxLoadImage("GameData\\Picture\\school_map.png");
+
+  // The same first load as resetRun's; it places the markers as well.
+  loadStage(*game.map, firstColumn, firstRow, firstStage, game.guards,
+            game.events);
+}
+
+// Renewed every 100 passes from the 99 frame intervals between the first
+// and the hundredth pass.
+void meterFrameRate(GameObjects& game) {
+  ++game.fpsCounter;
+  if (game.fpsCounter == 1) {
+    game.fpsStart = SysMillis();
+  }
+  if (game.fpsCounter == fpsPasses) {
+    game.fpsCounter = 0;
+    game.fpsValue = static_cast<float>(
+        (fpsPasses - 1) / ((SysMillis() - game.fpsStart) / 1000.0));
+  }
+}
+
+}  // namespace
+
+RankingTable& currentRanking(GameObjects& game) {
+  return game.rankings[static_cast<int>(runState.gameMode)];
+}
+
+bool startGame(GameObjects& game) {
+  SysSetWindowed(1);
+  SysUseArchives(1);
+  if (SysInit() == -1) {
+    return false;
+  }
+  game.platformStarted = true;
+  GfxUseBackBuffer();
+  SysSetTitle("ツムギの夜間脱出");
+
+  runState = RunState{};
+  resetKeys();
+  game.fpsValue = 0.0f;
+  game.fpsCounter = 0;
+  game.fpsStart = 0;
+
+  loadEverything(game);
+
+  runState.brightness = playBrightness;
+  titleMenu.font = GfxCreateFont("ＭＳ 明朝", 30, 15, 0);
+  DbgClear();
+  playMusic(sounds.op);
+  return KeyIsDown(Key::Escape) == 0;
+}
+
+bool framePass(GameObjects& game) {
+  if (SysPump() != 0) {
+    return false;
+  }
+  GfxClear();
+  game.playerColumn = (game.player.footX + 16) / tileSize;
+  game.playerRow = (game.player.footY + 16) / tileSize;
+  updateKeys();
+  sceneStep(game);
+  if (runState.quit) {
+    return false;  // Exit on the title: this frame is not presented
+  }
+  meterFrameRate(game);
+  if (runState.debugMode) {
+    GfxTextFormat(450, 0, GfxRgb(100, 100, 100), "FPS:%f", game.fpsValue);
+  }
+  GfxPresent();
+  return KeyIsDown(Key::Escape) == 0;
+}
+
+void endGame(GameObjects& game) {
+  if (game.platformStarted) {
+    SysEnd();
+    game.platformStarted = false;
+  }
+  game.flags.flags.clear();
+  game.events.events.clear();
+  for (RankingTable& table : game.rankings) {
+    table = RankingTable{};
+  }
+  for (GuardRecord& guard : game.guards.guards) {
+    guard.route.clear();
+    guard.active = false;
+  }
+}
+
+int runGame() {
+  GameObjects game;
+  if (startGame(game)) {
+    while (framePass(game)) {
+    }
+  }
+  endGame(game);
+  return 0;
+}

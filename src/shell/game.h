@@ -25,6 +25,7 @@ struct GameObjects {
   int fpsStart = 0;
   int playerColumn = 0;  // the tile under the player, for the debug lines
   int playerRow = 0;
+  bool platformStarted = false;  // SysInit succeeded: endGame calls SysEnd
 };
 
 // Starts the platform (headless or windowed as set before), loads, runs the

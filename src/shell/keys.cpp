@@ -3,8 +3,8 @@
 namespace {
 
 // The keys whose presses act once; the others are read with KeyIsDown.
-constexpr Key trackedKeys[] = {Key::Z,  Key::X,      Key::Up,
-                               Key::Down, Key::F1,   Key::RShift,
+constexpr Key trackedKeys[] = {Key::Z,       Key::X,       Key::Up,
+                               Key::Down,    Key::F1,      Key::RShift,
                                deathModeKey, extraModeKey, debugChordPressed};
 
 KeyState states[static_cast<int>(Key::Count)];

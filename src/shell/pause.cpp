@@ -1,1 +1,37 @@
-// to be written
+#include "shell/pause.h"
+
+#include "audio/sound_table.h"
+#include "platform/platform.h"
+#include "shell/game.h"
+#include "shell/keys.h"
+#include "shell/run_state.h"
+#include "stage/world_drawing.h"
+
+namespace {
+
+constexpr int playResume = 0;  // from where the sound was stopped
+
+}  // namespace
+
+void pauseKey() {
+  if (!keyPressed(Key::F1)) {
+    return;
+  }
+  if (!runState.paused) {
+    playOnce(sounds.pauseStart);
+    findPlayingMusic();
+    stopAllMusic();
+    runState.paused = true;
+  } else {
+    playOnce(sounds.pauseEnd);
+    SndPlay(sounds.lastPlayingMusic, playResume);
+    runState.paused = false;
+  }
+}
+
+void drawPauseScreen(GameObjects& game) {
+  drawWorld(*game.map, game.player, game.guards, game.flags);
+  GfxSetBlend(2, 255);
+  GfxText(290, 225, "-Pause!-", GfxRgb(250, 250, 250));
+  GfxSetBlend(0, 0);
+}

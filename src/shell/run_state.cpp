@@ -23,7 +23,7 @@ void advanceRunTimer(RunTimer& timer) {
 void setDrawBrightness(int level) { GfxSetBright(level, level, level); }
 
 const char* sceneName(Scene scene) {
-  static const char* const names[] = {"Title",    "Opening",   "Play",
+  static const char* const names[] = {"Title",     "Opening",  "Play",
                                       "SchoolMap", "GameOver", "Result",
                                       "BgmConfig", "Ranking",  "NameEntry"};
   return names[static_cast<int>(scene)];

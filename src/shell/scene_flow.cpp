@@ -1,1 +1,300 @@
-// to be written
+#include "shell/scene_flow.h"
+
+#include "audio/sound_settings.h"
+#include "audio/sound_table.h"
+#include "events/flag_store.h"
+#include "events/triggers.h"
+#include "guards/guard_update.h"
+#include "messages/message_table.h"
+#include "platform/platform.h"
+#include "player/markers.h"
+#include "ranking/result_screen.h"
+#include "shell/debug_overlay.h"
+#include "shell/fades.h"
+#include "shell/game.h"
+#include "shell/keys.h"
+#include "shell/pause.h"
+#include "shell/run_state.h"
+#include "shell/title_menu.h"
+#include "stage/stage_loading.h"
+#include "stage/world_drawing.h"
+
+namespace {
+
+constexpr int openingFirstMessage = 4;   // opmessage.txt
+constexpr int openingSecondMessage = 9;  // opmessage2.txt
+constexpr int rooftopStage = 11;         // okuzyou
+
+void drawWorldOf(GameObjects& game) {
+  drawWorld(*game.map, game.player, game.guards, game.flags);
+}
+
+void drawGameOverPicture(const GameObjects& game) {
+  GfxDraw(0, 0, game.gameOverPicture, true);
+}
+
+void resetRunOf(GameObjects& game) {
+  resetRun(game.player, game.guards, *game.map, game.events, game.flags);
+}
+
+// Step 4 of a play frame: true when the world moves this frame.
+bool worldMoves(GameObjects& game) {
+  int answer = checkTriggers(game.events, game.flags, game.player, *game.map,
+                             game.guards);
+  if (answer == 1) {
+    // The school stays visible under the script from its first frame on.
+    if (!runState.eventHold) {
+      drawWorldOf(game);
+      runState.eventHold = true;
+    }
+    return false;
+  }
+  if (answer == 2) {
+    runState.eventHold = false;
+    return true;
+  }
+  return !runState.eventHold;
+}
+
+void moveWorld(GameObjects& game) {
+  movePlayer(game.player, *game.map, game.guards);
+  game.player.spotted = false;
+  for (GuardRecord& guard : game.guards.guards) {
+    if (guard.active) {
+      updateGuard(guard, game.player, *game.map, game.guards);
+    }
+  }
+  updateMarkers(*game.map);
+  drawWorldOf(game);
+}
+
+void enterResult() {
+  runState.scene = Scene::Result;
+  // A script cut short by the clear must not go on in the next run.
+  stopScript();
+  runState.eventHold = false;
+  playMusic(sounds.result);
+  addClearPenalty();
+  if (runState.gameOverCount == 0) {
+    takeNoContinueBonus();
+  }
+  GfxSetBright(255, 255, 255);
+}
+
+void gameOver(GameObjects& game) {
+  playOnce(sounds.detected);
+  stopAllMusic();
+  ++runState.gameOverCount;
+  if (!fadeOut([&game] { drawWorldOf(game); })) {
+    return;
+  }
+  playMusic(sounds.gameOver);
+  fadeIn([&game] { drawGameOverPicture(game); }, Scene::GameOver);
+}
+
+int continueMusic(GameObjects& game) {
+  if (game.map->stageNumber == rooftopStage) {
+    return sounds.rooftop;
+  }
+  return readFlag(game.flags, "houdaiflg") ? sounds.pressure : sounds.playMusic;
+}
+
+void continueFromCheckpoint(GameObjects& game) {
+  playOnce(sounds.ok);
+  if (!fadeOut([&game] { drawGameOverPicture(game); })) {
+    return;
+  }
+  initPlayer(game.player, false);
+  setContinueStamina(game.player);
+  const Checkpoint& at = runState.checkpoint;
+  loadStage(*game.map, at.column, at.row, at.stageNumber, game.guards,
+            game.events);
+  playMusic(continueMusic(game));
+  fadeIn([&game] { drawWorldOf(game); }, Scene::Play);
+}
+
+void startRun(GameObjects& game) {
+  setCheckpointHere(game);
+  setDrawBrightness(playBrightness);
+  runState.scene = Scene::Opening;
+  if (runState.gameMode == GameMode::Death) {
+    writeFlag(game.flags, "Dflg", true);
+  }
+  playMusic(sounds.greeting);
+}
+
+// The per-frame order of every message owner: step, draw, window.
+bool showMessage(int message) {
+  if (stepTextWindow(message)) {
+    return true;
+  }
+  drawTextWindow(message);
+  return false;
+}
+
+}  // namespace
+
+void setCheckpointHere(GameObjects& game) {
+  runState.checkpoint.stageNumber = game.map->stageNumber;
+  runState.checkpoint.column = game.player.footX / tileSize;
+  runState.checkpoint.row = game.player.footY / tileSize;
+}
+
+void titleScene(GameObjects& game) {
+  switch (titleStep()) {
+    case 1:
+      startRun(game);
+      break;
+    case 2:
+      runState.scene = Scene::Ranking;
+      playMusic(sounds.result);
+      break;
+    case 3:
+      runState.scene = Scene::BgmConfig;
+      break;
+    case 4:
+      runState.quit = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void openingScene(GameObjects& game) {
+  if (runState.openingStep == 0) {
+    if (showMessage(openingFirstMessage)) {
+      playOnce(sounds.tsumugi);
+      runState.openingStep = 1;
+    }
+    return;
+  }
+  if (showMessage(openingSecondMessage)) {
+    setCheckpointHere(game);
+    runState.openingStep = 0;
+    setDrawBrightness(playBrightness);
+    runState.scene = Scene::Play;
+    runState.gameOverCount = 0;
+    playMusic(sounds.playMusic);
+  }
+}
+
+void playScene(GameObjects& game) {
+  pauseKey();
+  if (keyPressed(Key::RShift) && !runState.paused) {
+    runState.scene = Scene::SchoolMap;
+  }
+  // The timer runs on while paused; only the text window and the cut-scene
+  // stop it.
+  if (!runState.timerStopped) {
+    advanceRunTimer(runState.timer);
+  }
+  if (worldMoves(game) && !runState.paused) {
+    moveWorld(game);
+  }
+  if (runState.paused) {
+    drawPauseScreen(game);
+    return;
+  }
+  bool cleared = readFlag(game.flags, "gameclear");
+  if (cleared) {
+    enterResult();
+  }
+  if (runState.debugMode) {
+    drawDebugLines(game);
+  }
+  // A clear in the same frame as a capture stays a clear.
+  if (game.player.spotted && !runState.debugMode && !cleared) {
+    gameOver(game);
+  }
+}
+
+void schoolMapScene(GameObjects& game) {
+  GfxDraw(0, 0, game.schoolMapPicture, false);
+  if (keyPressed(Key::RShift)) {
+    runState.scene = Scene::Play;
+  }
+}
+
+void gameOverScene(GameObjects& game) {
+  drawGameOverPicture(game);
+  if (keyPressed(Key::X)) {
+    playOnce(sounds.cancel);
+    resetRunOf(game);
+    runState.gameOverCount = 0;
+    return;  // back on the title: a held Z does not continue as well
+  }
+  if (KeyIsDown(Key::Z) != 0) {
+    continueFromCheckpoint(game);
+  }
+}
+
+void resultScene(GameObjects& game) {
+  const RunTimer& t = runState.timer;
+  switch (drawResult(t.hours, t.minutes, t.seconds, currentRanking(game))) {
+    case 1:
+      resetRunOf(game);
+      GfxSetClearColour(0, 0, 0);
+      break;
+    case 2:
+      runState.scene = Scene::NameEntry;
+      // Keys typed before the screen opened must not appear in the name.
+      KeyClearChars();
+      break;
+    default:
+      break;
+  }
+}
+
+void bgmConfigScene(GameObjects&) {
+  if (runSoundSettings()) {
+    runState.scene = Scene::Title;
+    playMusic(titleMusic());
+  }
+}
+
+void rankingScene(GameObjects& game) {
+  drawRanking(currentRanking(game));
+  if (keyPressed(Key::Z)) {
+    runState.scene = Scene::Title;
+    playMusic(titleMusic());
+  }
+}
+
+void nameEntryScene(GameObjects& game) {
+  if (nameEntry(currentRanking(game)) == 1) {
+    resetRunOf(game);
+    runState.scene = Scene::Ranking;
+  }
+}
+
+void sceneStep(GameObjects& game) {
+  switch (runState.scene) {
+    case Scene::Title:
+      titleScene(game);
+      break;
+    case Scene::Opening:
+      openingScene(game);
+      break;
+    case Scene::Play:
+      playScene(game);
+      break;
+    case Scene::SchoolMap:
+      schoolMapScene(game);
+      break;
+    case Scene::GameOver:
+      gameOverScene(game);
+      break;
+    case Scene::Result:
+      resultScene(game);
+      break;
+    case Scene::BgmConfig:
+      bgmConfigScene(game);
+      break;
+    case Scene::Ranking:
+      rankingScene(game);
+      break;
+    case Scene::NameEntry:
+      nameEntryScene(game);
+      break;
+  }
+}

@@ -1,1 +1,92 @@
-// to be written
+#include "shell/title_menu.h"
+
+#include "audio/sound_table.h"
+#include "platform/platform.h"
+#include "shell/debug_overlay.h"
+#include "shell/keys.h"
+#include "shell/run_state.h"
+#include "shell/title_menu_state.h"
+
+namespace {
+
+struct MenuItem {
+  const char* text;
+  int y;
+};
+
+constexpr MenuItem menuItems[] = {
+    {"Start", 260}, {"Ranking", 300}, {"BGMConfig", 340}, {"Exit", 380}};
+constexpr int itemCount = 4;
+constexpr int itemX = 300;
+constexpr int selectedX = 250;
+
+// Pressing the key of the active mode goes back to Normal.
+void switchMode(GameMode mode, int switchOnSound, int modeMusic) {
+  if (runState.gameMode != mode) {
+    playOnce(switchOnSound);
+    runState.gameMode = mode;
+    playMusic(modeMusic);
+  } else {
+    playOnce(sounds.ok);
+    runState.gameMode = GameMode::Normal;
+    playMusic(sounds.op);
+  }
+}
+
+int backdrop() {
+  switch (runState.gameMode) {
+    case GameMode::Death:
+      return titleMenu.backdropDeath;
+    case GameMode::Extra:
+      return titleMenu.backdropExtra;
+    case GameMode::Normal:
+      break;
+  }
+  return titleMenu.backdropNormal;
+}
+
+void drawMenu() {
+  // One row below the screen: the backdrop is stretched to 481 rows.
+  GfxDrawStretched(0, 0, screenWidth, screenHeight + 1, backdrop(), true);
+  for (int i = 0; i < itemCount; ++i) {
+    const MenuItem& item = menuItems[i];
+    if (i + 1 == titleMenu.cursor) {
+      GfxSetBlend(2, 255);
+      GfxTextFont(selectedX, item.y, item.text, titleMenu.colourSelected,
+                  titleMenu.font);
+    } else {
+      GfxSetBlend(0, 0);
+      GfxTextFont(itemX, item.y, item.text, titleMenu.colourNormal,
+                  titleMenu.font);
+    }
+    GfxSetBlend(0, 0);
+  }
+}
+
+}  // namespace
+
+int titleStep() {
+  debugSwitch();
+  // Both keys in one frame: Death acts first, so Extra wins.
+  if (keyPressed(deathModeKey)) {
+    switchMode(GameMode::Death, sounds.metarugia, sounds.death);
+  }
+  if (keyPressed(extraModeKey)) {
+    switchMode(GameMode::Extra, sounds.taihou, sounds.pressure);
+  }
+  // Drawn before the cursor moves: a move shows from the next frame.
+  drawMenu();
+  if (keyPressed(Key::Up) && titleMenu.cursor > 1) {
+    --titleMenu.cursor;
+    playOnce(sounds.select);
+  }
+  if (keyPressed(Key::Down) && titleMenu.cursor < itemCount) {
+    ++titleMenu.cursor;
+    playOnce(sounds.select);
+  }
+  if (keyPressed(Key::Z)) {
+    playOnce(sounds.ok);
+    return titleMenu.cursor;
+  }
+  return 0;
+}

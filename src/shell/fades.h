@@ -1,0 +1,16 @@
+// The fades of the game over and the continue: loops inside one frame that
+// present frames of their own; keys are not updated while they run.
+#pragma once
+
+#include <functional>
+
+#include "shell/run_state.h"
+
+// Darkens from runState.brightness to 0 in steps of a fiftieth of the
+// starting brightness (65 presented frames from 130). false when the window
+// was closed before the end.
+bool fadeOut(const std::function<void()>& drawPicture);
+// Brightens to playBrightness in steps of 2 (65 presented frames from 0);
+// at its end the scene becomes next. false, and no scene switch, when the
+// window was closed before the end.
+bool fadeIn(const std::function<void()>& drawPicture, Scene next);

@@ -1,0 +1,10 @@
+// The F1 pause of the play scene.
+#pragma once
+
+struct GameObjects;
+
+// F1 Pressed: stops the music and pauses, or resumes the music from where
+// the pause stopped it.
+void pauseKey();
+// The unchanged world with "-Pause!-" over it.
+void drawPauseScreen(GameObjects& game);

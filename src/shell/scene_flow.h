@@ -1,0 +1,22 @@
+// The scene machine: one step of the active scene per frame.
+#pragma once
+
+struct GameObjects;
+
+// Runs the step of runState.scene once; may switch the scene for the next
+// frame, run fades that present frames of their own, or set runState.quit.
+void sceneStep(GameObjects& game);
+
+// The scenes one by one, for tests that drive a single scene.
+void titleScene(GameObjects& game);
+void openingScene(GameObjects& game);
+void playScene(GameObjects& game);
+void schoolMapScene(GameObjects& game);
+void gameOverScene(GameObjects& game);
+void resultScene(GameObjects& game);
+void bgmConfigScene(GameObjects& game);
+void rankingScene(GameObjects& game);
+void nameEntryScene(GameObjects& game);
+
+// The player's foot box corner as a tile, kept by the continue.
+void setCheckpointHere(GameObjects& game);

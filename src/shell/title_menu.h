@@ -1,0 +1,6 @@
+// The title screen: backdrop of the mode, the four menu items, the hidden
+// mode keys and the debug switch.
+#pragma once
+
+// 0 while nothing is chosen, else 1 Start, 2 Ranking, 3 BGMConfig, 4 Exit.
+int titleStep();
