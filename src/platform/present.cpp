@@ -28,11 +28,10 @@ void GfxPresent() {
   drawDebugText();
   std::copy(backBuffer().begin(), backBuffer().end(),
             presentedBuffer().begin());
-  if (p.headless) {
-    mixPresentedFrame();
-  } else if (p.renderer != nullptr) {
+  if (!p.headless && p.renderer != nullptr) {
     showInWindow(p);
   }
+  mixPresentedFrame();
   ++p.presentedFrames;
   ageTextCache();
   if (p.presentHook) {

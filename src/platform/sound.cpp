@@ -1,16 +1,292 @@
-// to be replaced by the mixer
-#include "platform/platform.h"
-#include "platform/sound_device.h"
+// The game's sound calls, the audio device and the headless mix.
+#include <SDL.h>
 
-void startSound(bool) {}
-void endSound() {}
-void pauseSound(bool) {}
-void mixPresentedFrame() {}
-int SndLoad(const std::string&) { return -1; }
-void SndPlay(int, int) {}
-void SndStop(int) {}
-int SndIsPlaying(int) { return 0; }
-void SndSetVolume(int, int) {}
-void SndSetLoopStart(int, int) {}
-std::vector<std::int16_t> SndTakeMixed() { return {}; }
-void SndSetPlayListener(std::function<void(int, int)>) {}
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/ogg_memory.h"
+#include "platform/platform.h"
+#include "platform/platform_state.h"
+#include "platform/sound_device.h"
+#include "platform/sound_mixer.h"
+
+namespace {
+
+// Longer sounds stay compressed and are decoded while they play.
+constexpr long long decodeAtLoadFrames = 10LL * soundRate;
+constexpr int framesPerPresent = soundRate / 60;
+// The headless buffer keeps at most this much when nobody takes it.
+constexpr size_t mixedKeepSamples = 120LL * soundRate * 2;
+
+struct SoundSystem {
+  std::vector<std::unique_ptr<Sound>> sounds;
+  SDL_AudioDeviceID device = 0;
+  bool headless = false;
+  long long playCount = 0;
+  std::vector<std::int16_t> mixed;
+  std::function<void(int, int)> playListener;
+};
+
+SoundSystem& soundSystem() {
+  static SoundSystem s;
+  return s;
+}
+
+// Holds the audio thread off the voices while the game changes them.
+struct MixerLock {
+  MixerLock() {
+    if (soundSystem().device != 0) {
+      SDL_LockAudioDevice(soundSystem().device);
+    }
+  }
+  ~MixerLock() {
+    if (soundSystem().device != 0) {
+      SDL_UnlockAudioDevice(soundSystem().device);
+    }
+  }
+  MixerLock(const MixerLock&) = delete;
+  MixerLock& operator=(const MixerLock&) = delete;
+};
+
+void audioCallback(void*, Uint8* stream, int bytes) {
+  mixSounds(soundSystem().sounds, reinterpret_cast<std::int16_t*>(stream),
+            bytes / 4);
+}
+
+Sound* findSound(int sound) {
+  SoundSystem& s = soundSystem();
+  if (sound < 0 || sound >= static_cast<int>(s.sounds.size())) {
+    return nullptr;
+  }
+  return s.sounds[sound].get();
+}
+
+bool readWholeFile(const std::string& path, std::vector<unsigned char>& out) {
+  std::FILE* in = std::fopen(FileNativePath(path).c_str(), "rb");
+  if (in == nullptr) {
+    return false;
+  }
+  unsigned char chunk[65536];
+  size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) {
+    out.insert(out.end(), chunk, chunk + got);
+  }
+  std::fclose(in);
+  return true;
+}
+
+std::unique_ptr<Sound> loadSound(const std::string& path) {
+  auto sound = std::make_unique<Sound>();
+  if (!readWholeFile(path, sound->compressed.bytes)) {
+    return nullptr;
+  }
+  std::unique_ptr<OggDecoder> probe = openOgg(sound->compressed);
+  if (probe == nullptr || probe->channels < 1) {
+    std::fprintf(stderr, "%s: not an OGG Vorbis sound\n",
+                 FileNativePath(path).c_str());
+    return nullptr;
+  }
+  // Other rates are resampled once here, so they are decoded whole.
+  if (probe->rate == soundRate && probe->frames > decodeAtLoadFrames) {
+    sound->streamed = true;
+    sound->frames = probe->frames;
+    return sound;
+  }
+  sound->pcm = decodeWhole(*probe);
+  sound->frames = static_cast<long long>(sound->pcm.size() / 2);
+  sound->compressed.bytes.clear();
+  sound->compressed.bytes.shrink_to_fit();
+  return sound;
+}
+
+// Picks the next voice in turn and starts it at `position`. The voice is
+// taken from the mixer first, so its decoder can be opened and sought
+// without holding the audio thread.
+void startVoice(Sound& sound, long long position, bool looped) {
+  Voice& voice = sound.voices[sound.nextVoice];
+  sound.nextVoice = (sound.nextVoice + 1) % voicesPerSound;
+  {
+    MixerLock lock;
+    voice.active = false;
+  }
+  if (position >= sound.frames) {
+    position = 0;
+  }
+  if (sound.streamed) {
+    if (voice.decoder == nullptr) {
+      voice.decoder = openOgg(sound.compressed);
+    }
+    if (voice.decoder == nullptr ||
+        ov_pcm_seek(&voice.decoder->file, position) != 0) {
+      return;
+    }
+  }
+  {
+    MixerLock lock;
+    voice.position = position;
+    voice.looped = looped;
+    voice.startOrder = ++soundSystem().playCount;
+    voice.active = sound.frames > 0;
+  }
+}
+
+}  // namespace
+
+void startSound(bool headless) {
+  SoundSystem& s = soundSystem();
+  s.headless = headless;
+  if (headless) {
+    return;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::fprintf(stderr, "no sound: %s\n", SDL_GetError());
+    return;
+  }
+  SDL_AudioSpec want{};
+  want.freq = soundRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = audioCallback;
+  SDL_AudioSpec have{};
+  s.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (s.device == 0) {
+    std::fprintf(stderr, "no sound: %s\n", SDL_GetError());
+    return;
+  }
+  SDL_PauseAudioDevice(s.device, 0);
+}
+
+void endSound() {
+  SoundSystem& s = soundSystem();
+  if (s.device != 0) {
+    SDL_CloseAudioDevice(s.device);
+    s.device = 0;
+  }
+  s.sounds.clear();
+  s.mixed.clear();
+}
+
+void pauseSound(bool paused) {
+  if (soundSystem().device != 0) {
+    SDL_PauseAudioDevice(soundSystem().device, paused ? 1 : 0);
+  }
+}
+
+// Without an audio device the sounds still run their course in step with
+// the frames, so that an effect ends and SndIsPlaying tells the truth.
+void mixPresentedFrame() {
+  SoundSystem& s = soundSystem();
+  if (s.device != 0) {
+    return;
+  }
+  std::int16_t frame[framesPerPresent * 2];
+  mixSounds(s.sounds, frame, framesPerPresent);
+  if (!s.headless) {
+    return;
+  }
+  s.mixed.insert(s.mixed.end(), frame, frame + framesPerPresent * 2);
+  if (s.mixed.size() > 2 * mixedKeepSamples) {
+    s.mixed.erase(s.mixed.begin(), s.mixed.end() - mixedKeepSamples);
+  }
+}
+
+int SndLoad(const std::string& path) {
+  std::unique_ptr<Sound> sound = loadSound(path);
+  if (sound == nullptr) {
+    return -1;
+  }
+  MixerLock lock;
+  soundSystem().sounds.push_back(std::move(sound));
+  return static_cast<int>(soundSystem().sounds.size()) - 1;
+}
+
+void SndPlay(int sound, int mode) {
+  Sound* s = findSound(sound);
+  if (s == nullptr) {
+    return;
+  }
+  if (mode == 0 && s->hasStopPosition) {
+    startVoice(*s, s->stopPosition, s->stopLooped);
+  } else {
+    startVoice(*s, 0, mode == 3);
+  }
+  if (soundSystem().playListener) {
+    soundSystem().playListener(sound, mode);
+  }
+}
+
+void SndStop(int sound) {
+  Sound* s = findSound(sound);
+  if (s == nullptr) {
+    return;
+  }
+  MixerLock lock;
+  // The position kept for a resume is that of the voice started last.
+  const Voice* latest = nullptr;
+  for (Voice& v : s->voices) {
+    if (v.active && (latest == nullptr || v.startOrder > latest->startOrder)) {
+      latest = &v;
+    }
+  }
+  if (latest != nullptr) {
+    s->hasStopPosition = true;
+    s->stopPosition = latest->position;
+    s->stopLooped = latest->looped;
+  }
+  for (Voice& v : s->voices) {
+    v.active = false;
+  }
+}
+
+int SndIsPlaying(int sound) {
+  Sound* s = findSound(sound);
+  if (s == nullptr) {
+    return 0;
+  }
+  MixerLock lock;
+  for (const Voice& v : s->voices) {
+    if (v.active) {
+      return 1;
+    }
+  }
+  return 0;
+}
+
+// 255 leaves the sound as it is; below, the square of the fraction, which
+// the ear hears as an even fade.
+void SndSetVolume(int volume, int sound) {
+  Sound* s = findSound(sound);
+  if (s == nullptr) {
+    return;
+  }
+  double fraction = std::clamp(volume, 0, 255) / 255.0;
+  MixerLock lock;
+  s->gain =
+      static_cast<std::int32_t>(std::lround(fraction * fraction * 65536.0));
+}
+
+void SndSetLoopStart(int milliseconds, int sound) {
+  Sound* s = findSound(sound);
+  if (s == nullptr) {
+    return;
+  }
+  long long frame =
+      std::max(0LL, static_cast<long long>(milliseconds) * soundRate / 1000);
+  MixerLock lock;
+  s->loopStart = frame < s->frames ? frame : 0;
+}
+
+std::vector<std::int16_t> SndTakeMixed() {
+  std::vector<std::int16_t> taken;
+  taken.swap(soundSystem().mixed);
+  return taken;
+}
+
+void SndSetPlayListener(std::function<void(int sound, int mode)> listener) {
+  soundSystem().playListener = std::move(listener);
+}

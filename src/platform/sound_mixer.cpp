@@ -1,0 +1,76 @@
+#include "platform/sound_mixer.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int chunkFrames = 1024;
+
+// Reads the next frames of a voice into chunk, looping back to the loop
+// start at the end of a looped sound without losing a sample; returns
+// how many frames it gave (fewer once a sound played once has ended).
+int readVoice(Sound& sound, Voice& voice, std::int16_t* chunk, int frames) {
+  int done = 0;
+  while (done < frames) {
+    if (voice.position >= sound.frames) {
+      if (!voice.looped || sound.frames == 0) {
+        voice.active = false;
+        break;
+      }
+      voice.position = sound.loopStart < sound.frames ? sound.loopStart : 0;
+      if (sound.streamed &&
+          ov_pcm_seek(&voice.decoder->file, voice.position) != 0) {
+        voice.active = false;
+        break;
+      }
+    }
+    int want = static_cast<int>(
+        std::min<long long>(frames - done, sound.frames - voice.position));
+    int got;
+    if (sound.streamed) {
+      got = static_cast<int>(
+          decodeStereo(*voice.decoder, chunk + done * 2, want));
+      if (got == 0) {
+        // The stream ended before its announced length.
+        sound.frames = voice.position;
+        continue;
+      }
+    } else {
+      std::copy_n(sound.pcm.data() + voice.position * 2, want * 2,
+                  chunk + done * 2);
+      got = want;
+    }
+    voice.position += got;
+    done += got;
+  }
+  return done;
+}
+
+}  // namespace
+
+void mixSounds(std::vector<std::unique_ptr<Sound>>& sounds, std::int16_t* out,
+               int frames) {
+  std::int32_t sum[chunkFrames * 2];
+  std::int16_t chunk[chunkFrames * 2];
+  for (int start = 0; start < frames; start += chunkFrames) {
+    int n = std::min(chunkFrames, frames - start);
+    std::fill_n(sum, n * 2, 0);
+    for (auto& sound : sounds) {
+      for (Voice& voice : sound->voices) {
+        if (!voice.active) {
+          continue;
+        }
+        int got = readVoice(*sound, voice, chunk, n);
+        const std::int64_t gain = sound->gain;
+        for (int i = 0; i < got * 2; ++i) {
+          sum[i] += static_cast<std::int32_t>((chunk[i] * gain) >> 16);
+        }
+      }
+    }
+    // Many loud sounds at once clip rather than wrap around.
+    for (int i = 0; i < n * 2; ++i) {
+      out[start * 2 + i] =
+          static_cast<std::int16_t>(std::clamp(sum[i], -32768, 32767));
+    }
+  }
+}
