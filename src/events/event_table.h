@@ -8,6 +8,7 @@
 struct Condition {
   std::string flag;
   bool value = true;
+  int column = 0;  // where the condition starts in its line
 };
 
 struct EventRecord {
@@ -21,6 +22,7 @@ struct EventRecord {
   // Where the line stands, for the messages of errors found when it runs.
   std::string file;
   int line = 0;
+  std::vector<int> commandColumns;  // one per command, where its word starts
 };
 
 struct EventTable {
@@ -37,6 +39,9 @@ enum CommandKind {
   commandPlayermove = 6,
   commandOkuzyouevent = 7
 };
+
+// Longest number an event file may write, minus sign included.
+constexpr int eventNumberLimit = 9;
 
 void loadEventFile(const std::string& path, EventTable& table);
 // Appends the kind of word to the record; true for a flag command.

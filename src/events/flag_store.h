@@ -10,12 +10,23 @@ struct FlagStore {
   std::map<std::string, bool> flags;
 };
 
+// Where an event file names a flag, for the message of a fatal data error.
+struct FlagSite {
+  std::string file;
+  int line = 0;
+  int column = 0;
+};
+
 // Test and set lookups of the event scripts: an undeclared name is a fatal
 // data error (where names the file and place of the script that asked).
 bool testFlag(const FlagStore& store, const std::string& name,
               const std::string& where);
 void setFlag(FlagStore& store, const std::string& name, bool value,
              const std::string& where);
+bool testFlag(const FlagStore& store, const std::string& name,
+              const FlagSite& site);
+void setFlag(FlagStore& store, const std::string& name, bool value,
+             const FlagSite& site);
 // The frame loop's and the note drawing's lookups: a missing name is added,
 // false.
 bool readFlag(FlagStore& store, const std::string& name);
@@ -25,4 +36,9 @@ bool peekFlag(const FlagStore& store, const std::string& name);
 
 constexpr int flagNameLimit = 19;
 
+constexpr const char* flagDeclarationPath =
+    "GameData\\EventData\\_FlagDeclaration.csv";
+
+// Empties the events and the store (and stops any script), then declares
+// every flag of the declaration file, false.
 void loadFlagDeclarations(EventTable& events, FlagStore& store);

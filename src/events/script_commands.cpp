@@ -1,1 +1,205 @@
-// to be written
+// The script interpreter: one command per frame, or longer for the commands
+// that wait (messages, fades, the rooftop finale).
+#include <string>
+
+#include "audio/sound_table.h"
+#include "events/event_table.h"
+#include "events/flag_store.h"
+#include "events/triggers.h"
+#include "messages/cannon_sequence.h"
+#include "messages/message_table.h"
+#include "platform/platform.h"
+#include "player/player_state.h"
+#include "shell/run_state.h"
+#include "stage/stage_loading.h"
+#include "stage/stage_map.h"
+#include "stage/stage_table.h"
+#include "stage/world_drawing.h"
+
+namespace {
+
+struct ScriptFrame {
+  EventTable& events;
+  FlagStore& flags;
+  PlayerState& player;
+  StageMap& map;
+  GuardRoster& guards;
+
+  void drawWorldNow() { drawWorld(map, player, guards, flags); }
+
+  [[noreturn]] void fail(const std::string& what) const {
+    SysFatal(scriptState.file, scriptState.line,
+             scriptState.commandColumns[scriptState.commandCursor], what);
+  }
+
+  // The first argument list not used by an earlier command of the script:
+  // flag commands have none.
+  const std::vector<int>& arguments() const {
+    int index = scriptState.commandCursor - scriptState.flagCursor;
+    return scriptState.argumentLists[index];
+  }
+  int argument() const { return arguments()[0]; }
+};
+
+void setCheckpoint(int stageNumber, int column, int row) {
+  runState.checkpoint.stageNumber = stageNumber;
+  runState.checkpoint.column = column;
+  runState.checkpoint.row = row;
+}
+
+bool playMapch(ScriptFrame& frame) {
+  const std::vector<int>& a = frame.arguments();
+  if (a.size() < 3) {
+    frame.fail("mapch needs three arguments: column/row/map id");
+  }
+  int stageNumber = a[2] >= 0 && a[2] < stageCount ? stageOfMapId(a[2]) : -1;
+  if (stageNumber < 0) {
+    frame.fail("mapch names the map id " + std::to_string(a[2]) +
+               ", which is not one of 0-15");
+  }
+  loadStage(frame.map, a[0], a[1], stageNumber, frame.guards, frame.events);
+  setCheckpoint(stageNumber, a[0], a[1]);
+  frame.drawWorldNow();
+  return true;
+}
+
+bool playText(ScriptFrame& frame) {
+  int message = frame.argument();
+  // Beyond the fixed message table there is nothing to show.
+  if (message < 0 || message >= messageSlots) {
+    return true;
+  }
+  runState.timerStopped = true;
+  bool closed = message != 0 && stepTextWindow(message);
+  frame.drawWorldNow();
+  if (message != 0 && !closed) {
+    drawTextWindow(message);
+  }
+  return message == 0 || closed;
+}
+
+bool playFlag(ScriptFrame& frame) {
+  const auto& [name, value] = scriptState.flagSettings[scriptState.flagCursor];
+  FlagSite site{scriptState.file, scriptState.line,
+                scriptState.commandColumns[scriptState.commandCursor]};
+  setFlag(frame.flags, name, value == 1, site);
+  // The two riddle flags are side stories: taking them must not move the
+  // place a continue starts from.
+  if (name != "NazoNflg" && name != "NazoDflg") {
+    setCheckpoint(frame.map.stageNumber, frame.player.footX / tileSize,
+                  frame.player.footY / tileSize);
+  }
+  ++scriptState.flagCursor;
+  return true;
+}
+
+bool playSound(ScriptFrame& frame) {
+  playEventSound(frame.argument());
+  frame.drawWorldNow();
+  return true;
+}
+
+bool playFadein(ScriptFrame& frame) {
+  int divisor = frame.argument();
+  // A divisor outside 1-130 gives no step; the fade ends at once instead of
+  // freezing the game.
+  bool done = divisor < 1 || divisor > playBrightness;
+  if (!done) {
+    int raised = runState.brightness + playBrightness / divisor;
+    done = raised > playBrightness;
+    runState.brightness = raised;
+  }
+  if (done) {
+    runState.brightness = playBrightness;
+  }
+  setDrawBrightness(runState.brightness);
+  return done;
+}
+
+bool playFadeout() {
+  if (runState.fadeStep == 0) {
+    runState.fadeStep = runState.brightness;
+  }
+  int step = runState.fadeStep / 15;
+  // Begun below 15 the step would be 0 and the fade would never end.
+  bool done = runState.brightness < step || step == 0;
+  if (done) {
+    runState.brightness = 0;
+    runState.fadeStep = 0;
+  } else {
+    runState.brightness -= step;
+  }
+  setDrawBrightness(runState.brightness);
+  return done;
+}
+
+bool playPlayermove(ScriptFrame& frame) {
+  int direction = frame.argument();
+  if (direction >= 0 && direction <= 3) {
+    frame.player.facing = static_cast<Direction>(direction);
+  }
+  return true;
+}
+
+bool playCommand(int kind, ScriptFrame& frame) {
+  switch (kind) {
+    case commandMapch:
+      return playMapch(frame);
+    case commandText:
+      return playText(frame);
+    case commandFlag:
+      return playFlag(frame);
+    case commandSound:
+      return playSound(frame);
+    case commandFadein:
+      return playFadein(frame);
+    case commandFadeout:
+      return playFadeout();
+    case commandPlayermove:
+      return playPlayermove(frame);
+    case commandOkuzyouevent:
+      return playCannonSequence();
+  }
+  return true;
+}
+
+void loadScript(const EventRecord& event) {
+  scriptState.commandKinds = event.commandKinds;
+  scriptState.argumentLists = event.argumentLists;
+  scriptState.flagSettings = event.flagSettings;
+  scriptState.file = event.file;
+  scriptState.line = event.line;
+  scriptState.commandColumns = event.commandColumns;
+  scriptState.commandCursor = 0;
+  scriptState.flagCursor = 0;
+}
+
+}  // namespace
+
+int runScript(EventTable& events, FlagStore& flags, PlayerState& player,
+              StageMap& map, GuardRoster& guards) {
+  if (scriptState.reloadPending) {
+    loadScript(events.events[runningEvent]);
+  }
+  scriptState.reloadPending = false;
+  int count = static_cast<int>(scriptState.commandKinds.size());
+  if (count == 0) {
+    scriptState = ScriptState{};
+    return 2;
+  }
+  int kind = scriptState.commandKinds[scriptState.commandCursor];
+  ScriptFrame frame{events, flags, player, map, guards};
+  // The rooftop finale draws the whole screen itself, from a black one.
+  if (kind != commandOkuzyouevent) {
+    frame.drawWorldNow();
+  }
+  if (!playCommand(kind, frame)) {
+    return 1;
+  }
+  if (scriptState.commandCursor < count - 1) {
+    ++scriptState.commandCursor;
+    return 1;
+  }
+  scriptState = ScriptState{};
+  return 2;
+}

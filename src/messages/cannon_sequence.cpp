@@ -1,1 +1,276 @@
-// to be written
+// Every frame count and position here is pinned: 22 frames of fade, 66 of
+// fade-in, 51 + 82 + 181 of shot and explosions.
+#include "messages/cannon_sequence.h"
+
+#include "audio/sound_table.h"
+#include "messages/message_table.h"
+#include "platform/platform.h"
+#include "shell/run_state.h"
+
+CannonState cannonState;
+
+namespace {
+
+constexpr int firstMessage = 5;
+constexpr int secondMessage = 6;
+
+enum CannonStep {
+  stepFadeOut = 0,
+  stepRestore,
+  stepFirstMessage,
+  stepDarkCut,
+  stepFadeIn,
+  stepExplosion,
+  stepSecondMessage,
+  stepEnd
+};
+
+enum ExplosionPhase { phaseBackground = 1, phaseFlight, phaseBurst };
+
+constexpr int backgroundFrames = 50;  // the shot follows in the 51st
+constexpr int burstFrames = 180;
+constexpr double burstHeight = 110.0;
+
+CannonState& cs = cannonState;
+
+void drawBlack() { GfxDraw(0, 0, cs.blackImage, false); }
+void drawBackground(int x) { GfxDraw(x, 0, cs.backgroundImage, false); }
+
+void setBrightness(int level) {
+  runState.brightness = level;
+  setDrawBrightness(level);
+}
+
+// Step 0. Below 20 the step would be 0 and the fade would never end, so it
+// ends at once.
+void fadeOutStep() {
+  if (runState.fadeStep == 0) {
+    runState.fadeStep = runState.brightness;
+  }
+  int step = runState.fadeStep / 20;
+  if (step > 0 && runState.brightness >= step) {
+    setBrightness(runState.brightness - step);
+    return;
+  }
+  setBrightness(0);
+  runState.fadeStep = 0;
+  cs.cannonStep = stepRestore;
+}
+
+void restoreStep() {
+  drawBlack();
+  if (runState.brightness >= playBrightness) {
+    cs.cannonStep = stepFirstMessage;
+    return;
+  }
+  int raised = runState.brightness + playBrightness;
+  setBrightness(raised > playBrightness ? playBrightness : raised);
+}
+
+void firstMessageStep() {
+  drawBlack();
+  if (stepTextWindow(firstMessage)) {
+    cs.cannonStep = stepDarkCut;
+    return;
+  }
+  drawTextWindow(firstMessage);
+}
+
+void darkCutStep() {
+  drawBlack();
+  if (!cs.darkCutStarted) {
+    cs.darkCutStarted = true;
+    runState.fadeStep = runState.brightness;
+    setBrightness(0);
+    return;
+  }
+  cs.darkCutStarted = false;
+  runState.fadeStep = 0;
+  cs.cannonStep = stepFadeIn;
+}
+
+void fadeInStep() {
+  drawBlack();
+  drawBackground(0);
+  int raised = runState.brightness + playBrightness / 50;
+  if (raised > playBrightness) {
+    setBrightness(playBrightness);
+    stopAllMusic();
+    cs.cannonStep = stepExplosion;
+    return;
+  }
+  setBrightness(raised);
+}
+
+void secondMessageStep() {
+  drawBlack();
+  bool closed = stepTextWindow(secondMessage);
+  // Also on the closing frame, which shows line 0 once more.
+  drawTextWindow(secondMessage);
+  if (closed) {
+    cs.cannonStep = stepEnd;
+  }
+}
+
+void endStep() {
+  drawBlack();
+  if (runState.fadeStep == 0) {
+    runState.fadeStep = runState.brightness;
+  }
+  setBrightness(0);
+  cs.cannonStep = stepFadeOut;
+}
+
+void loadSceneImages() {
+  cs.blackImage = GfxLoadImage("GameData\\Picture\\black.png");
+  cs.backgroundImage = GfxLoadImage("GameData\\Picture\\bakuhatu_haikei.png");
+  cs.cannonStep = stepFadeOut;
+}
+
+// The explosion cells and the ball are loaded anew at every shot.
+void setUpShot() {
+  cs.explosionPhase = phaseFlight;
+  cs.explosionFrame = 0;
+  for (int k = 0; k < 3; ++k) {
+    ExplosionSprite& sprite = cs.sprites[k];
+    GfxLoadStrip("GameData\\Picture\\bakuhatu_anime.png", 12, 4, 3, 144, 144,
+                 sprite.cells);
+    sprite.cell = 5 * k;
+    sprite.ticksPerCell = 5;
+  }
+  cs.ballImage = GfxLoadImage("GameData\\Picture\\bakuhatu_tama.png");
+  cs.cannonball = Cannonball{160.0, 282.0, 31.0 / 9.0, -38.0 / 15.0};
+  playOnce(sounds.taihou);
+}
+
+void backgroundPhase() {
+  drawBackground(0);
+  if (++cs.explosionFrame > backgroundFrames) {
+    setUpShot();
+  }
+}
+
+void burst() {
+  cs.explosionPhase = phaseBurst;
+  cs.explosionFrame = 0;
+  playOnce(sounds.taihou);
+  playOnce(sounds.taihou);
+  playMusic(sounds.pressure);
+  GfxFillRect(0, 0, screenWidth, screenHeight, GfxRgb(255, 255, 255), true);
+}
+
+// The ball rises ever more slowly and shrinks by a pixel every 5 frames as
+// it flies away.
+void flightPhase() {
+  Cannonball& ball = cs.cannonball;
+  ball.x = ball.x + ball.vx;
+  int f = ++cs.explosionFrame;
+  ball.y = ball.y + ball.vy + 0.0102 * f;
+  drawBackground(0);
+  int shrink = 30 - f / 5;
+  GfxDrawStretched(static_cast<int>(ball.x), static_cast<int>(ball.y),
+                   static_cast<int>(ball.x + shrink),
+                   static_cast<int>(ball.y + shrink), cs.ballImage, true);
+  if (ball.y < burstHeight) {
+    burst();
+  }
+}
+
+void drawSprite(int k, double x, double y) {
+  const ExplosionSprite& sprite = cs.sprites[k];
+  GfxDraw(static_cast<int>(x), static_cast<int>(y), sprite.cells[sprite.cell],
+          true);
+}
+
+void tickSprites() {
+  for (ExplosionSprite& sprite : cs.sprites) {
+    if (++sprite.tick > sprite.ticksPerCell) {
+      sprite.tick = 0;
+      sprite.cell = (sprite.cell + 1) % 12;
+    }
+  }
+}
+
+// The background shakes by 5 pixels either way, and sprites 1 and 2 flicker
+// at half the frame rate.
+bool burstPhase() {
+  double x = cs.cannonball.x;
+  double y = cs.cannonball.y;
+  if (cs.explosionFrame % 2 == 0) {
+    drawBackground(5);
+    drawSprite(0, x - 47, y - 52);
+    drawSprite(1, x + 108, y + 50);
+    drawSprite(2, x - 117, y - 122);
+  } else {
+    drawBackground(-5);
+    drawSprite(0, x - 57, y - 52);
+  }
+  tickSprites();
+  if (++cs.explosionFrame % 10 == 0) {
+    playOnce(sounds.taihou);
+  }
+  if (cs.explosionFrame > burstFrames) {
+    cs.explosionPhase = phaseBackground;
+    cs.explosionFrame = 0;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool playExplosion() {
+  GfxSetBright(255, 255, 255);
+  drawBlack();
+  bool ended = false;
+  switch (cs.explosionPhase) {
+    case phaseBackground:
+      backgroundPhase();
+      break;
+    case phaseFlight:
+      flightPhase();
+      break;
+    default:
+      ended = burstPhase();
+      break;
+  }
+  setDrawBrightness(playBrightness);
+  return ended;
+}
+
+bool playCannonSequence() {
+  if (cs.cannonStep == -1) {
+    loadSceneImages();
+  }
+  switch (cs.cannonStep) {
+    case stepFadeOut:
+      fadeOutStep();
+      break;
+    case stepRestore:
+      restoreStep();
+      break;
+    case stepFirstMessage:
+      firstMessageStep();
+      break;
+    case stepDarkCut:
+      darkCutStep();
+      break;
+    case stepFadeIn:
+      fadeInStep();
+      break;
+    case stepExplosion:
+      if (playExplosion()) {
+        cs.cannonStep = stepSecondMessage;
+      }
+      break;
+    case stepSecondMessage:
+      secondMessageStep();
+      break;
+    case stepEnd:
+      endStep();
+      return true;
+  }
+  return false;
+}
+
+void resetCannonSequence() { cannonState = CannonState{}; }

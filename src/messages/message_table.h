@@ -5,7 +5,8 @@
 
 constexpr int messageSlots = 15;
 constexpr int messageLines = 50;
-constexpr int messageTextLimit = 61;
+constexpr int messageTextLimit = 61;  // Shift-JIS bytes of one line's text
+constexpr int messageFileCount = 11;
 
 struct MessageLine {
   char portraitCode = 0;
@@ -23,6 +24,14 @@ struct MessageTable {
 extern MessageTable messageTable;
 extern int textLine;
 
+// The file of message numbers 1 to 11; nullptr for the others.
+const char* messageFile(int message);
+
 void loadMessages();
+// Reads one message file into its slot: what the loader does for each file.
+void readMessageFile(int message, const std::string& path);
+// Line index of a message, or an empty line outside the table.
+const MessageLine& messageLine(int message, int index);
+
 bool stepTextWindow(int message);
 void drawTextWindow(int message);
