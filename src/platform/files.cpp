@@ -39,6 +39,12 @@ void advancePosition(OpenFile& f, bool isLineFeed) {
   f.lastWasLineFeed = isLineFeed;
 }
 
+bool atLineEnd(const OpenFile& f) {
+  size_t left = f.bytes.size() - f.next;
+  return (left >= 1 && f.bytes[f.next] == '\n') ||
+         (left >= 2 && f.bytes[f.next] == '\r' && f.bytes[f.next + 1] == '\n');
+}
+
 }  // namespace
 
 std::string FileNativePath(const std::string& path) {
@@ -98,12 +104,19 @@ int FileGets(char* buffer, int size, int file) {
     return -1;
   }
   int length = 0;
+  bool ended = false;
   while (f->next < f->bytes.size() && length < size - 1) {
     int byte = FileGetc(file);
     if (byte == '\n') {
+      ended = true;
       break;
     }
     buffer[length++] = static_cast<char>(byte);
+  }
+  // A line that just filled the buffer still owns its line end.
+  if (!ended && atLineEnd(*f)) {
+    while (FileGetc(file) != '\n') {
+    }
   }
   if (length > 0 && buffer[length - 1] == '\r') {
     --length;

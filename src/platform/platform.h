@@ -121,6 +121,10 @@ void GfxTextFont(int x, int y, const std::string& utf8, Colour colour,
 void GfxText(int x, int y, const std::string& utf8, Colour colour);
 void GfxTextFormat(int x, int y, Colour colour, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
+// The font file a font was resolved to (empty for an unknown font).
+std::string GfxFontFile(int font);
+// The font GfxText draws with at its present size, thickness and type.
+int GfxDefaultFont();
 void GfxSetFontSize(int size);            // default font, 16 at start
 void GfxSetFontThickness(int thickness);  // 6 at start
 void GfxSetFontType(int type);            // 0 plain at start

@@ -43,6 +43,10 @@ int readVoice(Sound& sound, Voice& voice, std::int16_t* chunk, int frames) {
     voice.position += got;
     done += got;
   }
+  // A sound played once is over with its last sample, not a mix later.
+  if (voice.position >= sound.frames && !voice.looped) {
+    voice.active = false;
+  }
   return done;
 }
 

@@ -23,6 +23,7 @@ namespace {
 enum class Weight { Normal, Bold, Heavy };
 
 struct FontFace {
+  std::string file;
   TTF_Font* font = nullptr;
   TTF_Font* outlined = nullptr;  // the same face stroked one pixel wider
   Weight weight = Weight::Normal;
@@ -75,6 +76,7 @@ int openFont(const std::string& face, int size, int thickness, int type) {
     return -1;
   }
   FontFace f;
+  f.file = file;
   f.weight = weightOf(thickness);
   f.edged = (type & 1) != 0;
   f.font = TTF_OpenFont(file.c_str(), size);
@@ -319,3 +321,13 @@ void GfxSetFontThickness(int thickness) {
 void GfxSetFontType(int type) { textSystem().defaultType = type; }
 
 int GfxFontSize() { return textSystem().defaultSize; }
+
+std::string GfxFontFile(int font) {
+  const TextSystem& t = textSystem();
+  if (font < 0 || font >= static_cast<int>(t.fonts.size())) {
+    return std::string();
+  }
+  return t.fonts[font].file;
+}
+
+int GfxDefaultFont() { return defaultFont(); }

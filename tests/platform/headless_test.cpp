@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "headless_fixture.h"
+
+namespace {
+
+TEST(Headless, ClockKeysAndHookFollowThePresents) {
+  ensureHeadlessPlatform();
+  EXPECT_TRUE(SysIsHeadless());
+  int hooked = 0;
+  long long seen = -1;
+  SysSetPresentHook([&] {
+    ++hooked;
+    seen = SysPresentedFrames();
+  });
+  long long start = SysPresentedFrames();
+  for (int i = 0; i < 6; ++i) {
+    GfxPresent();
+  }
+  SysSetPresentHook(nullptr);
+  EXPECT_EQ(hooked, 6);
+  EXPECT_EQ(seen, start + 6);
+  EXPECT_EQ(SysMillis(), static_cast<int>(SysPresentedFrames() * 1000 / 60));
+  EXPECT_EQ(static_cast<long>(SndTakeMixed().size()) % (735 * 2), 0);
+
+  KeySetDown(Key::Z, true);
+  EXPECT_EQ(KeyIsDown(Key::Z), 1);
+  EXPECT_EQ(KeyIsDown(Key::X), 0);
+  KeySetDown(Key::Z, false);
+  EXPECT_EQ(KeyIsDown(Key::Z), 0);
+  KeyPushChar('a');
+  KeyPushChar(0x3042);
+  KeyPushChar(8);
+  EXPECT_EQ(KeyReadChar(), 'a');
+  EXPECT_EQ(KeyReadChar(), 0x3042);
+  KeyClearChars();
+  EXPECT_EQ(KeyReadChar(), 0);
+  EXPECT_EQ(SysPump(), 0);
+}
+
+TEST(Headless, FatalHandlerGetsTheWhereAndWhat) {
+  ensureHeadlessPlatform();
+  try {
+    SysFatal("GameData/MapData/a.csv", 3, 7, "bad chip code");
+    FAIL() << "returned";
+  } catch (const FatalThrown& e) {
+    EXPECT_STREQ(e.what(), "GameData/MapData/a.csv:3:7: bad chip code");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "headless_fixture.h"
+
+namespace {
+
+const Colour red = 0xFF0000, green = 0x00FF00, blue = 0x0000FF,
+             yellow = 0xFFFF00;
+
+std::string fixture(const std::string& name) {
+  return std::string(PLATFORM_FIXTURES) + "/" + name;
+}
+
+class Renderer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ensureHeadlessPlatform();
+    GfxSetBlend(0, 0);
+    GfxSetBright(255, 255, 255);
+    GfxSetClearColour(0, 0, 0);
+    GfxClear();
+    quad = GfxLoadImage(fixture("quad.png"));
+    alpha = GfxLoadImage(fixture("alpha.png"));
+    ASSERT_NE(quad, -1);
+    ASSERT_NE(alpha, -1);
+  }
+  void TearDown() override {
+    GfxSetBlend(0, 0);
+    GfxSetBright(255, 255, 255);
+  }
+  int quad = -1;
+  int alpha = -1;
+};
+
+struct StretchCase {
+  const char* name;
+  int x1, y1, x2, y2;
+  // The colours of the four 2 x 2 blocks of the 4 x 4 square at (10, 10).
+  Colour topLeft, topRight, bottomLeft, bottomRight;
+};
+
+TEST_F(Renderer, StretchesAndMirrorsOnEachAxis) {
+  const StretchCase cases[] = {
+      {"plain", 10, 10, 14, 14, red, green, blue, yellow},
+      {"mirrored across", 14, 10, 10, 14, green, red, yellow, blue},
+      {"mirrored upside down", 10, 14, 14, 10, blue, yellow, red, green},
+      {"both", 14, 14, 10, 10, yellow, blue, green, red},
+  };
+  for (const StretchCase& c : cases) {
+    GfxClear();
+    GfxDrawStretched(c.x1, c.y1, c.x2, c.y2, quad, false);
+    const Colour want[4] = {c.topLeft, c.topRight, c.bottomLeft, c.bottomRight};
+    for (int y = 10; y < 14; ++y) {
+      for (int x = 10; x < 14; ++x) {
+        int block = (y - 10) / 2 * 2 + (x - 10) / 2;
+        EXPECT_EQ(GfxReadPixel(x, y), want[block])
+            << c.name << " at " << x << "," << y;
+      }
+    }
+    // The far ends are exclusive.
+    EXPECT_EQ(GfxReadPixel(14, 12), 0u) << c.name;
+    EXPECT_EQ(GfxReadPixel(12, 14), 0u) << c.name;
+    EXPECT_EQ(GfxReadPixel(9, 9), 0u) << c.name;
+  }
+}
+
+TEST_F(Renderer, ShrinksWithNearestNeighbourAndClipsToTheScreen) {
+  // 2 x 2 onto 1 x 1 samples the centre: the bottom right pixel.
+  GfxDrawStretched(5, 5, 6, 6, quad, false);
+  EXPECT_EQ(GfxReadPixel(5, 5), yellow);
+  // Hanging over every edge of the screen.
+  GfxDrawStretched(-2, -2, 2, 2, quad, false);
+  EXPECT_EQ(GfxReadPixel(0, 0), yellow);
+  GfxDrawStretched(638, 478, 642, 482, quad, false);
+  EXPECT_EQ(GfxReadPixel(639, 479), red);
+  GfxDraw(-1000, -1000, quad, false);
+  GfxDrawStretched(0, 0, 100000, 100000, quad, false);
+  EXPECT_EQ(GfxReadPixel(639, 479), red);
+}
+
+TEST_F(Renderer, TransparentDrawsUseAlphaOpaqueDrawsIgnoreIt) {
+  GfxSetClearColour(0, 0, 200);
+  GfxClear();
+  GfxDraw(0, 0, alpha, true);
+  EXPECT_EQ(GfxReadPixel(0, 0), 0xC86432u);
+  EXPECT_EQ(GfxReadPixel(1, 0), GfxRgb(100, 50, 125));
+  EXPECT_EQ(GfxReadPixel(2, 0), GfxRgb(0, 0, 200));
+  GfxDraw(0, 1, alpha, false);
+  for (int x = 0; x < 3; ++x) {
+    EXPECT_EQ(GfxReadPixel(x, 1), GfxRgb(200, 100, 50)) << x;
+  }
+}
+
+TEST_F(Renderer, AddsTheSourceTimesTheAmount) {
+  GfxSetClearColour(100, 100, 100);
+  GfxClear();
+  GfxSetBlend(2, 128);
+  GfxDraw(0, 0, alpha, false);
+  // 200, 100 and 50 x 128 / 255 added to 100 each.
+  EXPECT_EQ(GfxReadPixel(0, 0), GfxRgb(200, 150, 125));
+  GfxSetBlend(2, 255);
+  GfxDraw(0, 0, alpha, false);
+  EXPECT_EQ(GfxReadPixel(0, 0), GfxRgb(255, 250, 175));
+  // With the transparent flag the alpha weighs in as well.
+  GfxSetBlend(2, 255);
+  GfxDraw(10, 0, alpha, true);
+  EXPECT_EQ(GfxReadPixel(11, 0), GfxRgb(200, 150, 125));
+  EXPECT_EQ(GfxReadPixel(12, 0), GfxRgb(100, 100, 100));
+  GfxSetBlend(2, 999);  // clamped to 255
+  GfxFillRect(20, 0, 21, 1, GfxRgb(10, 20, 30), true);
+  EXPECT_EQ(GfxReadPixel(20, 0), GfxRgb(110, 120, 130));
+}
+
+TEST_F(Renderer, BrightnessMultipliesPicturesAndRectangles) {
+  GfxSetBright(130, 130, 130);
+  GfxDraw(0, 0, alpha, false);
+  EXPECT_EQ(GfxReadPixel(0, 0), GfxRgb(102, 51, 25));
+  GfxFillRect(0, 1, 4, 3, GfxRgb(255, 255, 255), true);
+  EXPECT_EQ(GfxReadPixel(3, 2), GfxRgb(130, 130, 130));
+  EXPECT_EQ(GfxReadPixel(4, 2), 0u);
+  GfxSetBright(255, 0, 128);
+  GfxDraw(0, 4, quad, false);
+  EXPECT_EQ(GfxReadPixel(1, 5), GfxRgb(255, 0, 0));
+  EXPECT_EQ(GfxReadPixel(0, 5), GfxRgb(0, 0, 128));
+  GfxSetBright(130, 130, 130);
+  GfxSetBlend(2, 255);
+  GfxClear();
+  GfxDraw(0, 0, alpha, false);
+  EXPECT_EQ(GfxReadPixel(0, 0), GfxRgb(102, 51, 25));
+}
+
+TEST_F(Renderer, OutlineRectangleLeavesItsInside) {
+  GfxFillRect(10, 10, 15, 14, red, false);
+  EXPECT_EQ(GfxReadPixel(10, 10), red);
+  EXPECT_EQ(GfxReadPixel(14, 13), red);
+  EXPECT_EQ(GfxReadPixel(12, 12), 0u);
+  EXPECT_EQ(GfxReadPixel(15, 13), 0u);
+}
+
+TEST_F(Renderer, InvertKeepsAlphaAndStripCutsRowByRow) {
+  int inverted = GfxInvert(alpha);
+  ASSERT_NE(inverted, -1);
+  GfxDraw(0, 0, inverted, true);
+  EXPECT_EQ(GfxReadPixel(0, 0), GfxRgb(55, 155, 205));
+  EXPECT_EQ(GfxReadPixel(2, 0), 0u);
+  EXPECT_EQ(GfxInvert(-1), -1);
+
+  int cells[4];
+  ASSERT_EQ(GfxLoadStrip(fixture("quad.png"), 4, 2, 2, 1, 1, cells), 0);
+  const Colour want[4] = {red, green, blue, yellow};
+  for (int i = 0; i < 4; ++i) {
+    GfxDraw(0, 0, cells[i], false);
+    EXPECT_EQ(GfxReadPixel(0, 0), want[i]) << "cell " << i;
+    EXPECT_EQ(GfxImageWidth(cells[i]), 1);
+  }
+  int missing[3] = {7, 7, 7};
+  EXPECT_EQ(GfxLoadStrip("GameData\\none.png", 3, 3, 1, 8, 8, missing), -1);
+  for (int handle : missing) {
+    EXPECT_EQ(handle, -1);
+  }
+  EXPECT_EQ(GfxLoadImage("GameData\\none.png"), -1);
+  EXPECT_EQ(GfxImageWidth(-1), 0);
+  GfxDraw(0, 0, -1, true);  // nothing happens
+}
+
+TEST_F(Renderer, ReportsPictureDrawsToTheListener) {
+  std::vector<DrawCall> calls;
+  GfxSetDrawListener([&](const DrawCall& c) { calls.push_back(c); });
+  GfxSetBright(130, 130, 130);
+  GfxSetBlend(2, 77);
+  GfxDrawStretched(40, 30, 8, 60, quad, true);
+  GfxDraw(1, 2, -1, true);
+  GfxFillRect(0, 0, 3, 3, red, true);
+  GfxSetDrawListener(nullptr);
+  ASSERT_EQ(calls.size(), 2u);
+  const DrawCall& c = calls[0];
+  EXPECT_EQ(c.image, quad);
+  EXPECT_EQ(std::vector<int>({c.x1, c.y1, c.x2, c.y2}),
+            std::vector<int>({40, 30, 8, 60}));
+  EXPECT_TRUE(c.transparent);
+  EXPECT_EQ(c.blendMode, 2);
+  EXPECT_EQ(c.blendAmount, 77);
+  EXPECT_EQ(c.brightR, 130);
+  EXPECT_EQ(calls[1].image, -1);
+}
+
+TEST_F(Renderer, PresentKeepsTheFrameAndSavesIt) {
+  ScratchDir dir;
+  GfxFillRect(0, 0, 640, 480, GfxRgb(1, 2, 3), true);
+  GfxPresent();
+  GfxClear();
+  EXPECT_EQ(GfxReadPresentedPixel(639, 479), GfxRgb(1, 2, 3));
+  EXPECT_EQ(GfxReadPixel(639, 479), 0u);
+  ASSERT_TRUE(GfxSavePresentedPng("shot.png"));
+  int shot = GfxLoadImage("shot.png");
+  EXPECT_EQ(GfxImageWidth(shot), 640);
+  GfxDraw(0, 0, shot, false);
+  EXPECT_EQ(GfxReadPixel(320, 240), GfxRgb(1, 2, 3));
+}
+
+}  // namespace
