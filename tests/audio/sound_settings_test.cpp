@@ -1,0 +1,112 @@
+#include "audio/sound_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "audio/sound_table.h"
+#include "platform/platform.h"
+#include "shell/keys.h"
+#include "sound_fixture.h"
+
+namespace {
+
+using Plays = std::vector<std::pair<std::string, int>>;
+
+class SoundSettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ensureHeadlessPlatform();
+    sounds = SoundTable{};
+    loadSounds();
+    resetKeys();
+    musicChosenThisVisit = false;
+  }
+  void TearDown() override { stopAllMusic(); }
+
+  // One frame of the screen with these keys pressed; they are let go
+  // afterwards so that the next frame can press them again.
+  bool frame(std::initializer_list<Key> keys) {
+    for (Key k : keys) {
+      KeySetDown(k, true);
+    }
+    updateKeys();
+    bool left = runSoundSettings();
+    for (Key k : keys) {
+      KeySetDown(k, false);
+    }
+    updateKeys();
+    return left;
+  }
+
+  ScratchDir dir;
+  SoundFiles files;
+};
+
+TEST_F(SoundSettingsTest, CursorWrapsAndPreviewsOnce) {
+  struct Case {
+    std::initializer_list<Key> keys;
+    int cursor;
+    Plays plays;
+  };
+  const Case cases[] = {
+      {{Key::Up}, 2, {{"select", 1}, {"jazz", 1}}},
+      {{Key::Down}, 0, {{"select", 1}, {"play", 1}}},
+      {{Key::Down}, 1, {{"select", 1}, {"celeste", 1}}},
+      // Both in one frame: Up first, then Down.
+      {{Key::Up, Key::Down},
+       1,
+       {{"select", 1}, {"play", 1}, {"select", 1}, {"celeste", 1}}},
+  };
+  for (const Case& c : cases) {
+    PlayRecorder recorder;
+    EXPECT_FALSE(frame(c.keys));
+    EXPECT_EQ(sounds.musicCursor, c.cursor);
+    EXPECT_EQ(recorder.plays, c.plays) << "cursor " << c.cursor;
+  }
+}
+
+TEST_F(SoundSettingsTest, PreviewStopsTheTitleMusic) {
+  SndPlay(sounds.op, 3);
+  frame({});
+  EXPECT_EQ(SndIsPlaying(sounds.op), 1) << "the title music goes on";
+  frame({Key::Down});
+  EXPECT_EQ(SndIsPlaying(sounds.op), 0);
+  EXPECT_EQ(SndIsPlaying(sounds.musicHandles[1]), 1);
+}
+
+TEST_F(SoundSettingsTest, ZChoosesAndXLeaves) {
+  frame({Key::Down});
+  {
+    PlayRecorder recorder;
+    frame({Key::Z});
+    EXPECT_EQ(recorder.plays, (Plays{{"ok", 1}}));
+  }
+  EXPECT_EQ(sounds.chosenMusicIndex, 1);
+  EXPECT_EQ(sounds.playMusic, sounds.musicHandles[1]);
+  frame({Key::Down});
+  frame({Key::Z});  // the last choice counts
+  EXPECT_EQ(sounds.chosenMusicIndex, 2);
+  EXPECT_EQ(sounds.playMusic, sounds.musicHandles[2]);
+
+  PlayRecorder recorder;
+  EXPECT_TRUE(frame({Key::X}));
+  EXPECT_EQ(recorder.plays, (Plays{{"ok", 1}}));
+  EXPECT_EQ(sounds.musicCursor, 0);
+  EXPECT_FALSE(musicChosenThisVisit);
+  EXPECT_EQ(SndIsPlaying(sounds.musicHandles[2]), 0);
+  EXPECT_EQ(GfxFontSize(), 16);
+
+  // A visit without Z plays cancel and keeps the earlier choice.
+  recorder.plays.clear();
+  frame({Key::Up});
+  recorder.plays.clear();
+  EXPECT_TRUE(frame({Key::X}));
+  EXPECT_EQ(recorder.plays, (Plays{{"cancel", 1}}));
+  EXPECT_EQ(sounds.chosenMusicIndex, 2);
+  EXPECT_EQ(sounds.playMusic, sounds.musicHandles[2]);
+}
+
+}  // namespace

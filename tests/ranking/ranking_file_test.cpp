@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "headless_fixture.h"
+#include "ranking/ranking_table.h"
+
+namespace {
+
+std::string readBack(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+RankingTable tableOf(std::vector<RankingEntry> filled) {
+  RankingTable table;
+  table.fileName = "Data\\rank.dat";
+  for (size_t i = 0; i < filled.size(); ++i) {
+    table.rows[i] = filled[i];
+  }
+  return table;
+}
+
+std::vector<int> times(const RankingTable& t) {
+  std::vector<int> out;
+  for (const RankingEntry& e : t.rows) {
+    out.push_back(e.time);
+  }
+  return out;
+}
+
+std::vector<std::string> names(const RankingTable& t) {
+  std::vector<std::string> out;
+  for (const RankingEntry& e : t.rows) {
+    out.push_back(e.name);
+  }
+  return out;
+}
+
+TEST(RankingReader, FileContents) {
+  struct Case {
+    const char* what;
+    const char* bytes;  // nullptr: no file
+    std::vector<int> times;
+    std::vector<std::string> names;
+  };
+  const std::vector<int> empty(10, -1);
+  const Case cases[] = {
+      {"missing file", nullptr, empty, std::vector<std::string>(10)},
+      {"four lines, CR LF and LF, last unterminated",
+       "ann,100\r\nbob, 200\ncy,-1\r\ndee,+40x",
+       {100, 200, -1, 40, -1, -1, -1, -1, -1, -1},
+       {"ann", "bob", "", "dee", "", "", "", "", "", ""}},
+      {"a line without a comma leaves its row empty",
+       "ann,100\r\nno comma here\r\ncy,300\r\n",
+       {100, -1, 300, -1, -1, -1, -1, -1, -1, -1},
+       {"ann", "", "cy", "", "", "", "", "", "", ""}},
+      {"no digits read as 0, the first comma splits",
+       "zero,\r\na,b,7\r\n",
+       {0, 0, -1, -1, -1, -1, -1, -1, -1, -1},
+       {"zero", "a", "", "", "", "", "", "", "", ""}},
+      {"lines past the tenth are ignored",
+       "a,1\nb,2\nc,3\nd,4\ne,5\nf,6\ng,7\nh,8\ni,9\nj,10\nk,11\nl,12\n",
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+       {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}},
+      {"garbage names are cut to ten printable bytes",
+       "\x81\x40\x01toolongname12345,5\r\n,99999999999999\r\nneg,-7\r\n",
+       {5, 2147483647, -1, -1, -1, -1, -1, -1, -1, -1},
+       {"@toolongna", "", "", "", "", "", "", "", "", ""}},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    if (c.bytes != nullptr) {
+      dir.write("Data\\rank.dat", c.bytes);
+    }
+    RankingTable table = loadRanking("Data\\rank.dat");
+    EXPECT_EQ(table.fileName, "Data\\rank.dat");
+    EXPECT_EQ(times(table), c.times) << c.what;
+    EXPECT_EQ(names(table), c.names) << c.what;
+  }
+}
+
+TEST(RankingReader, BinaryGarbageNeverCrashes) {
+  ScratchDir dir;
+  std::string bytes;
+  for (int i = 0; i < 4096; ++i) {
+    bytes += static_cast<char>((i * 73 + 11) % 256);
+  }
+  dir.write("Data\\rank.dat", bytes);
+  RankingTable table = loadRanking("Data\\rank.dat");
+  for (const RankingEntry& e : table.rows) {
+    EXPECT_LE(e.name.size(), 10u);
+    EXPECT_EQ(e.name.find(','), std::string::npos);
+    EXPECT_GE(e.time, -1);
+  }
+}
+
+TEST(RankPlace, EqualTimesStandBelow) {
+  RankingTable table = tableOf({{"a", 10}, {"b", 20}, {"c", 20}, {"d", 30}});
+  const std::pair<int, int> cases[] = {{5, 1},  {10, 2}, {20, 4},
+                                       {25, 4}, {30, 5}, {1000, 5}};
+  for (auto [time, place] : cases) {
+    EXPECT_EQ(rankPlace(table, time), place) << "time " << time;
+  }
+  RankingTable full;
+  for (int k = 0; k < 10; ++k) {
+    full.rows[k] = {"x", 100 + k};
+  }
+  EXPECT_EQ(rankPlace(full, 109), 0) << "equal to the tenth: no place";
+  EXPECT_EQ(rankPlace(full, 108), 10);
+}
+
+TEST(InsertRanking, PushesDownAndDropsRowTen) {
+  RankingTable full;
+  for (int k = 0; k < 10; ++k) {
+    full.rows[k] = {std::string(1, static_cast<char>('a' + k)), 100 + 10 * k};
+  }
+  RankingTable t = full;
+  EXPECT_EQ(insertRanking(t, {"new", 1}), 1);
+  EXPECT_EQ(times(t),
+            (std::vector<int>{1, 100, 110, 120, 130, 140, 150, 160, 170, 180}));
+  t = full;
+  EXPECT_EQ(insertRanking(t, {"eq", 120}), 4) << "below the older 120";
+  EXPECT_EQ(names(t), (std::vector<std::string>{"a", "b", "c", "eq", "d", "e",
+                                                "f", "g", "h", "i"}));
+  t = full;
+  EXPECT_EQ(insertRanking(t, {"late", 999}), 10) << "no place: row 10";
+  EXPECT_EQ(t.rows[9].name, "late");
+  EXPECT_EQ(t.rows[8].name, "i");
+
+  RankingTable sparse = tableOf({{"a", 50}});
+  EXPECT_EQ(insertRanking(sparse, {"b", 70}), 2);
+  EXPECT_EQ(times(sparse),
+            (std::vector<int>{50, 70, -1, -1, -1, -1, -1, -1, -1, -1}));
+}
+
+TEST(SaveRanking, TenLinesWithEmptyRows) {
+  ScratchDir dir;
+  dir.write("Data\\rank.dat",
+            "old,1\r\nmany,2\r\nlines,3\r\n" + std::string(20, '\n'));
+  RankingTable table = tableOf({{"ann", 95}, {"", 300}});
+  ASSERT_TRUE(saveRanking(table));
+  EXPECT_EQ(readBack("Data/rank.dat"),
+            "ann,95\r\n,300\r\n,-1\r\n,-1\r\n,-1\r\n,-1\r\n,-1\r\n,-1\r\n"
+            ",-1\r\n,-1\r\n");
+  EXPECT_FALSE(std::filesystem::exists(rankingTempPath(table)));
+  RankingTable back = loadRanking("Data\\rank.dat");
+  EXPECT_EQ(times(back), times(table));
+  EXPECT_EQ(names(back), names(table));
+}
+
+TEST(SaveRanking, InterruptedBeforeTheRenameKeepsTheOldFile) {
+  ScratchDir dir;
+  const std::string old = "ann,95\r\nbob,120\r\n";
+  dir.write("Data\\rank.dat", old);
+  RankingTable table = loadRanking("Data\\rank.dat");
+  insertRanking(table, {"cy", 10});
+  // The game dies after writing the new contents, before the rename.
+  ASSERT_TRUE(writeRankingFile(table, rankingTempPath(table)));
+  EXPECT_EQ(readBack("Data/rank.dat"), old);
+  EXPECT_EQ(loadRanking("Data\\rank.dat").rows[0].name, "ann");
+  // The next save goes over the leftover.
+  ASSERT_TRUE(saveRanking(table));
+  EXPECT_EQ(loadRanking("Data\\rank.dat").rows[0].name, "cy");
+}
+
+TEST(SaveRanking, MissingFolderFailsWithoutThrowing) {
+  ScratchDir dir;
+  RankingTable table = tableOf({{"ann", 95}});
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(saveRanking(table));
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_EQ(table.rows[0].name, "ann");
+}
+
+TEST(RankingScreen, RowTexts) {
+  const std::pair<RankingEntry, const char*> cases[] = {
+      {{"", -1}, " 3:           -- min -- sec"},
+      {{"ann", 95}, " 3:ann         1 min 35 sec "},
+      // Whole minutes: an hour-long time never looks faster than it is.
+      {{"slow", 3725}, " 3:slow       62 min  5 sec "},
+      {{"", 0}, " 3:            0 min  0 sec "},
+  };
+  for (const auto& [entry, text] : cases) {
+    EXPECT_EQ(rankingRowText(3, entry), text) << entry.time;
+  }
+  EXPECT_EQ(rankingRowText(10, {"abcdefghij", 59}),
+            "10:abcdefghij  0 min 59 sec ");
+}
+
+}  // namespace

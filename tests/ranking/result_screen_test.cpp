@@ -1,0 +1,158 @@
+#include "ranking/result_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "audio/sound_table.h"
+#include "headless_fixture.h"
+#include "platform/platform.h"
+#include "ranking/ranking_table.h"
+#include "shell/keys.h"
+#include "shell/run_state.h"
+#include "tiny_png.h"
+
+namespace {
+
+std::string show(const RunTimer& t) {
+  return std::to_string(t.hours) + ":" + std::to_string(t.minutes) + ":" +
+         std::to_string(t.seconds) + "." + std::to_string(t.frames);
+}
+
+TEST(ClearTime, PenaltyCarries) {
+  struct Case {
+    RunTimer before;
+    int gameOvers;
+    bool timerStopped;
+    RunTimer after;
+  };
+  const Case cases[] = {
+      {{0, 59, 55, 12}, 1, false, {1, 0, 5, 12}},
+      {{0, 0, 0, 0}, 3, false, {0, 0, 30, 0}},
+      {{2, 59, 59, 59}, 6, false, {3, 0, 59, 59}},
+      {{0, 1, 0, 0}, 0, false, {0, 1, 0, 0}},
+      // A message still open at the clear keeps the penalty off.
+      {{0, 1, 0, 0}, 2, true, {0, 1, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    runState = RunState{};
+    runState.timer = c.before;
+    runState.gameOverCount = c.gameOvers;
+    runState.timerStopped = c.timerStopped;
+    addClearPenalty();
+    EXPECT_EQ(show(runState.timer), show(c.after))
+        << show(c.before) << " + " << c.gameOvers;
+  }
+}
+
+TEST(ClearTime, BonusNeverBelowZero) {
+  const std::pair<RunTimer, RunTimer> cases[] = {
+      {{0, 0, 29, 40}, {0, 0, 0, 40}}, {{0, 0, 30, 0}, {0, 0, 0, 0}},
+      {{0, 1, 10, 5}, {0, 0, 40, 5}},  {{1, 0, 0, 0}, {0, 59, 30, 0}},
+      {{0, 0, 0, 0}, {0, 0, 0, 0}},
+  };
+  for (const auto& [before, after] : cases) {
+    runState = RunState{};
+    runState.timer = before;
+    takeNoContinueBonus();
+    EXPECT_EQ(show(runState.timer), show(after)) << show(before);
+  }
+  runState.timer = {1, 2, 3, 59};
+  EXPECT_EQ(clearTime(), 3723);
+}
+
+class ResultScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ensureHeadlessPlatform();
+    runState = RunState{};
+    resultStep = 0;
+    resultFrame = 0;
+    resetKeys();
+  }
+  int frame(bool z) {
+    KeySetDown(Key::Z, z);
+    updateKeys();
+    return drawResult(0, 1, 40, table);
+  }
+  RankingTable table;
+};
+
+TEST_F(ResultScreenTest, StepsEveryFiftyFramesAndWaitsForZ) {
+  // Presses of Z in steps 0 to 3 are not taken.
+  auto zDown = [](int f) { return f == 1 || f == 75 || f == 120 || f == 170; };
+  for (int f = 1; f <= 200; ++f) {
+    EXPECT_EQ(frame(zDown(f)), 0) << "frame " << f;
+    EXPECT_EQ(resultStep, f / 50) << "frame " << f;
+  }
+  for (int f = 0; f < 30; ++f) {
+    EXPECT_EQ(frame(false), 0);
+    EXPECT_EQ(resultStep, 4);
+  }
+  EXPECT_EQ(frame(true), 0) << "the first Z of step 4 is taken";
+  EXPECT_EQ(resultStep, 5);
+  EXPECT_EQ(resultFrame, 0);
+  int frames = 0;
+  int answer = 0;
+  while (answer == 0 && frames < 100) {
+    answer = frame(true);
+    ++frames;
+  }
+  EXPECT_EQ(answer, 2);
+  EXPECT_EQ(frames, 61);
+  EXPECT_EQ(resultStep, 0);
+  EXPECT_EQ(resultFrame, 0);
+}
+
+TEST_F(ResultScreenTest, RankInFlashesEveryThirdFrame) {
+  ScratchDir dir;
+  dir.write("rankin.png", tinyPng());
+  rankinImage = GfxLoadImage("rankin.png");
+  ASSERT_NE(rankinImage, -1);
+  resultStep = 5;
+  std::vector<int> flashFrames;
+  int f = 0;
+  GfxSetDrawListener([&](const DrawCall& call) {
+    if (call.image == rankinImage) {
+      flashFrames.push_back(f);
+    }
+  });
+  int answer = 0;
+  while (answer == 0 && f < 100) {
+    ++f;
+    answer = frame(false);
+  }
+  GfxSetDrawListener(nullptr);
+  rankinImage = -1;
+  EXPECT_EQ(answer, 2);
+  ASSERT_EQ(flashFrames.size(), 20u);
+  EXPECT_EQ(flashFrames.front(), 3);
+  EXPECT_EQ(flashFrames.back(), 60);
+}
+
+TEST_F(ResultScreenTest, ZWithoutAPlaceReturnsToTheTitle) {
+  for (int k = 0; k < 10; ++k) {
+    table.rows[k] = {"x", 60 + k};
+  }
+  table.rows[9].time = 100;  // equal to the clear time: no place
+  resultStep = 4;
+  EXPECT_EQ(frame(true), 1);
+  EXPECT_EQ(resultStep, 0);
+  table.rows[9].time = 101;
+  resultStep = 4;
+  frame(false);
+  EXPECT_EQ(frame(true), 0);
+  EXPECT_EQ(resultStep, 5);
+}
+
+TEST(HintLine, NamesTheModeKeys) {
+  EXPECT_NE(std::string(hintLine(GameMode::Normal)).find("Dキー"),
+            std::string::npos);
+  EXPECT_NE(std::string(hintLine(GameMode::Death)).find("Eキー"),
+            std::string::npos);
+  EXPECT_EQ(std::string(hintLine(GameMode::Extra)),
+            "※お見事！！あなたは伝説のツムギかもしれない※");
+}
+
+}  // namespace
