@@ -60,6 +60,14 @@ def seam_jump(x, end, loop_start):
     return jump, float(np.percentile(near, 99)), float(np.median(near))
 
 
+def entry_jump(x, loop_start):
+    """The step into the loop start on the first pass (from the intro), the
+    natural size of whatever begins there."""
+    if loop_start == 0:
+        return 0.0
+    return float(np.abs(x[loop_start] - x[loop_start - 1]).max())
+
+
 def spectrogram_png(x, path, seconds_per_px=0.05, height=256):
     from PIL import Image
     mono = x.mean(axis=1) if x.ndim == 2 else x

@@ -55,7 +55,7 @@ def master(song, mix):
     return soft_limit(mix)
 
 
-def build_song(name, out_dir, spectro_dir):
+def build_song(name, out_dir, spectro_dir, show_parts):
     t0 = time.time()
     song = songs.SONGS[name]()
     mix = master(song, song.render())
@@ -64,13 +64,19 @@ def build_song(name, out_dir, spectro_dir):
     y = audio_io.decode(path)
     ok_len = 'ok' if len(y) == song.length else 'LENGTH MISMATCH'
     jump, p99, med = audio_io.seam_jump(y, len(y), song.loop_start)
+    first = audio_io.entry_jump(y, song.loop_start)
     print('%-10s %6.2f s (%d samples, %s)  loop %d  %5.1f bpm  %7d bytes'
-          '  peak %5.1f dB  rms %5.1f dB  seam %.4f (99%% %.4f, median %.4f)'
-          '  [%.0f s]' %
+          '  peak %5.1f dB  rms %5.1f dB  seam %.4f (first pass %.4f, 99%% %.4f,'
+          ' median %.4f)  [%.0f s]' %
           (song.name, len(y) / SR, len(y), ok_len, song.loop_start, song.bpm,
            os.path.getsize(path), audio_io.db(np.abs(y).max()),
-           audio_io.db(np.sqrt(np.mean(y ** 2))), jump, p99, med,
+           audio_io.db(np.sqrt(np.mean(y ** 2))), jump, first, p99, med,
            time.time() - t0))
+    if show_parts:
+        total = sum(song.part_rms.values())
+        print('           parts: ' + '  '.join(
+            '%s %.0f%%' % (k, 100 * v / total)
+            for k, v in song.part_rms.items()))
     if spectro_dir:
         os.makedirs(spectro_dir, exist_ok=True)
         audio_io.spectrogram_png(y, os.path.join(spectro_dir,
@@ -89,6 +95,8 @@ def main():
     ap.add_argument('--effects', action='store_true', help='effects only')
     ap.add_argument('--music', action='store_true', help='music only')
     ap.add_argument('--spectrogram', metavar='DIR')
+    ap.add_argument('--parts', action='store_true',
+                    help='print each part\'s share of the level')
     args = ap.parse_args()
     se_dir = os.path.join(SOUND_DIR, 'se')
     os.makedirs(se_dir, exist_ok=True)
@@ -103,7 +111,7 @@ def main():
         if name in effects.EFFECTS:
             build_effect(name, se_dir)
         elif name in songs.SONGS:
-            build_song(name, SOUND_DIR, args.spectrogram)
+            build_song(name, SOUND_DIR, args.spectrogram, args.parts)
         else:
             sys.exit('unknown sound: %s' % name)
 

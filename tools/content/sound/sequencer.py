@@ -8,12 +8,13 @@ body (release tails, reverb, echoes) is added back onto the samples from
 the loop start on, which is what the listener hears after the jump.
 """
 
+import itertools
 from fractions import Fraction
 
 import numpy as np
 
 import drums
-from dsp import (SR, RNG, midi_hz, pan_gains, reverb_ir,
+from dsp import (SR, RNG, seconds, midi_hz, pan_gains, reverb_ir,
                  convolve_stereo_send, echo)
 
 NOTE_BASE = {'C': 0, 'D': 2, 'E': 4, 'F': 5, 'G': 7, 'A': 9, 'B': 11}
@@ -74,28 +75,26 @@ class Chord:
 
 
 def voicings(chord, lo, hi, count):
+    """Every close-enough spread of `count` chord tones inside lo..hi that
+    holds the chord's essential tones (all but the fifth when voices are
+    short); only the root and the fifth may be doubled."""
     pcs = chord.pcs()
-    if len(pcs) > count:
-        drop = [p for p in pcs if p != chord.root and
-                p != (chord.root + 7) % 12]
-        keep = [chord.root] + drop
-        if (chord.root + 7) % 12 in pcs and len(keep) < count:
-            keep.append((chord.root + 7) % 12)
-        pcs = keep[:count]
-    while len(pcs) < count:
-        pcs = pcs + [pcs[len(pcs) % len(pcs) - len(pcs)]]
+    fifth = (chord.root + 7) % 12
+    essential = [p for p in pcs if p != fifth or len(pcs) <= count]
+    essential = essential[:count]
+    doubles = {chord.root, fifth}
+    pool = [p for p in range(lo, hi + 1) if p % 12 in pcs]
     out = []
-    for inv in range(len(pcs)):
-        order = pcs[inv:] + pcs[:inv]
-        for base in range(lo, hi):
-            if base % 12 != order[0]:
-                continue
-            notes = [base]
-            for p in order[1:]:
-                nxt = notes[-1] + 1 + (p - notes[-1] - 1) % 12
-                notes.append(nxt)
-            if notes[-1] <= hi:
-                out.append(sorted(notes))
+    for combo in itertools.combinations(pool, count):
+        got = [p % 12 for p in combo]
+        if any(e not in got for e in essential):
+            continue
+        if any(got.count(g) > 1 and g not in doubles for g in set(got)):
+            continue
+        gaps = np.diff(combo)
+        if len(gaps) and (gaps[1:].max(initial=0) > 9 or gaps[0] > 12):
+            continue
+        out.append(list(combo))
     return out
 
 
@@ -182,7 +181,8 @@ class Part:
 class Song:
 
     def __init__(self, name, loop_ms, intro_beats, body_beats, bpm=None,
-                 bar_beats=4, tail=6.0, room=None, wet=0.25, level=1.0):
+                 bar_beats=4, tail=6.0, room=None, wet=0.25, level=1.0,
+                 seam_fade=0.12):
         self.name = name
         self.loop_ms = loop_ms
         self.bar_beats = bar_beats
@@ -198,6 +198,7 @@ class Song:
         self.room = room or {}
         self.wet = wet
         self.level = level
+        self.seam_fade = seam_fade
         self.parts = []
 
     @property
@@ -224,13 +225,43 @@ class Song:
         return beat * self.spb
 
     def render(self):
+        """The whole track: the intro and the body are rendered apart. The
+        body's tail is folded onto the loop start and whatever of it starts
+        a hair early (humanised onsets) onto the end; the intro is cut at
+        the loop start and its last moments cross into a copy of the body's
+        last moments, so that both ways into the loop start (from the intro
+        on the first pass, from the end on every later one) arrive from the
+        same sound."""
+        self.part_rms = {}
+        cache = {}
+        ls, end = self.loop_start, self.length
+        stem = self._stem(cache, lambda b: b >= self.intro_beats)
+        pre = min(ls, SR)
+        early = stem[ls - pre:ls].copy()
+        stem[:ls] = 0.0
+        body = self.wrap(stem)
+        body[end - pre:end] += early
+        if ls == 0:
+            return body
+        intro = self._stem(cache, lambda b: b < self.intro_beats)
+        w = min(seconds(self.seam_fade), ls)
+        ramp = np.linspace(0.0, np.pi / 2, w)[:, None]
+        out = body.copy()
+        out[:ls - w] += intro[:ls - w]
+        out[ls - w:ls] += intro[ls - w:ls] * np.cos(ramp) + \
+            body[end - w:end] * np.sin(ramp)
+        return out
+
+    def _stem(self, cache, wanted):
         n = self.length + int(self.tail * SR)
         dry = np.zeros((n, 2))
         send = np.zeros(n)
-        cache = {}
         for part in self.parts:
+            notes = [nt for nt in part.notes if wanted(nt[0])]
+            if not notes:
+                continue
             buf = np.zeros((n, 2))
-            for beat, length, note, vel in part.notes:
+            for beat, length, note, vel in notes:
                 start = self.sample_of(beat, part.swing)
                 start += RNG.normal(0.0, part.humanize * SR)
                 start = int(round(max(start, 0.0)))
@@ -246,6 +277,9 @@ class Song:
                     if key not in cache:
                         cache[key] = part.inst(midi_hz(note), dur, vel)
                 sound = cache[key]
+                if len(sound) and sound[0] != 0.0:
+                    # A 1 ms ramp: no note starts on a step.
+                    sound[:44] *= np.linspace(0.0, 1.0, len(sound[:44]))
                 amp = vel ** part.vel_curve * (1 + RNG.normal(0, 0.04))
                 pan = part.pan + (RNG.uniform(-part.spread, part.spread)
                                   if part.spread else 0.0)
@@ -261,10 +295,11 @@ class Song:
                 buf = buf + e
             dry += buf
             send += buf.sum(axis=1) * 0.5 * part.reverb
+            self.part_rms[part.name] = self.part_rms.get(part.name, 0.0) + \
+                float(np.sqrt(np.mean(buf ** 2)))
         ir = reverb_ir(**self.room)
         wet = convolve_stereo_send(send, ir)[:n] * self.wet
-        mix = dry + wet
-        return self.wrap(mix)
+        return dry + wet
 
     def wrap(self, mix):
         """Fold what rings past the end back onto the loop start."""

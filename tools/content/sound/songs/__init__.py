@@ -1,4 +1,11 @@
 """The game's music, one module per track; each module's build() returns a
-Song ready to render."""
+Song ready to render, named after the file it becomes."""
+
+import importlib
+
+TRACKS = ['op', 'play']
 
 SONGS = {}
+for _module in TRACKS:
+    _m = importlib.import_module('songs.' + _module)
+    SONGS[_m.NAME] = _m.build
