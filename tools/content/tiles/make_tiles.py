@@ -1,0 +1,65 @@
+"""Draws the school tileset and the small in-play pictures.
+
+    /usr/bin/python3 tools/content/tiles/make_tiles.py
+
+rewrites, from the code in this folder alone (no input files):
+  game/GameData/MapChip/dhfiu.png         the 384 x 448 chip sheet
+  game/GameData/MapData/AtariData.csv     collision values (from chips.py)
+  tools/content/tiles/chips.json          chip table for the map tooling
+  tools/content/tiles/chip_catalogue.md   the same, to read
+  game/GameData/Picture/*.png             cones, markers, HUD, floor plates, sky
+Preview renders for checking by eye: preview.py in this folder.
+"""
+
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import chips  # noqa: E402
+import floors  # noqa: E402
+import furniture  # noqa: E402
+import pictures  # noqa: E402
+import pixel as X  # noqa: E402
+import rooftop  # noqa: E402
+import walls  # noqa: E402
+
+SHEET_PATH = os.path.join(chips.ROOT, "game", "GameData", "MapChip", "dhfiu.png")
+
+
+def drawings():
+    table = {}
+    for module in (floors, walls, furniture, rooftop):
+        for index, fn in module.CHIPS.items():
+            if index in table:
+                raise SystemExit("chip %d is drawn twice" % index)
+            table[index] = fn
+    defined = set(chips.by_index())
+    missing = defined - set(table)
+    extra = set(table) - defined
+    if missing or extra:
+        raise SystemExit("chip table and drawings differ: missing %s, undefined %s"
+                         % (sorted(missing), sorted(extra)))
+    return table
+
+
+def build_sheet():
+    sheet = X.canvas(chips.COLUMNS * 32, chips.ROWS * 32)
+    for index, fn in sorted(drawings().items()):
+        chip = fn()
+        if chip.shape != (32, 32, 4):
+            raise SystemExit("chip %d has shape %s" % (index, chip.shape))
+        row, col = divmod(index, chips.COLUMNS)
+        sheet[row * 32:(row + 1) * 32, col * 32:(col + 1) * 32] = chip
+    return sheet
+
+
+def main():
+    chips.write_tables()
+    X.save_png(build_sheet(), SHEET_PATH)
+    pictures.write_all()
+
+
+if __name__ == "__main__":
+    main()
