@@ -83,29 +83,35 @@ def upscale(img, fx, fy=None):
     return np.repeat(np.repeat(img, fy, axis=0), fx, axis=1)
 
 
-def save_png(arr_or_img, rel, quantize=True, colors=256):
-    """Save under game/GameData; palette-quantise when it loses nothing."""
+def save_png(arr_or_img, rel):
+    """Save under game/GameData: a palette PNG when that is exact, else
+    RGB (opaque pictures) or RGBA."""
     img = arr_or_img if isinstance(arr_or_img, Image.Image) else Image.fromarray(arr_or_img)
     path = os.path.join(GAMEDATA, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    if quantize:
-        img = to_palette(img, colors)
+    rgba = img.convert("RGBA")
+    exact = to_palette(rgba)
+    if exact is not None:
+        img = exact
+    elif np.asarray(rgba)[:, :, 3].min() == 255:
+        img = rgba.convert("RGB")
+    else:
+        img = rgba
     img.save(path, optimize=True)
     return path
 
 
 def to_palette(img, colors=256):
-    """Palette image (with a tRNS table for alpha); exact when few colours."""
-    rgba = img.convert("RGBA")
-    arr = np.asarray(rgba)
+    """Exact palette image (with a tRNS table for alpha), or None."""
+    arr = np.asarray(img.convert("RGBA"))
     flat = arr.reshape(-1, 4)
     uniq, inverse = np.unique(flat, axis=0, return_inverse=True)
-    if len(uniq) <= colors:
-        pal_img = Image.fromarray(inverse.reshape(arr.shape[:2]).astype(np.uint8), "P")
-        pal = uniq[:, :3].flatten().tolist()
-        pal_img.putpalette(pal + [0] * (768 - len(pal)))
-        alpha = uniq[:, 3].tolist()
-        if any(v < 255 for v in alpha):
-            pal_img.info["transparency"] = bytes(alpha)
-        return pal_img
-    return rgba.quantize(colors, method=Image.Quantize.FASTOCTREE, dither=Image.Dither.FLOYDSTEINBERG)
+    if len(uniq) > colors:
+        return None
+    pal_img = Image.fromarray(inverse.reshape(arr.shape[:2]).astype(np.uint8), "P")
+    pal = uniq[:, :3].flatten().tolist()
+    pal_img.putpalette(pal + [0] * (768 - len(pal)))
+    alpha = uniq[:, 3].tolist()
+    if any(v < 255 for v in alpha):
+        pal_img.info["transparency"] = bytes(alpha)
+    return pal_img

@@ -1,0 +1,190 @@
+"""Title backdrops: the school under the moon, and the blood-red night.
+
+The menu is set by the game at x 250..450, y 260..410 in white and grey,
+so both backdrops keep that area free of detail. The blood-red one is also
+shown colour-inverted (for the other hidden mode), so its menu area sits on
+a mid-toned moon: dark enough for the text as it is, and still not white
+when inverted.
+"""
+
+import numpy as np
+from PIL import Image, ImageDraw
+
+import palette as P
+import painting as G
+import school as S
+from pixelart import mix, shade
+
+TITLE = "ツムギの夜間脱出"
+
+
+def heroine_silhouette(w, h, body, rim, rim_side="right"):
+    """Tsumugi from behind and a little to the side, looking at the school.
+
+    Returns an RGBA array (logical pixels): a dark figure with a rim of
+    light on the side of the moon.
+    """
+    m = Image.new("L", (w, h), 0)
+    d = ImageDraw.Draw(m)
+    cx = w // 2
+    # head and the high ponytail swinging to the left
+    d.ellipse([cx - 9, 6, cx + 9, 26], fill=255)
+    d.ellipse([cx - 4, 2, cx + 2, 8], fill=255)  # hair tie knot
+    d.polygon([(cx - 2, 4), (cx - 10, 6), (cx - 17, 16), (cx - 19, 30), (cx - 16, 42), (cx - 13, 30),
+               (cx - 9, 18), (cx - 3, 10)], fill=255)
+    # neck and shoulders with the sailor collar flap
+    d.rectangle([cx - 3, 24, cx + 3, 30], fill=255)
+    d.polygon([(cx - 13, 33), (cx - 5, 28), (cx + 5, 28), (cx + 13, 33), (cx + 14, 52), (cx + 11, 60),
+               (cx - 11, 60), (cx - 14, 52)], fill=255)
+    # arms
+    d.polygon([(cx - 13, 33), (cx - 17, 48), (cx - 16, 62), (cx - 13, 62), (cx - 12, 46)], fill=255)
+    d.polygon([(cx + 13, 33), (cx + 17, 48), (cx + 16, 62), (cx + 13, 62), (cx + 12, 46)], fill=255)
+    # pleated skirt
+    d.polygon([(cx - 12, 58), (cx + 12, 58), (cx + 17, 76), (cx - 17, 76)], fill=255)
+    # legs and loafers
+    d.rectangle([cx - 8, 76, cx - 4, 100], fill=255)
+    d.rectangle([cx + 4, 76, cx + 8, 100], fill=255)
+    d.rectangle([cx - 10, 99, cx - 3, 103], fill=255)
+    d.rectangle([cx + 3, 99, cx + 10, 103], fill=255)
+    a = np.asarray(m) > 127
+    out = np.zeros((h, w, 4), np.uint8)
+    out[a, :3] = body
+    out[a, 3] = 255
+    # rim light: figure pixels whose neighbour towards the moon is empty
+    edge = np.zeros_like(a)
+    if rim_side == "right":
+        edge[:, :-1] = a[:, :-1] & ~a[:, 1:]
+        edge2 = np.zeros_like(a)
+        edge2[:, :-2] = a[:, :-2] & ~a[:, 2:]
+    else:
+        edge[:, 1:] = a[:, 1:] & ~a[:, :-1]
+        edge2 = np.zeros_like(a)
+        edge2[:, 2:] = a[:, 2:] & ~a[:, :-2]
+    top = np.zeros_like(a)
+    top[1:, :] = a[1:, :] & ~a[:-1, :]
+    out[top] = list(mix(body, rim, 0.45)) + [255]
+    out[edge] = list(rim) + [255]
+    # the red ribbon shows as a small accent at the collar, the hair tie too
+    out[4, cx - 2:cx + 1, :3] = P.RIBBON
+    return out
+
+
+def paste_rgba(img, sprite, x, y):
+    h, w = sprite.shape[:2]
+    region = img[y:y + h, x:x + w]
+    m = sprite[:, :, 3] > 0
+    region[m] = sprite[:, :, :3][m]
+
+
+def normal_backdrop(rng):
+    img = G.canvas()
+    sky_t = G.vertical_t(240, 320, 0, 128)
+    img[:] = G.dither_ramp(sky_t, [shade(P.NIGHT, 0.7), P.NIGHT, shade(P.NIGHT_BLUE, 0.9), P.NIGHT_BLUE,
+                                   mix(P.NIGHT_BLUE, P.SLATE_DARK, 0.6)])
+    G.dithered_glow(img, 266, 44, 80, shade(P.MOON, 0.55), 0.45)
+    G.stars(img, rng, 90, (0, 0, 320, 110), [P.MOON_PALE, P.MOON, shade(P.MOON, 0.7), P.LAMP_HOT], bright=8)
+    G.moon(img, 266, 44, 20, P.MOON_PALE, P.MOON, shade(P.MOON, 0.78), shade(P.MOON, 0.86))
+    # thin clouds drifting past the moon
+    for cy, x0, x1 in ((58, 214, 300), (62, 236, 318), (30, 190, 236)):
+        for x in range(x0, x1):
+            if (x * 7 + cy) % 11 < 8:
+                img[cy, x] = mix(tuple(img[cy, x]), P.SLATE, 0.5)
+        S.rect(img, x0 + 6, cy + 1, x1 - 8, cy + 2, mix(P.NIGHT_BLUE, P.SLATE, 0.45))
+    # far town and hills at the horizon
+    for x in range(320):
+        hgt = int(6 + 4 * np.sin(x / 23.0) + 3 * np.sin(x / 7.3 + 1))
+        S.rect(img, x, 128 - hgt, x + 1, 128, shade(P.NIGHT_BLUE, 0.55))
+    for i in range(26):
+        x = int(rng.integers(0, 320))
+        img[int(rng.integers(120, 127)), x] = P.LAMP
+    # the schoolyard: dark, calm ground where the menu sits
+    ground_t = G.vertical_t(240, 320, 124, 240)
+    yard = G.dither_ramp(ground_t, [shade(P.SLATE_DARK, 0.42), shade(P.DEEP, 0.55), shade(P.SHADOW, 0.5),
+                                    shade(P.INK, 0.7)])
+    img[124:] = yard[124:]
+    S.school(img, S.NIGHT_SCHEME, rng, cx=206, base=126, lit={(1, 3), (0, 8)})
+    S.tree_clump(img, 40, 128, 13, S.NIGHT_SCHEME, rng)
+    S.tree_clump(img, 304, 130, 15, S.NIGHT_SCHEME, rng)
+    S.tree_clump(img, 8, 132, 10, S.NIGHT_SCHEME, rng)
+    # the school's shadow on the yard and a pool of moonlight
+    S.rect(img, 66, 126, 318, 128, shade(P.SHADOW, 0.6))
+    # gate posts and the front fence
+    S.fence(img, 214, 240, shade(P.SLATE_DARK, 0.55), shade(P.SLATE, 0.6), pitch=14)
+    for gx in (118, 262):
+        S.rect(img, gx, 200, gx + 7, 240, shade(P.CONCRETE, 0.35))
+        S.rect(img, gx, 200, gx + 7, 202, shade(P.CONCRETE, 0.55))
+        S.rect(img, gx + 6, 202, gx + 7, 240, shade(P.CONCRETE, 0.45))
+    girl = heroine_silhouette(44, 106, shade(P.INK, 0.8), mix(P.MOON, P.SLATE, 0.45))
+    paste_rgba(img, girl, 36, 128)
+    return img
+
+
+def title_items(y_sub, sub_text, main_fill, outline, glow, sub_fill, sub_glow):
+    return [
+        {"text": "ツムギの", "font": G.font(G.MINCHO, 44), "xy": (52, 26), "fill": main_fill,
+         "outline": outline, "outline_width": 3, "glow": glow, "glow_radius": 7, "glow_width": 4,
+         "spacing": 4},
+        {"text": "夜間脱出", "font": G.font(G.MINCHO, 80), "xy": (40, 72), "fill": main_fill,
+         "outline": outline, "outline_width": 4, "glow": glow, "glow_radius": 12, "glow_width": 6,
+         "spacing": 6},
+        {"text": sub_text, "font": G.font(G.MINCHO, 20), "xy": (50, y_sub), "fill": sub_fill,
+         "outline": outline, "outline_width": 2, "glow": sub_glow, "glow_radius": 4, "glow_width": 2,
+         "spacing": 5},
+    ]
+
+
+def nomal_big():
+    rng = np.random.default_rng(7)
+    img = G.double(normal_backdrop(rng))
+    layer = G.text_layer((640, 480), title_items(
+        166, "NIGHT ESCAPE",
+        (P.MOON_PALE, shade(P.MOON, 0.95)), P.INK, (90, 130, 230),
+        shade(P.MOON, 0.9), (60, 90, 180)))
+    return G.over(img, layer)
+
+
+def blood_backdrop(rng):
+    img = G.canvas()
+    sky_t = G.vertical_t(240, 320, 0, 200)
+    img[:] = G.dither_ramp(sky_t, [(16, 0, 4), (40, 2, 8), (74, 6, 14), (112, 14, 20), (150, 26, 28)])
+    # the big blood moon behind the menu: mid-toned so the menu reads on it
+    # as it is and on its inversion
+    G.dithered_glow(img, 190, 166, 96, (190, 40, 36), 0.5)
+    G.stars(img, rng, 50, (0, 0, 320, 90), [(255, 200, 190), (230, 120, 110), (180, 70, 70)], bright=4)
+    G.moon(img, 190, 166, 64, (206, 98, 92), (190, 84, 80), (172, 72, 70), (180, 78, 76))
+    # searchlights sweeping the sky from the rooftop, well clear of the menu
+    for (bx, by, angle, width) in ((40, 206, -1.15, 0.10), (300, 210, -2.05, 0.09)):
+        yy, xx = np.mgrid[0:240, 0:320]
+        a = np.arctan2(yy - by, xx - bx)
+        d = np.sqrt((xx - bx) ** 2 + (yy - by) ** 2)
+        beam = (np.abs(a - angle) < width) & (d < 230)
+        fade = np.clip(1 - d / 230, 0, 1) * 0.45
+        q = (fade > G.bayer(240, 320) * 0.9)
+        img[beam & q] = mix((255, 150, 130), (190, 60, 50), 0.4)
+    # crows
+    for (cx, cy) in ((250, 70), (262, 62), (236, 80), (90, 120)):
+        for dx, dy in ((-3, -1), (-2, 0), (-1, 0), (0, 1), (1, 0), (2, 0), (3, -1)):
+            img[cy + dy, cx + dx] = (10, 0, 2)
+    # the school, black, its windows glowing like eyes
+    s = S.BLOOD_SCHEME
+    S.rect(img, 0, 212, 320, 240, s["wall_dark"])
+    S.building(img, -6, 120, 210, 250, s, rng, floors=2, lit={(0, 2), (0, 7), (1, 4)})
+    S.building(img, 200, 326, 214, 250, s, rng, floors=2, lit={(0, 3), (1, 8)})
+    S.tower(img, 40, 186, 212, s, clock=True)
+    S.rect(img, 120, 222, 200, 240, s["wall"])
+    S.rect(img, 120, 222, 200, 223, s["rim"])
+    S.fence(img, 226, 240, (10, 0, 4), (60, 10, 16), pitch=10)
+    for x in (118, 200):
+        S.tree_clump(img, x, 232, 9, s, rng)
+    return img
+
+
+def death_big():
+    rng = np.random.default_rng(13)
+    img = G.double(blood_backdrop(rng))
+    items = title_items(
+        166, "― 厳戒態勢  HIGH ALERT ―",
+        ((255, 240, 236), (255, 190, 180)), (12, 0, 2), (220, 20, 30),
+        (255, 210, 200), (200, 0, 10))
+    layer = G.text_layer((640, 480), items)
+    return G.over(img, layer)
