@@ -302,3 +302,30 @@ def piano(f, dur, vel):
     x += lowpass(noise(n), 3000) * np.exp(-t / 0.01) * 0.15 * vel
     x *= adsr(n_on, 0.002, 10.0, 1.0, 0.3, n)
     return fade_tail(x)
+
+
+def bassoon(f, dur, vel, release=0.08):
+    """Double reed: a buzzy source with the reed's fixed formants, so low
+    notes sound nasal and a little comic."""
+    n_on = seconds(dur)
+    n = n_on + seconds(release)
+    tab = wavetable(f, formant_weight([(480, 260, 1.0), (1150, 320, 0.45),
+                                       (2600, 500, 0.08)], tilt=0.6))
+    fr = vibrato(f, n, rate=5.0, depth_cents=6.0, delay=0.3)
+    x = table_osc(tab, fr, n)
+    x *= adsr(n_on, 0.02, 0.2, 0.8, release, n)
+    return fade_tail(x)
+
+
+def wind(f, dur, vel):
+    """A gust: noise in a band around f that swells and fades over the
+    note, with a faint whistle riding on it."""
+    n = seconds(dur + 1.0)
+    t = time_axis(n)
+    swell = np.sin(np.pi * np.clip(t / (dur + 1.0), 0, 1)) ** 2
+    band = bandpass(noise(n), f * 0.6, f * 1.6, 2)
+    drift = 1 + 0.3 * np.sin(2 * np.pi * t / (dur + 1.0) * 1.5 +
+                             RNG.uniform(0, 6))
+    whistle = sine(vibrato(f * 1.5, n, rate=0.3, depth_cents=80, delay=0),
+                   n) * 0.04
+    return fade_tail((band * drift + whistle) * swell)

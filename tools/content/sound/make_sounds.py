@@ -52,7 +52,7 @@ def build_effect(name, out_dir):
 def master(song, mix):
     rms = np.sqrt(np.mean(mix ** 2))
     mix = mix * (MUSIC_RMS * song.level / rms)
-    return soft_limit(mix)
+    return soft_limit(mix, knee=0.65, ceiling=0.87)
 
 
 def build_song(name, out_dir, spectro_dir, show_parts):

@@ -3,7 +3,7 @@ Song ready to render, named after the file it becomes."""
 
 import importlib
 
-TRACKS = ['op', 'play']
+TRACKS = ['op', 'play', 'greeting', 'rooftop']
 
 SONGS = {}
 for _module in TRACKS:
