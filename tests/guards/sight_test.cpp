@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "guard_test_world.h"
+#include "headless_fixture.h"
+
+namespace {
+
+// A guard facing Right at (100, 100) has its eye at (116, 115).
+TEST(Sight, ConeWallsAndFurniture) {
+  struct Case {
+    const char* name;
+    int px, py;
+    int wallColumn;  // -1: none; else every row of that column
+    int chip;
+    bool seen;
+  } cases[] = {
+      {"ahead on open floor", 160, 100, -1, 0, true},
+      {"straight below, outside the cone", 100, 160, -1, 0, false},
+      {"behind", 40, 100, -1, 0, false},
+      {"wall between", 160, 100, 4, wallChip, false},
+      {"furniture between", 160, 100, 4, furnitureChip, true},
+      {"wall behind her", 160, 100, 7, wallChip, true},
+  };
+  for (const Case& c : cases) {
+    GuardWorld w;
+    if (c.wallColumn >= 0) {
+      for (int row = 0; row < 20; ++row) {
+        w.setTile(c.wallColumn, row, c.chip);
+      }
+    }
+    GuardRecord& g = w.guard(0, 100, 100, Direction::Right);
+    w.putPlayer(c.px, c.py);
+    EXPECT_EQ(canSee(g, w.player, *w.map), c.seen) << c.name;
+  }
+}
+
+TEST(Sight, LengthByMode) {
+  // Facing Down from (100, 100) the eye is (115, 116); her corner
+  // (115, 207) lies 91 pixels straight ahead, (115, 206) 90.
+  struct Case {
+    GameMode mode;
+    int py;
+    bool seen;
+  } cases[] = {{GameMode::Normal, 207, false},
+               {GameMode::Normal, 206, true},
+               {GameMode::Death, 207, true},
+               {GameMode::Extra, 207, true},
+               {GameMode::Extra, 213, false}};
+  for (const Case& c : cases) {
+    GuardWorld w;
+    runState.gameMode = c.mode;
+    w.guard(0, 100, 100, Direction::Down, {8});
+    w.putPlayer(115, c.py);
+    w.frames(1);
+    EXPECT_EQ(w.player.spotted, c.seen)
+        << gameModeName(c.mode) << " corner at y " << c.py;
+  }
+}
+
+TEST(Sight, CornersAtTheEye) {
+  // The guard stands on a wall tile facing Right, eye at (16, 15): only a
+  // corner within the near limit is seen without a probe.
+  struct Case {
+    const char* name;
+    int px, py;
+    bool seen;
+  } cases[] = {
+      {"corner 2 pixels ahead", 18, 15, true},
+      {"corner sqrt 5 away", 18, 16, true},
+      {"corner sqrt 8 away", 18, 17, false},
+      {"corner 3 pixels ahead", 19, 15, false},
+      {"corner on the eye itself", 16, 15, false},
+  };
+  for (const Case& c : cases) {
+    GuardWorld w;
+    w.setTile(0, 0, wallChip);
+    GuardRecord& g = w.guard(0, 0, 0, Direction::Right);
+    w.putPlayer(c.px, c.py);
+    EXPECT_EQ(canSee(g, w.player, *w.map), c.seen) << c.name;
+  }
+  GuardWorld open;
+  GuardRecord& g = open.guard(0, 0, 0, Direction::Right);
+  open.putPlayer(16, 15);
+  EXPECT_TRUE(canSee(g, open.player, *open.map))
+      << "another corner of the same box is seen on open floor";
+}
+
+TEST(Sight, ProbesOutsideTheMapAreNotTested) {
+  for (int width : {20, 5}) {
+    GuardWorld w;
+    w.map->widthTiles = width;
+    for (int row = 0; row < 20; ++row) {
+      w.setTile(5, row, wallChip);  // the column she stands in
+    }
+    GuardRecord& g = w.guard(0, 100, 100, Direction::Right);
+    w.putPlayer(160, 100);
+    EXPECT_EQ(canSee(g, w.player, *w.map), width == 5) << "width " << width;
+  }
+}
+
+TEST(Sight, OtherGuardsNeverHideHer) {
+  GuardWorld w;
+  w.guard(0, 100, 100, Direction::Right);
+  w.guard(1, 130, 100, Direction::Up);
+  w.putPlayer(160, 100);
+  w.frames(1);
+  EXPECT_TRUE(w.player.spotted);
+}
+
+}  // namespace
