@@ -4,7 +4,10 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "audio/sound_table.h"
 #include "events/event_table.h"
 #include "events/flag_store.h"
 #include "guards/guard_record.h"
@@ -161,6 +164,35 @@ TEST_F(StageLoadingTest, ResetRunStartsTheRunAfresh) {
   EXPECT_EQ(map->floor, 1);
   EXPECT_EQ(map->widthTiles, 3);
   EXPECT_TRUE(guards.guards[0].active);
+}
+
+TEST_F(StageLoadingTest, ResetRunPlaysTheTitleMusicOfTheMode) {
+  sounds.op = SndLoad(CLICK_OGG);
+  sounds.death = SndLoad(CLICK_OGG);
+  sounds.pressure = SndLoad(CLICK_OGG);
+  ASSERT_NE(sounds.op, -1);
+  std::vector<std::pair<int, int>> plays;
+  SndSetPlayListener(
+      [&plays](int sound, int mode) { plays.emplace_back(sound, mode); });
+  struct Case {
+    GameMode mode;
+    int music;
+  } cases[] = {{GameMode::Normal, sounds.op},
+               {GameMode::Death, sounds.death},
+               {GameMode::Extra, sounds.pressure}};
+  for (const Case& c : cases) {
+    runState.gameMode = c.mode;
+    plays.clear();
+    resetRun(player, guards, *map, events, flags);
+    EXPECT_EQ(plays, (std::vector<std::pair<int, int>>{{c.music, 3}}))
+        << gameModeName(c.mode);
+    EXPECT_EQ(SndIsPlaying(c.music), 1);
+  }
+  SndSetPlayListener(nullptr);
+  runState.gameMode = GameMode::Normal;
+  for (int music : {sounds.op, sounds.death, sounds.pressure}) {
+    SndStop(music);
+  }
 }
 
 }  // namespace
