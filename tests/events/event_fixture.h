@@ -1,0 +1,64 @@
+// A stage in a scratch folder for the trigger scan and the scripts: the
+// long-lived objects, the declared flags and an event file written inline.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "events/event_table.h"
+#include "events/flag_store.h"
+#include "events/triggers.h"
+#include "guards/guard_record.h"
+#include "headless_fixture.h"
+#include "messages/cannon_sequence.h"
+#include "messages/message_table.h"
+#include "player/player_state.h"
+#include "shell/run_state.h"
+#include "stage/stage_map.h"
+#include "story_support.h"
+
+class EventStage : public testing::Test {
+ protected:
+  void SetUp() override {
+    ensureHeadlessPlatform();
+    loadClickSounds();
+    resetKeys();
+    KeySetDown(Key::Z, false);
+    runState = RunState{};
+    textLine = 0;
+    stopScript();
+    resetCannonSequence();
+    map = std::make_unique<StageMap>();
+    map->sheetPending = false;
+    map->stageNumber = 9;
+    for (const char* name : {"onst", "zonst", "zfacest", "noteflg", "NazoNflg",
+                             "NazoDflg", "gameclear"}) {
+      flags.flags[name] = false;
+    }
+  }
+
+  // The event lines, after a header line.
+  void writeEvents(const std::string& lines) {
+    dir.write("e.csv", "x,y,mode,conditions,commands\n" + lines);
+    events.events.clear();
+    loadEventFile("e.csv", events);
+  }
+
+  void place(int footX, int footY, Direction facing = Direction::Down) {
+    player.footX = footX;
+    player.footY = footY;
+    player.facing = facing;
+  }
+
+  int frame(bool zDown = false) {
+    frameKeys(zDown);
+    return checkTriggers(events, flags, player, *map, guards);
+  }
+
+  ScratchDir dir;
+  EventTable events;
+  FlagStore flags;
+  PlayerState player;
+  std::unique_ptr<StageMap> map;
+  GuardRoster guards;
+};

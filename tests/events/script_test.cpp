@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "event_fixture.h"
+#include "stage/stage_table.h"
+
+namespace {
+
+class Script : public EventStage {
+ protected:
+  // An event under the heroine's feet that runs the given commands.
+  void script(const std::string& commands) {
+    writeEvents("0,0,0,onst&!gameclear," + commands + "\n");
+    place(0, 0);
+  }
+};
+
+struct FadeCase {
+  const char* commands;
+  int startBrightness;
+  std::vector<int> brightness;  // after each frame; the last frame answers 2
+};
+
+TEST_F(Script, FadeTiming) {
+  const FadeCase cases[] = {
+      {"fadein(10)", 0, {13, 26, 39, 52, 65, 78, 91, 104, 117, 130, 130}},
+      {"fadein(3)", 0, {43, 86, 129, 130}},
+      {"fadeout()",
+       130,
+       {122, 114, 106, 98, 90, 82, 74, 66, 58, 50, 42, 34, 26, 18, 10, 2, 0}},
+      {"fadeout()",
+       45,
+       {42, 39, 36, 33, 30, 27, 24, 21, 18, 15, 12, 9, 6, 3, 0, 0}},
+      // Steps of 0 would never end: the fades end at once at their target.
+      {"fadein(0)", 0, {130}},
+      {"fadein(131)", 40, {130}},
+      {"fadein(-5)", 40, {130}},
+      {"fadeout(9)", 14, {0}},
+      {"fadeout()", 0, {0}},
+  };
+  for (const FadeCase& c : cases) {
+    script(c.commands);
+    runState.brightness = c.startBrightness;
+    runState.fadeStep = 0;
+    for (size_t i = 0; i < c.brightness.size(); ++i) {
+      int answer = frame();
+      EXPECT_EQ(runState.brightness, c.brightness[i])
+          << c.commands << " frame " << i + 1;
+      bool last = i + 1 == c.brightness.size();
+      EXPECT_EQ(answer, last ? 2 : 1) << c.commands << " frame " << i + 1;
+    }
+    stopScript();
+    EXPECT_EQ(runState.fadeStep, 0) << c.commands;
+  }
+}
+
+TEST_F(Script, FadeinByOneStepsTheWholeWayInOneHundredThirtyOneFrames) {
+  script("fadein(130)");
+  runState.brightness = 0;
+  int frames = 1;
+  while (frame() == 1) {
+    ++frames;
+  }
+  EXPECT_EQ(frames, 131);
+  EXPECT_EQ(runState.brightness, 130);
+}
+
+TEST_F(Script, InstantCommandsTakeOneFrameEach) {
+  script("sound(1),playermove(0),sound(9),playermove(7)");
+  PlayCounter counter;
+  EXPECT_EQ(frame(), 1);
+  EXPECT_EQ(counter.count(sounds.door), 1);
+  EXPECT_EQ(frame(), 1);
+  EXPECT_EQ(player.facing, Direction::Left);
+  EXPECT_EQ(frame(), 1);
+  EXPECT_EQ(frame(), 2);
+  EXPECT_EQ(player.facing, Direction::Left);
+  EXPECT_EQ(counter.total(), 1);
+  EXPECT_EQ(runningEvent, -1);
+}
+
+TEST_F(Script, TextAfterAFlagCommandTakesTheFirstArgumentList) {
+  dir.write("m.txt", "aaOne\r\nabTwo\r\n");
+  readMessageFile(2, "m.txt");
+  script("noteflg(1),text(2),sound(1)");
+  PlayCounter counter;
+  EXPECT_EQ(frame(), 1);
+  EXPECT_TRUE(flags.flags["noteflg"]);
+  const char* keys = "..z.z";
+  for (int i = 0; keys[i] != 0; ++i) {
+    EXPECT_EQ(frame(keys[i] == 'z'), 1) << "frame " << i;
+    EXPECT_EQ(runState.timerStopped, i < 4) << "frame " << i;
+  }
+  EXPECT_EQ(counter.count(sounds.select), 1);
+  EXPECT_EQ(counter.count(sounds.ok), 1);
+  EXPECT_EQ(frame(), 2);
+  EXPECT_EQ(counter.count(sounds.door), 1);
+}
+
+TEST_F(Script, TextOutsideTheMessageTableShowsNothing) {
+  for (const char* commands : {"text(15)", "text(-1)"}) {
+    script(commands);
+    EXPECT_EQ(frame(), 2) << commands;
+    EXPECT_FALSE(runState.timerStopped) << commands;
+  }
+  script("text(0)");
+  EXPECT_EQ(frame(), 2);
+  EXPECT_TRUE(runState.timerStopped);
+}
+
+TEST_F(Script, FlagCommandsMoveTheCheckpointExceptTheRiddleFlags) {
+  const struct {
+    const char* flag;
+    bool moves;
+  } cases[] = {{"noteflg", true}, {"NazoNflg", false}, {"NazoDflg", false}};
+  for (const auto& c : cases) {
+    runState.checkpoint = Checkpoint{};
+    writeEvents(std::string("3,6,0,onst,") + c.flag + "(1)," + c.flag +
+                "(0)\n");
+    place(100, 200);
+    EXPECT_EQ(frame(), 1);
+    EXPECT_TRUE(flags.flags[c.flag]);
+    EXPECT_EQ(frame(), 2);
+    EXPECT_FALSE(flags.flags[c.flag]) << "any value but 1 sets false";
+    Checkpoint expected = c.moves ? Checkpoint{9, 3, 6} : Checkpoint{};
+    EXPECT_EQ(runState.checkpoint.stageNumber, expected.stageNumber) << c.flag;
+    EXPECT_EQ(runState.checkpoint.column, expected.column) << c.flag;
+    EXPECT_EQ(runState.checkpoint.row, expected.row) << c.flag;
+  }
+}
+
+TEST_F(Script, MapchMidScriptGoesOnFromTheScriptsCopy) {
+  int stage = stageOfMapId(7);
+  ASSERT_EQ(StageTable[stage].guardFile, nullptr);
+  dir.write(StageTable[stage].mapFile, "0,0\n0,0\n");
+  dir.write(StageTable[stage].eventFile, "h\n9,9,0,onst,text(1)\n");
+  script("sound(1),mapch(2/3/7),playermove(0),sound(2)");
+  PlayCounter counter;
+  EXPECT_EQ(frame(), 1);
+  EXPECT_EQ(frame(), 1);
+  EXPECT_EQ(map->stageNumber, stage);
+  ASSERT_EQ(events.events.size(), 1u);
+  EXPECT_EQ(events.events[0].column, 9);
+  EXPECT_EQ(runState.checkpoint.stageNumber, stage);
+  EXPECT_EQ(runState.checkpoint.column, 2);
+  EXPECT_EQ(runState.checkpoint.row, 3);
+  EXPECT_EQ(frame(), 1);
+  EXPECT_EQ(player.facing, Direction::Left);
+  EXPECT_EQ(frame(), 2);
+  EXPECT_EQ(counter.count(sounds.door), 1);
+  EXPECT_EQ(counter.count(sounds.select), 1);
+}
+
+TEST_F(Script, BadCommandsAreFatalWhenTheyRun) {
+  const struct {
+    const char* commands;
+    const char* what;
+  } cases[] = {{"sound(1),mapch(1/2)", "three arguments"},
+               {"sound(1),mapch(1/2/16)", "map id 16"},
+               {"sound(1),mapch(1/2/-1)", "map id -1"},
+               {"sound(1),nosuchflg(1)", "nosuchflg"}};
+  for (const auto& c : cases) {
+    script(c.commands);
+    EXPECT_EQ(frame(), 1);
+    try {
+      frame();
+      ADD_FAILURE() << c.commands << ": accepted";
+    } catch (const FatalThrown& e) {
+      EXPECT_EQ(e.error.file, "e.csv");
+      EXPECT_EQ(e.error.line, 2);
+      EXPECT_EQ(e.error.column, 32) << c.commands;
+      EXPECT_NE(e.error.what.find(c.what), std::string::npos) << e.error.what;
+    }
+    stopScript();
+  }
+}
+
+TEST_F(Script, StoppedScriptDoesNotLeakIntoTheNext) {
+  script("fadein(10),sound(1)");
+  runState.brightness = 0;
+  EXPECT_EQ(frame(), 1);
+  EXPECT_EQ(frame(), 1);
+  // The play scene is left (the clear) while the fade runs.
+  stopScript();
+  script("sound(2)");
+  PlayCounter counter;
+  EXPECT_EQ(frame(), 2);
+  EXPECT_EQ(counter.count(sounds.select), 1);
+  EXPECT_EQ(counter.count(sounds.door), 0);
+}
+
+TEST_F(Script, FinaleCommandPlaysTheCannonSequenceWithoutTheWorld) {
+  script("okuzyouevent(),gameclear(1)");
+  runState.brightness = 130;
+  DrawRecorder recorder;
+  EXPECT_EQ(frame(), 1);
+  EXPECT_EQ(cannonState.cannonStep, 0);
+  EXPECT_EQ(runState.brightness, 124);
+  EXPECT_TRUE(recorder.calls.empty());
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// What the event and message tests share: a real sound in every slot they
+// count, recorders for plays and draws, tiny pictures, and the Z key.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "audio/sound_table.h"
+#include "headless_fixture.h"
+#include "platform/platform.h"
+#include "shell/keys.h"
+
+// A 2 x 2 opaque PNG: enough for the platform to hand out a real image
+// whose draws the draw listener reports.
+inline const std::string tinyPicture(
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00"
+    "\x00\x02\x00\x00\x00\x02\x08\x06\x00\x00\x00\x72\xb6\x0d\x24\x00\x00\x00"
+    "\x14\x49\x44\x41\x54\x78\xda\x63\x3c\xa1\xa1\xf1\x9f\x81\x81\x81\x81\x89"
+    "\x01\x0a\x00\x20\x48\x02\x1b\xac\x40\xaa\x72\x00\x00\x00\x00\x49\x45\x4e"
+    "\x44\xae\x42\x60\x82",
+    77);
+
+// Every slot the scripts, the text window and the cannon play gets its own
+// handle of a 10 ms click, once per process.
+inline void loadClickSounds() {
+  static bool loaded = false;
+  if (loaded) {
+    return;
+  }
+  loaded = true;
+  for (int* slot :
+       {&sounds.ok, &sounds.select, &sounds.taihou, &sounds.pressure,
+        &sounds.door, &sounds.stairs, &sounds.item, &sounds.metarugia,
+        &sounds.op, &sounds.rooftop, &sounds.playMusic}) {
+    *slot = SndLoad(STORY_CLICK_OGG);
+  }
+}
+
+struct PlayCounter {
+  std::map<int, int> plays;
+  std::map<int, int> loopedPlays;
+  PlayCounter() {
+    SndSetPlayListener([this](int sound, int mode) {
+      ++plays[sound];
+      if (mode == 3) {
+        ++loopedPlays[sound];
+      }
+    });
+  }
+  ~PlayCounter() { SndSetPlayListener(nullptr); }
+  int count(int sound) const {
+    auto it = plays.find(sound);
+    return it == plays.end() ? 0 : it->second;
+  }
+  int looped(int sound) const {
+    auto it = loopedPlays.find(sound);
+    return it == loopedPlays.end() ? 0 : it->second;
+  }
+  int total() const {
+    int n = 0;
+    for (const auto& [sound, count] : plays) {
+      n += count;
+    }
+    return n;
+  }
+};
+
+struct DrawRecorder {
+  std::vector<DrawCall> calls;
+  DrawRecorder() {
+    GfxSetDrawListener([this](const DrawCall& c) { calls.push_back(c); });
+  }
+  ~DrawRecorder() { GfxSetDrawListener(nullptr); }
+  std::vector<DrawCall> of(int image) const {
+    std::vector<DrawCall> found;
+    for (const DrawCall& c : calls) {
+      if (c.image == image) {
+        found.push_back(c);
+      }
+    }
+    return found;
+  }
+};
+
+// One pass of the key update with Z down or up, as the frame loop does it.
+inline void frameKeys(bool zDown) {
+  KeySetDown(Key::Z, zDown);
+  updateKeys();
+}
