@@ -203,6 +203,7 @@ CHIPS = [
     (151, "floor_concrete_curb_w", 0, "base", "concrete with a raised curb at the left"),
     (152, "floor_concrete_curb_e", 0, "base", "concrete with a raised curb at the right"),
     (153, "crate", 1, "object", "stack of crates"),
+    (154, "staff_desk_note", 2, "object", "single staff desk with the note lying on it"),
 ]
 
 # Multi-chip pictures: chip indices row by row, top row first.

@@ -10,21 +10,22 @@ S = 32
 
 
 def wood():
-    c = X.canvas(S, S, P.WOOD_MID)
+    base = X.mix(P.WOOD_LIGHT, P.WOOD_MID, 0.35)
+    c = X.canvas(S, S, base)
     # Grain runs along the boards; blurred mostly along x so it streaks.
-    grain = X.quantize(X.periodic_noise(S, S, 11, axis_blur=(4, 0)), 3)
-    X.texture(c, grain, 0.10)
-    # Four boards per chip, each with a slightly different tone.
-    tones = [1.04, 0.96, 1.08, 0.99]
-    joints = [9, 25, 3, 17]
+    grain = X.quantize(X.periodic_noise(S, S, 11, axis_blur=(5, 0)), 2)
+    X.texture(c, grain, 0.07)
+    # Four narrow boards per chip, each a slightly different tone; only two
+    # of them end inside the chip, so the floor reads as long boards.
+    tones = [1.03, 0.97, 1.06, 0.99]
+    joints = {1: 21, 3: 6}
+    gap = X.mix(base, P.WOOD_DARK, 0.55)
     for k in range(4):
         y0 = k * 8
-        c[y0:y0 + 8, :, :3] *= tones[k]
-        X.hline(c, 0, S - 1, y0, X.shade(P.WOOD_LIGHT, 1.02))  # lit board edge
-        X.hline(c, 0, S - 1, y0 + 7, P.WOOD)  # gap between boards
-        jx = joints[k]
-        X.vline(c, jx, y0 + 1, y0 + 6, P.WOOD)
-        X.vline(c, jx + 1, y0 + 1, y0 + 6, X.shade(P.WOOD_LIGHT, 1.05))
+        c[y0:y0 + 7, :, :3] *= tones[k]
+        X.hline(c, 0, S - 1, y0 + 7, gap)
+        if k in joints:
+            X.vline(c, joints[k], y0, y0 + 6, gap)
     return c
 
 
@@ -50,9 +51,6 @@ def corridor():
     xs, ys = X.grid(S, S)
     checker = ((xs // 16 + ys // 16) % 2) == 1
     c[checker, :3] *= 0.95
-    for g in (15, 31):
-        X.hline(c, 0, S - 1, g, X.shade(base, 0.72))
-        X.vline(c, g, 0, S - 1, X.shade(base, 0.72))
     for g in (0, 16):
         X.hline(c, 0, S - 1, g, X.shade(base, 1.06))
         X.vline(c, g, 0, S - 1, X.shade(base, 1.06))

@@ -55,23 +55,22 @@ def stairs(up):
 
 
 def rail_bar_h(c, y):
-    X.rect(c, 0, y, S - 1, y + 3, P.STEEL)
+    X.rect(c, 0, y, S - 1, y + 2, P.STEEL)
     X.hline(c, 0, S - 1, y, P.SILVER)
-    X.hline(c, 0, S - 1, y + 3, P.STEEL_DARK)
-
-
-def post(c, x, y_top, y_bottom):
-    X.rect(c, x, y_top, x + 2, y_bottom, P.STEEL)
-    X.vline(c, x, y_top, y_bottom, P.STEEL_LIGHT)
-    X.vline(c, x + 2, y_top, y_bottom, P.STEEL_DARK)
+    X.hline(c, 0, S - 1, y + 2, P.STEEL_DARK)
+    X.hline(c, 0, S - 1, y - 1, P.INK)
+    X.hline(c, 0, S - 1, y + 3, P.INK)
 
 
 def railing_h():
+    """A guard rail: round handrail, balusters, bottom rail, shadow."""
     c = X.canvas(S, S)
     X.rect(c, 0, 26, S - 1, 27, P.INK, 80)
-    for x in (7, 23):
-        X.rect(c, x + 1, 26, x + 3, 28, P.INK, 90)
-        post(c, x, 10, 25)
+    for x in range(1, S, 4):
+        X.vline(c, x, 11, 23, P.STEEL_LIGHT)
+        X.vline(c, x + 1, 11, 23, P.STEEL_DARK)
+    X.rect(c, 0, 23, S - 1, 24, P.STEEL)
+    X.hline(c, 0, S - 1, 25, P.INK)
     rail_bar_h(c, 8)
     return c
 
@@ -79,22 +78,25 @@ def railing_h():
 def railing_v():
     c = X.canvas(S, S)
     X.rect(c, 19, 0, 20, S - 1, P.INK, 80)
+    X.rect(c, 13, 0, 18, S - 1, P.INK)
     X.rect(c, 14, 0, 17, S - 1, P.STEEL)
     X.vline(c, 14, 0, S - 1, P.SILVER)
     X.vline(c, 17, 0, S - 1, P.STEEL_DARK)
-    for y in (6, 22):
-        X.rect(c, 13, y, 18, y + 3, P.STEEL_LIGHT)
-        X.hline(c, 13, 18, y + 3, P.STEEL_DARK)
+    for y in range(2, S, 4):
+        X.hline(c, 15, 16, y, P.STEEL_LIGHT)
     return c
 
 
 def railing_post():
     c = X.canvas(S, S)
-    X.rect(c, 17, 25, 21, 28, P.INK, 90)
-    post(c, 14, 12, 25)
-    X.rect(c, 12, 8, 19, 13, P.STEEL_LIGHT)
-    X.hline(c, 12, 19, 8, P.SILVER)
-    X.hline(c, 12, 19, 13, P.STEEL_DARK)
+    X.rect(c, 19, 25, 23, 28, P.INK, 90)
+    X.rect(c, 12, 12, 19, 26, P.STEEL)
+    X.vline(c, 12, 12, 26, P.STEEL_LIGHT)
+    X.vline(c, 19, 12, 26, P.STEEL_DARK)
+    X.rect(c, 10, 6, 21, 12, P.STEEL_LIGHT)
+    X.hline(c, 10, 21, 6, P.SILVER)
+    X.hline(c, 10, 21, 12, P.STEEL_DARK)
+    X.outline(c)
     return c
 
 
@@ -234,6 +236,20 @@ def staff_desk_pc():
     return steel_desk(S, [pc])
 
 
+def staff_desk_note():
+    def note(c):
+        papers(c, 4, 5)
+        # The note itself: whiter, folded, with a red seal, so it stands out.
+        for dy in range(6):
+            X.hline(c, 15 + dy // 3, 26 + dy // 3, 6 + dy, P.WHITE)
+        X.hline(c, 15, 26, 6, P.PAPER)
+        X.hline(c, 16, 27, 12, P.SLATE_LIGHT)
+        X.hline(c, 17, 23, 8, P.SLATE_LIGHT)
+        X.hline(c, 17, 24, 10, P.SLATE_LIGHT)
+        X.put(c, 25, 7, P.RIBBON)
+    return steel_desk(S, [note])
+
+
 def lectern():
     c = X.canvas(S, S)
     X.rect(c, 9, 27, 24, 29, P.INK, 80)
@@ -263,24 +279,32 @@ def trash_bin():
 
 
 def plant():
+    """A potted dracaena two chips tall: the pot below, leaves reaching up."""
     c = X.canvas(S, 2 * S)
-    X.rect(c, 10, 61, 23, 62, P.INK, 80)
+    X.paint(c, X.ellipse_mask(c, 17, 61, 9, 2), P.INK, 80)
     pot = X.mix(P.WOOD_MID, P.RIBBON, 0.25)
     X.rect(c, 10, 48, 21, 60, pot)
-    X.rect(c, 9, 46, 22, 49, X.shade(pot, 1.2))
-    X.vline(c, 11, 50, 59, X.shade(pot, 1.25))
-    X.vline(c, 20, 50, 59, X.shade(pot, 0.75))
+    X.rect(c, 9, 45, 22, 48, X.shade(pot, 1.2))
+    X.hline(c, 9, 22, 45, X.shade(pot, 1.4))
+    X.vline(c, 11, 49, 59, X.shade(pot, 1.25))
+    X.vline(c, 20, 49, 59, X.shade(pot, 0.75))
+    X.rect(c, 10, 44, 21, 44, P.WOOD_DARK)
     rng = np.random.RandomState(141)
-    for i in range(16):
-        ang = rng.uniform(-2.6, -0.5)
-        length = rng.uniform(12, 26)
-        x0, y0 = 15.5, 46.0
-        for t in np.linspace(0, 1, 24):
-            x = x0 + np.cos(ang) * length * t
-            y = y0 + np.sin(ang) * length * t + 9 * t * t
-            col = P.LEAF_LIGHT if t > 0.6 else (P.LEAF if i % 3 else P.LEAF_DARK)
-            X.put(c, int(round(x)), int(round(y)), col)
-            X.put(c, int(round(x)) + 1, int(round(y)), P.LEAF)
+    leaves = []
+    for i in range(13):
+        ang = -np.pi / 2 + rng.uniform(-1.15, 1.15)
+        length = rng.uniform(16, 36) * (1.0 - 0.35 * abs(ang + np.pi / 2))
+        leaves.append((ang, length, rng.uniform(4, 10)))
+    # Back leaves darkest, front leaves lit.
+    for order, (ang, length, droop) in enumerate(sorted(leaves, key=lambda l: -l[1])):
+        tone = [P.LEAF_DARK, P.LEAF, P.LEAF_LIGHT][min(2, order * 3 // len(leaves))]
+        for t in np.linspace(0, 1, 40):
+            x = 15.5 + np.cos(ang) * length * t
+            y = 44 + np.sin(ang) * length * t + droop * t * t
+            half = 1.6 * np.sin(np.pi * min(1.0, t * 1.15 + 0.05))
+            for dx in np.arange(-half, half + 0.01, 0.5):
+                X.put(c, int(round(x + dx)), int(round(y)), tone)
+            X.put(c, int(round(x - half)), int(round(y)), X.shade(tone, 1.2))
     X.outline(c)
     return c
 
@@ -448,5 +472,5 @@ CHIPS = {
     110: lambda: cut(_shelf, 0, 0), 111: lambda: cut(_shelf, 0, 1),
     112: lambda: cut(_cabinet, 0, 0), 113: lambda: cut(_cabinet, 0, 1),
     114: lambda: cut(_staff, 0, 0), 115: lambda: cut(_staff, 1, 0),
-    116: staff_desk_pc, 117: office_chair, 118: copier, 119: extinguisher,
+    116: staff_desk_pc, 154: staff_desk_note, 117: office_chair, 118: copier, 119: extinguisher,
 }

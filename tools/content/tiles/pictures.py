@@ -59,32 +59,40 @@ def shape_pixels(rows):
     return {(x, y) for y, row in enumerate(rows) for x, ch in enumerate(row) if ch != "."}
 
 
-def draw_marker(c, cell_x, cell_y, pixels, ox, oy, fill_top, fill_bottom, height):
-    """Fill the shape with a vertical gradient and ring it with ink."""
+def draw_marker(c, cell_x, cell_w, pixels, ox, oy, fill_top, fill_bottom, height):
+    """Fill the shape with a vertical gradient and ring it with ink outside;
+    whatever leaves the cell is clipped there."""
+    cell_h = c.shape[0]
+
+    def inside(x, y):
+        return 0 <= x < cell_w and 0 <= y < cell_h
+
     for (x, y) in pixels:
-        inner = all((x + a, y + b) in pixels for a, b in ((1, 0), (-1, 0), (0, 1), (0, -1)))
-        if inner:
+        for a, b in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            if (x + a, y + b) not in pixels and inside(ox + x + a, oy + y + b):
+                X.put(c, cell_x + ox + x + a, oy + y + b, P.INK)
+    for (x, y) in pixels:
+        if inside(ox + x, oy + y):
             t = y / max(1, height - 1)
             col = X.mix(fill_top, fill_bottom, t)
-        else:
-            col = P.INK
-        X.put(c, cell_x + ox + x, cell_y + oy + y, col)
+            if (x, y - 1) not in pixels:
+                col = X.mix(col, P.WHITE, 0.5)
+            X.put(c, cell_x + ox + x, oy + y, col)
 
 
+# The guide arrow is stretched from 11 x 9 to 22 x 31: one of its pixels
+# shows 2 wide and 3.4 tall, so the arrow is drawn squat (7 rows).
 ARROW_LEFT = [
-    "....#....",
-    "...##....",
-    "..#######",
+    "...#.....",
+    "..##.....",
     ".########",
     "#########",
     ".########",
-    "..#######",
-    "...##....",
-    "....#....",
+    "..##.....",
+    "...#.....",
 ]
 
 ARROW_DOWN = [
-    "...###...",
     "...###...",
     "...###...",
     "...###...",
@@ -105,13 +113,13 @@ def arrows(shape, cell_w, cell_h, moves, pulses):
         glow = pulses[f]
         top = X.shade(P.LAMP_HOT, 1.0)
         bottom = X.mix(P.FIRE_HOT, P.FIRE, 0.5 - 0.5 * glow)
-        draw_marker(c, f * cell_w, 0, pixels, ox, oy, top, bottom, h)
+        draw_marker(c, f * cell_w, cell_w, pixels, ox, oy, top, bottom, h)
     return c
 
 
 def guide_arrows():
     # Bobbing towards the left edge of the map and back.
-    return arrows(ARROW_LEFT, 11, 9, [(1, 0), (0, 0), (1, 0), (2, 0)], [0.6, 1.0, 0.6, 0.2])
+    return arrows(ARROW_LEFT, 11, 9, [(2, 1), (1, 1), (2, 1), (3, 1)], [0.6, 1.0, 0.6, 0.2])
 
 
 def floor_arrows():
@@ -150,9 +158,9 @@ FONT_SMALL = {  # 3 x 5
     "S": ["###", "#..", "###", "..#", "###"],
     "T": ["###", ".#.", ".#.", ".#.", ".#."],
     "A": [".#.", "#.#", "###", "#.#", "#.#"],
-    "M": ["#.#", "###", "###", "#.#", "#.#"],
+    "M": ["#...#", "##.##", "#.#.#", "#...#", "#...#"],
     "I": ["###", ".#.", ".#.", ".#.", "###"],
-    "N": ["#.#", "###", "###", "###", "#.#"],
+    "N": ["#..#", "##.#", "#.##", "#..#", "#..#"],
 }
 
 FONT_BIG = {  # 5 x 7
@@ -226,8 +234,8 @@ def stamina_frame():
     c = plate(w, h, P.NAVY_LIGHT)
     X.rect(c, 2, 2, w - 3, 10, X.shade(P.NAVY_LIGHT, 1.12))
     shoe_icon(c, 9, 3)
-    text(c, 22, 4, "STAMINA", FONT_SMALL, P.WHITE)
-    text(c, 22, 5, "STAMINA", FONT_SMALL, P.WHITE)
+    text(c, 25, 5, "STAMINA", FONT_SMALL, P.INK)
+    text(c, 24, 4, "STAMINA", FONT_SMALL, P.WHITE)
     # The trough the bar is drawn into: (4, 12) to (96, 28) inclusive.
     X.frame(c, 3, 11, 97, 29, P.INK)
     X.rect(c, 4, 12, 96, 28, P.NIGHT)

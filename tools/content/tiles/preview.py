@@ -197,7 +197,7 @@ STAFF = [
     "wall_top_ns floor_carpet/cabinet_upper floor_carpet/shelf_upper floor_carpet/shelf_upper wall_face_window_l wall_face_window_r wall_face_clock wall_face/copier wall_face_notice wall_face_end_r wall_top_ns",
     "wall_top_ns cabinet_lower shelf_lower shelf_lower floor_carpet_shadow_n floor_carpet_shadow_n floor_carpet_shadow_n floor_carpet_shadow_n/copier floor_carpet_shadow_n floor_carpet_shadow_n wall_top_ns",
     "wall_top_ns floor_carpet_shadow_w floor_carpet/office_chair floor_carpet floor_carpet_moon/office_chair floor_carpet_moon floor_carpet floor_carpet/office_chair floor_carpet floor_carpet_b wall_top_ns",
-    "wall_top_ns floor_carpet_shadow_w floor_carpet/staff_desk_l floor_carpet/staff_desk_r floor_carpet_moon/staff_desk_pc floor_carpet/desk_note floor_carpet floor_carpet/staff_desk_l floor_carpet/staff_desk_r floor_carpet wall_top_ns",
+    "wall_top_ns floor_carpet_shadow_w floor_carpet/staff_desk_l floor_carpet/staff_desk_r floor_carpet_moon/staff_desk_pc floor_carpet/staff_desk_note floor_carpet floor_carpet/staff_desk_l floor_carpet/staff_desk_r floor_carpet wall_top_ns",
     "wall_top_ns floor_carpet_shadow_w floor_carpet/staff_desk_l floor_carpet/staff_desk_r floor_carpet/staff_desk_pc floor_carpet/staff_desk_pc floor_carpet floor_carpet/staff_desk_l floor_carpet/staff_desk_r floor_carpet wall_top_ns",
     "wall_top_ns floor_carpet_shadow_w floor_carpet/office_chair floor_carpet_b floor_carpet/office_chair floor_carpet floor_carpet floor_carpet/office_chair floor_carpet floor_carpet/plant_top wall_top_ns",
     "wall_top_ns floor_carpet_shadow_w floor_carpet floor_carpet floor_carpet floor_carpet floor_carpet floor_carpet floor_carpet floor_carpet/plant_pot wall_top_ns",
