@@ -32,9 +32,9 @@ SOUND_DIR = os.path.normpath(os.path.join(HERE, '..', '..', '..', 'game',
                                           'GameData', 'Sound'))
 MUSIC_QUALITY = 2
 EFFECT_QUALITY = 4
-# Music RMS before the limiter: about -17 dBFS, so that every track sits at
+# Music RMS before the limiter: about -18 dBFS, so that every track sits at
 # the same loudness under the game's fixed music volume.
-MUSIC_RMS = 0.14
+MUSIC_RMS = 0.13
 
 
 def build_effect(name, out_dir):
@@ -60,8 +60,15 @@ def build_song(name, out_dir, spectro_dir, show_parts):
     song = songs.SONGS[name]()
     mix = master(song, song.render())
     path = os.path.join(out_dir, song.name + '.ogg')
-    audio_io.encode(mix, path, MUSIC_QUALITY)
-    y = audio_io.decode(path)
+    for _ in range(4):
+        audio_io.encode(mix, path, MUSIC_QUALITY)
+        y = audio_io.decode(path)
+        peak = np.abs(y).max()
+        if peak < 0.97:
+            break
+        # The codec's ringing overshoots sharp attacks; take the whole
+        # track down a little rather than let the decoder clip.
+        mix = mix * (0.95 / peak)
     ok_len = 'ok' if len(y) == song.length else 'LENGTH MISMATCH'
     jump, p99, med = audio_io.seam_jump(y, len(y), song.loop_start)
     first = audio_io.entry_jump(y, song.loop_start)

@@ -3,7 +3,7 @@ Song ready to render, named after the file it becomes."""
 
 import importlib
 
-TRACKS = ['op', 'play', 'greeting', 'rooftop']
+TRACKS = ['op', 'play', 'greeting', 'rooftop', 'pressure', 'death']
 
 SONGS = {}
 for _module in TRACKS:
