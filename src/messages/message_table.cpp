@@ -9,6 +9,7 @@
 
 MessageTable messageTable;
 int textLine = 0;
+int openMessage = 0;
 
 namespace {
 

@@ -23,6 +23,8 @@ struct MessageTable {
 
 extern MessageTable messageTable;
 extern int textLine;
+// The message being stepped, 0 when none is open (for the replay trace).
+extern int openMessage;
 
 // The file of message numbers 1 to 11; nullptr for the others.
 const char* messageFile(int message);

@@ -74,6 +74,7 @@ bool stepTextWindow(int message) {
     return true;
   }
   runState.timerStopped = true;
+  openMessage = message;
   if (messageLine(message, textLine).layoutCode == 'n') {
     ++textLine;
   }
@@ -83,6 +84,7 @@ bool stepTextWindow(int message) {
   ++textLine;
   if (textLine > messageTable.lastLine[message]) {
     textLine = 0;
+    openMessage = 0;
     playOnce(sounds.ok);
     runState.timerStopped = false;
     return true;

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "audio/sound_table.h"
+#include "platform/platform.h"
 #include "events/triggers.h"
 #include "messages/message_table.h"
 #include "shell/game.h"
