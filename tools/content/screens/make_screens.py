@@ -18,21 +18,25 @@ import backdrops  # noqa: E402
 import cannon  # noqa: E402
 import characters  # noqa: E402
 import overlays  # noqa: E402
+import portraits  # noqa: E402
 from pixelart import save_png  # noqa: E402
 
+# (file under game/GameData, maker, size the game expects)
 OUTPUTS = [
-    ("CharChip/syujinnko_tsumugi.png", characters.tsumugi_sheet),
-    ("CharChip/keibiin.png", characters.guard_sheet),
-    ("Picture/nomal_big.png", backdrops.nomal_big),
-    ("Picture/death_big.png", backdrops.death_big),
-    ("Picture/GameOverv2.png", overlays.game_over),
-    ("Picture/rankin.png", overlays.rank_in),
-    ("Picture/black.png", overlays.black),
-    ("Picture/text_window.png", overlays.text_window),
-    ("Picture/リザルト画面.png", overlays.result_backdrop),
-    ("Picture/bakuhatu_haikei.png", cannon.rooftop_view),
-    ("Picture/bakuhatu_anime.png", cannon.explosion_sheet),
-    ("Picture/bakuhatu_tama.png", cannon.cannonball),
+    ("CharChip/syujinnko_tsumugi.png", characters.tsumugi_sheet, (60, 136)),
+    ("CharChip/keibiin.png", characters.guard_sheet, (120, 224)),
+    ("Picture/nomal_big.png", backdrops.nomal_big, (640, 480)),
+    ("Picture/death_big.png", backdrops.death_big, (640, 480)),
+    ("Picture/GameOverv2.png", overlays.game_over, (640, 480)),
+    ("Picture/rankin.png", overlays.rank_in, (640, 480)),
+    ("Picture/black.png", overlays.black, (640, 480)),
+    ("Picture/text_window.png", overlays.text_window, (640, 100)),
+    ("Picture/リザルト画面.png", overlays.result_backdrop, (640, 480)),
+    ("Picture/bakuhatu_haikei.png", cannon.rooftop_view, (640, 480)),
+    ("Picture/bakuhatu_anime.png", cannon.explosion_sheet, (576, 432)),
+    ("Picture/bakuhatu_tama.png", cannon.cannonball, (32, 32)),
+    ("Picture/tatie1.png", portraits.tsumugi, (220, 250)),
+    ("Picture/kokmknb.png", portraits.kokomi, (270, 300)),
 ]
 
 
@@ -41,10 +45,14 @@ def main():
     parser.add_argument("--preview", metavar="DIR", help="also write composed previews here")
     parser.add_argument("--only", help="make only the outputs whose path contains this text")
     args = parser.parse_args()
-    for rel, make in OUTPUTS:
+    for rel, make, (w, h) in OUTPUTS:
         if args.only and args.only not in rel:
             continue
-        save_png(make(), rel)
+        picture = make()
+        if picture.shape[1] != w or picture.shape[0] != h:
+            sys.exit("%s came out %d x %d, the game expects %d x %d"
+                     % (rel, picture.shape[1], picture.shape[0], w, h))
+        save_png(picture, rel)
     if args.preview:
         import preview
         preview.write_all(args.preview)

@@ -116,6 +116,13 @@ def write_extra(out):
     rk.save(os.path.join(out, "rankin.png"))
     sheets().save(os.path.join(out, "sheets4x.png"))
     finale(out)
+    scene = dark_scene()
+    with_window(scene, "Picture/tatie1.png", (200, 150, 420, 400),
+                ["ツムギ「……よし、誰もいない。", "　今のうちに職員室まで行かなくちゃ。」"]).save(
+        os.path.join(out, "window_tsumugi.png"))
+    with_window(Image.new("RGBA", (640, 480), (0, 0, 0, 255)), "Picture/kokmknb.png", (380, 100, 650, 400),
+                ["ココミ「ふっふっふ、よくぞここまで来たね！", "　屋上の大砲はワタシの自信作だよ。",
+                 "　さあ、乗った乗った！」"]).save(os.path.join(out, "window_kokomi.png"))
 
 
 def finale(out):
