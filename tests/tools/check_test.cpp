@@ -64,7 +64,8 @@ TEST(Check, FindsEveryPlantedFaultAtItsLine) {
   };
   for (const Planted& p : planted) {
     EXPECT_TRUE(reports(r, p.where, p.words))
-        << p.where << " " << p.words << "\n" << r.out;
+        << p.where << " " << p.words << "\n"
+        << r.out;
   }
 }
 

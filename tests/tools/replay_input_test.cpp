@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "replay_input.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -41,8 +41,7 @@ std::vector<std::string> lines(const std::string& text) {
 
 int intAfter(const std::string& line, const std::string& key) {
   size_t at = line.find(key);
-  return at == std::string::npos ? -1
-                                 : std::stoi(line.substr(at + key.size()));
+  return at == std::string::npos ? -1 : std::stoi(line.substr(at + key.size()));
 }
 
 TEST(Replay, TheSameScriptGivesTheSameTraceByteForByte) {

@@ -25,30 +25,31 @@ void writeMinimalGame(const ScratchDir& dir) {
             "NazoDflg,x\r\n");
   // Chip 0 free, 1 wall, 2 floor.
   dir.write("GameData\\MapData\\AtariData.csv", "0,1,0,\n");
-  const char* stems[] = {"beta_stage", "betakyousitu_stage", "kyousitu1",
-                         "kyousitu2",  "kyousitu3",          "kyousitu4",
-                         "shokuinsitu", "stagef2p",          "stagef3p",
-                         "okuzyou",    "afterokuzyou",       "stagef1",
-                         "stagef2",    "stagef3"};
+  const char* stems[] = {"beta_stage",   "betakyousitu_stage",
+                         "kyousitu1",    "kyousitu2",
+                         "kyousitu3",    "kyousitu4",
+                         "shokuinsitu",  "stagef2p",
+                         "stagef3p",     "okuzyou",
+                         "afterokuzyou", "stagef1",
+                         "stagef2",      "stagef3"};
   for (const char* stem : stems) {
     dir.write(std::string("GameData\\MapData\\") + stem + ".csv",
               walledMap(5, 5));
   }
   dir.write("GameData\\MapData\\stagef1p.csv", walledMap(30, 40));
   const char* events[] = {
-      "beta",      "betakyousitu", "kyousitu1", "kyousitu2",   "kyousitu3",
-      "kyousitu4", "shokuinsitu",  "aftershokuinsitu", "stagef1p",
-      "stagef2p",  "stagef3p",     "okuzyou",   "afterokuzyou", "stagef1",
-      "stagef2",   "stagef3"};
+      "beta",         "betakyousitu", "kyousitu1",   "kyousitu2",
+      "kyousitu3",    "kyousitu4",    "shokuinsitu", "aftershokuinsitu",
+      "stagef1p",     "stagef2p",     "stagef3p",    "okuzyou",
+      "afterokuzyou", "stagef1",      "stagef2",     "stagef3"};
   for (const char* stem : events) {
     dir.write(std::string("GameData\\EventData\\") + stem + "_event.csv",
               "column,row,mode,conditions,commands\r\n");
   }
-  const char* guards[] = {"dificultbeta", "kyousitu1", "kyousitu2",
-                          "kyousitu4",    "shokuinsitu", "aftershokuinsitu",
-                          "stagef1p",     "stagef2p",  "stagef3p",
-                          "okuzyou",      "afterokuzyou", "stagef1",
-                          "stagef2",      "stagef3"};
+  const char* guards[] = {
+      "dificultbeta",     "kyousitu1", "kyousitu2", "kyousitu4", "shokuinsitu",
+      "aftershokuinsitu", "stagef1p",  "stagef2p",  "stagef3p",  "okuzyou",
+      "afterokuzyou",     "stagef1",   "stagef2",   "stagef3"};
   for (const char* stem : guards) {
     dir.write(std::string("GameData\\EnemyData\\") + stem + "_enemy.txt", "");
   }

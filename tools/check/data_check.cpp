@@ -1,8 +1,10 @@
 #include "data_check.h"
 
+#include <cstdio>
 #include <set>
 #include <stdexcept>
 
+#include "messages/message_table.h"
 #include "platform/platform.h"
 
 namespace {
@@ -21,9 +23,8 @@ bool readOrReport(DataCheck& check, Read read) {
     read();
     return true;
   } catch (const Stop& stop) {
-    check.findings.push_back(
-        {stop.error.file, stop.error.line, stop.error.column, true,
-         stop.error.what});
+    check.findings.push_back({stop.error.file, stop.error.line,
+                              stop.error.column, true, stop.error.what});
     return false;
   }
 }
@@ -31,6 +32,12 @@ bool readOrReport(DataCheck& check, Read read) {
 void report(DataCheck& check, const std::string& file, int line, bool error,
             const std::string& what) {
   check.findings.push_back({file, line, 1, error, what});
+}
+
+std::string tileText(int column, int row) {
+  char text[32];
+  std::snprintf(text, sizeof text, "(%d, %d)", column, row);
+  return text;
 }
 
 bool fileExists(const std::string& path) {
@@ -43,56 +50,62 @@ bool fileExists(const std::string& path) {
 }
 
 const char* const pictureFiles[] = {
-    "GameData\\Picture\\リザルト画面.png", "GameData\\Picture\\rankin.png",
-    "GameData\\Picture\\nomal_big.png", "GameData\\Picture\\death_big.png",
-    "GameData\\Picture\\light.png", "GameData\\Picture\\light_y.png",
-    "GameData\\Picture\\GameOverv2.png", "GameData\\Picture\\school_map.png",
-    "GameData\\Picture\\enkei(kari).png", "GameData\\Picture\\stamina_bar.png",
-    "GameData\\Picture\\stamina_frame.png", "GameData\\Picture\\1F.png",
-    "GameData\\Picture\\2F.png", "GameData\\Picture\\3F.png",
-    "GameData\\Picture\\R.png", "GameData\\Picture\\yajirusi.png",
-    "GameData\\Picture\\hikari.png", "GameData\\Picture\\yajirusi_d.png",
-    "GameData\\Picture\\text_window.png", "GameData\\Picture\\kokmknb.png",
-    "GameData\\Picture\\tatie1.png", "GameData\\Picture\\black.png",
+    "GameData\\Picture\\リザルト画面.png",
+    "GameData\\Picture\\rankin.png",
+    "GameData\\Picture\\nomal_big.png",
+    "GameData\\Picture\\death_big.png",
+    "GameData\\Picture\\light.png",
+    "GameData\\Picture\\light_y.png",
+    "GameData\\Picture\\GameOverv2.png",
+    "GameData\\Picture\\school_map.png",
+    "GameData\\Picture\\enkei(kari).png",
+    "GameData\\Picture\\stamina_bar.png",
+    "GameData\\Picture\\stamina_frame.png",
+    "GameData\\Picture\\1F.png",
+    "GameData\\Picture\\2F.png",
+    "GameData\\Picture\\3F.png",
+    "GameData\\Picture\\R.png",
+    "GameData\\Picture\\yajirusi.png",
+    "GameData\\Picture\\hikari.png",
+    "GameData\\Picture\\yajirusi_d.png",
+    "GameData\\Picture\\text_window.png",
+    "GameData\\Picture\\kokmknb.png",
+    "GameData\\Picture\\tatie1.png",
+    "GameData\\Picture\\black.png",
     "GameData\\Picture\\bakuhatu_haikei.png",
     "GameData\\Picture\\bakuhatu_anime.png",
     "GameData\\Picture\\bakuhatu_tama.png",
     "GameData\\CharChip\\syujinnko_tsumugi.png",
-    "GameData\\CharChip\\keibiin.png", "GameData\\MapChip\\dhfiu.png",
+    "GameData\\CharChip\\keibiin.png",
+    "GameData\\MapChip\\dhfiu.png",
 };
 
 const char* const soundFiles[] = {
-    "GameData\\Sound\\se\\detected.ogg", "GameData\\Sound\\se\\step.ogg",
-    "GameData\\Sound\\se\\ok.ogg", "GameData\\Sound\\se\\select.ogg",
-    "GameData\\Sound\\se\\cancel.ogg", "GameData\\Sound\\se\\item.ogg",
+    "GameData\\Sound\\se\\detected.ogg",
+    "GameData\\Sound\\se\\step.ogg",
+    "GameData\\Sound\\se\\ok.ogg",
+    "GameData\\Sound\\se\\select.ogg",
+    "GameData\\Sound\\se\\cancel.ogg",
+    "GameData\\Sound\\se\\item.ogg",
     "GameData\\Sound\\se\\pause_start.ogg",
-    "GameData\\Sound\\se\\pause_end.ogg", "GameData\\Sound\\se\\door.ogg",
-    "GameData\\Sound\\se\\roofstep.ogg", "GameData\\Sound\\se\\stairs.ogg",
-    "GameData\\Sound\\se\\taihou.ogg", "GameData\\Sound\\se\\tsumugi.ogg",
-    "GameData\\Sound\\se\\metarugia.ogg", "GameData\\Sound\\op.ogg",
-    "GameData\\Sound\\greeting.ogg", "GameData\\Sound\\play.ogg",
-    "GameData\\Sound\\rooftop.ogg", "GameData\\Sound\\pressure.ogg",
-    "GameData\\Sound\\death.ogg", "GameData\\Sound\\game over.ogg",
-    "GameData\\Sound\\result.ogg", "GameData\\Sound\\celeste.ogg",
+    "GameData\\Sound\\se\\pause_end.ogg",
+    "GameData\\Sound\\se\\door.ogg",
+    "GameData\\Sound\\se\\roofstep.ogg",
+    "GameData\\Sound\\se\\stairs.ogg",
+    "GameData\\Sound\\se\\taihou.ogg",
+    "GameData\\Sound\\se\\tsumugi.ogg",
+    "GameData\\Sound\\se\\metarugia.ogg",
+    "GameData\\Sound\\op.ogg",
+    "GameData\\Sound\\greeting.ogg",
+    "GameData\\Sound\\play.ogg",
+    "GameData\\Sound\\rooftop.ogg",
+    "GameData\\Sound\\pressure.ogg",
+    "GameData\\Sound\\death.ogg",
+    "GameData\\Sound\\game over.ogg",
+    "GameData\\Sound\\result.ogg",
+    "GameData\\Sound\\celeste.ogg",
     "GameData\\Sound\\jazz.ogg",
 };
-
-// Message number n is the n-th file; 12 to 14 have none.
-const char* const messageFiles[] = {
-    nullptr,
-    "GameData\\TextData\\startmessage.txt",
-    "GameData\\TextData\\noteget.txt",
-    "GameData\\TextData\\clearmessage.txt",
-    "GameData\\TextData\\opmessage.txt",
-    "GameData\\TextData\\okuzyouevent1.txt",
-    "GameData\\TextData\\okuzyouevent2.txt",
-    "GameData\\TextData\\donthavenote.txt",
-    "GameData\\TextData\\FirstShokuinsitu.txt",
-    "GameData\\TextData\\opmessage2.txt",
-    "GameData\\TextData\\nazoN.txt",
-    "GameData\\EnemyData\\stagef_enemy.txt",
-};
-constexpr int messageFileCount = 12;
 
 void checkMediaFiles(DataCheck& check) {
   for (const char* path : pictureFiles) {
@@ -141,9 +154,9 @@ bool checkMessageFile(DataCheck& check, const char* path) {
   return !bytes.empty();
 }
 
-void checkMessages(DataCheck& check, bool present[messageFileCount]) {
-  for (int m = 1; m < messageFileCount; ++m) {
-    present[m] = checkMessageFile(check, messageFiles[m]);
+void checkMessages(DataCheck& check, bool present[messageSlots]) {
+  for (int m = 1; m <= messageFileCount; ++m) {
+    present[m] = checkMessageFile(check, messageFile(m));
   }
 }
 
@@ -169,16 +182,15 @@ void checkEventFlags(DataCheck& check, const EventRecord& e) {
   }
 }
 
-void checkEntryTile(DataCheck& check, const EventRecord& e, int column,
-                    int row, int stage) {
+void checkEntryTile(DataCheck& check, const EventRecord& e, int column, int row,
+                    int stage) {
   const CheckedStage& target = check.stages[stage];
   if (!target.mapRead) {
     return;
   }
   const StageMap& map = *target.map;
-  std::string where = std::string(StageTable[stage].name) + " (" +
-                      std::to_string(column) + ", " + std::to_string(row) +
-                      ")";
+  std::string where =
+      std::string(StageTable[stage].name) + " " + tileText(column, row);
   if (column < 0 || row < 0 || column >= map.widthTiles ||
       row >= map.heightTiles) {
     report(check, e.file, e.line, true,
@@ -190,7 +202,7 @@ void checkEntryTile(DataCheck& check, const EventRecord& e, int column,
 }
 
 void checkCommands(DataCheck& check, const EventRecord& e, int stage,
-                   const bool messagePresent[messageFileCount]) {
+                   const bool messagePresent[messageSlots]) {
   size_t argument = 0;
   for (int kind : e.commandKinds) {
     if (kind == commandFlag) {
@@ -207,22 +219,20 @@ void checkCommands(DataCheck& check, const EventRecord& e, int stage,
                "mapch needs column / row / map id");
       } else if (args[2] < 0 || args[2] > 15) {
         report(check, e.file, e.line, true,
-               "mapch map id " + std::to_string(args[2]) +
-                   " is outside 0-15");
+               "mapch map id " + std::to_string(args[2]) + " is outside 0-15");
       } else if (stageOfMapId(args[2]) >= 0) {
         checkEntryTile(check, e, args[0], args[1], stageOfMapId(args[2]));
       }
     } else if (kind == commandFadein && !args.empty() &&
                (args[0] < 1 || args[0] > 130)) {
       report(check, e.file, e.line, true,
-             "fadein divisor " + std::to_string(args[0]) +
-                 " is outside 1-130");
+             "fadein divisor " + std::to_string(args[0]) + " is outside 1-130");
     } else if (kind == commandText && !args.empty() && args[0] != 0) {
       int m = args[0];
-      if (m < 0 || m > 14) {
+      if (m < 0 || m >= messageSlots) {
         report(check, e.file, e.line, false,
                "text " + std::to_string(m) + " names no message slot");
-      } else if (m >= messageFileCount || !messagePresent[m]) {
+      } else if (!messagePresent[m]) {
         report(check, e.file, e.line, false,
                "text " + std::to_string(m) + " names an empty message");
       }
@@ -265,8 +275,7 @@ void checkGuardStarts(DataCheck& check, int s) {
     }
     int column = g.footX / tileSize;
     int row = g.footY / tileSize;
-    std::string where =
-        "(" + std::to_string(column) + ", " + std::to_string(row) + ")";
+    std::string where = tileText(column, row);
     if (column >= stage.map->widthTiles || row >= stage.map->heightTiles) {
       report(check, StageTable[s].guardFile, g.slot + 1, true,
              "guard starts outside its map at " + where);
@@ -322,8 +331,8 @@ std::string Finding::text() const {
 void checkGameData(DataCheck& check) {
   SysSetFatalHandler([](const FatalDataError& e) { throw Stop(e); });
   EventTable scratch;
-  check.flagsRead = readOrReport(
-      check, [&] { loadFlagDeclarations(scratch, check.flags); });
+  check.flagsRead =
+      readOrReport(check, [&] { loadFlagDeclarations(scratch, check.flags); });
   auto sheet = std::make_unique<StageMap>();
   check.atariRead = readOrReport(check, [&] { loadChipSheetOnce(*sheet); });
   std::copy(std::begin(sheet->AtariData), std::end(sheet->AtariData),
@@ -331,7 +340,7 @@ void checkGameData(DataCheck& check) {
   for (int s = 0; s < stageCount; ++s) {
     readStage(check, s);
   }
-  bool messagePresent[messageFileCount] = {};
+  bool messagePresent[messageSlots] = {};
   checkMessages(check, messagePresent);
   for (int s = 0; s < stageCount; ++s) {
     for (const EventRecord& e : check.stages[s].events.events) {

@@ -103,10 +103,10 @@ void drawGuard(const GuardRecord& g, const Chunk& chunk) {
     int sy = y + 16 + static_cast<int>(g.sightLength * std::sin(t));
     GfxFillRect(sx, sy, sx + 2, sy + 2, sightColour, true);
   }
-  int row = g.facing == Direction::Down ? 0
-            : g.facing == Direction::Left ? 1
+  int row = g.facing == Direction::Down    ? 0
+            : g.facing == Direction::Left  ? 1
             : g.facing == Direction::Right ? 2
-                                            : 3;
+                                           : 3;
   GfxDrawStretched(x - 4, y - 37, x + 36, y + 31, g.images[row * 3 + 1], true);
 }
 
@@ -130,7 +130,8 @@ bool renderStage(const DataCheck& check, int s, const std::string& path) {
   const CheckedStage& stage = check.stages[s];
   const StageMap& map = *stage.map;
   Canvas canvas{std::max(1, map.widthTiles * tileSize),
-                std::max(1, map.heightTiles * tileSize), {}};
+                std::max(1, map.heightTiles * tileSize),
+                {}};
   canvas.pixels.assign(canvas.width * canvas.height, 0);
   GfxSetBlend(0, 0);
   GfxSetBright(255, 255, 255);

@@ -11,12 +11,22 @@ struct NamedKey {
 };
 
 constexpr NamedKey keyNames[] = {
-    {"Left", Key::Left},     {"Right", Key::Right},   {"Up", Key::Up},
-    {"Down", Key::Down},     {"Z", Key::Z},           {"X", Key::X},
-    {"LCtrl", Key::LCtrl},   {"LShift", Key::LShift}, {"RShift", Key::RShift},
-    {"F1", Key::F1},         {"F12", Key::F12},       {"Escape", Key::Escape},
-    {"Backspace", Key::Backspace}, {"Return", Key::Return},
-    {"D", Key::D},           {"E", Key::E},
+    {"Left", Key::Left},
+    {"Right", Key::Right},
+    {"Up", Key::Up},
+    {"Down", Key::Down},
+    {"Z", Key::Z},
+    {"X", Key::X},
+    {"LCtrl", Key::LCtrl},
+    {"LShift", Key::LShift},
+    {"RShift", Key::RShift},
+    {"F1", Key::F1},
+    {"F12", Key::F12},
+    {"Escape", Key::Escape},
+    {"Backspace", Key::Backspace},
+    {"Return", Key::Return},
+    {"D", Key::D},
+    {"E", Key::E},
 };
 
 // Frame counts beyond this are surely a typo, and would only fill memory.
@@ -35,9 +45,15 @@ bool parseTyped(const std::string& text, std::vector<int>& out,
       return false;
     }
     switch (text[i]) {
-      case 'b': out.push_back(8); break;
-      case 'r': out.push_back(13); break;
-      case '\\': out.push_back('\\'); break;
+      case 'b':
+        out.push_back(8);
+        break;
+      case 'r':
+        out.push_back(13);
+        break;
+      case '\\':
+        out.push_back('\\');
+        break;
       default:
         error = std::string("unknown escape \\") + text[i];
         return false;

@@ -136,8 +136,7 @@ int main(int argc, char** argv) {
   text << in.rdbuf();
   std::string error;
   if (!parseReplayInput(text.str(), r.input, error)) {
-    std::fprintf(stderr, "%s:%s\n", r.options.inputPath.c_str(),
-                 error.c_str());
+    std::fprintf(stderr, "%s:%s\n", r.options.inputPath.c_str(), error.c_str());
     return 2;
   }
   std::error_code ec;

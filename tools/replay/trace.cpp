@@ -3,9 +3,9 @@
 #include <sstream>
 
 #include "audio/sound_table.h"
-#include "platform/platform.h"
 #include "events/triggers.h"
 #include "messages/message_table.h"
+#include "platform/platform.h"
 #include "shell/game.h"
 #include "shell/run_state.h"
 
@@ -15,11 +15,21 @@ std::string quoted(const std::string& text) {
   std::string out = "\"";
   for (unsigned char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (c < 0x20) {
           char buffer[8];
@@ -51,8 +61,8 @@ void writeGuards(std::ostream& out, const GuardRoster& roster) {
       continue;
     }
     out << (first ? "" : ",") << "{\"slot\":" << g.slot << ",\"x\":" << g.footX
-        << ",\"y\":" << g.footY << ",\"facing\":"
-        << quoted(directionName(g.facing))
+        << ",\"y\":" << g.footY
+        << ",\"facing\":" << quoted(directionName(g.facing))
         << ",\"walking\":" << boolean(g.walking) << "}";
     first = false;
   }
