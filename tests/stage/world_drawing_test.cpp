@@ -45,7 +45,10 @@ class WorldDrawingTest : public ::testing::Test {
     }
     map->stageNumber = 8;
     map->floor = 1;
+    // The world is drawn at the brightness in force, which the play frame
+    // leaves at the run's brightness.
     runState.brightness = playBrightness;
+    setDrawBrightness(runState.brightness);
     GfxSetDrawListener([this](const DrawCall& call) { calls.push_back(call); });
   }
   void TearDown() override { GfxSetDrawListener(nullptr); }
