@@ -179,6 +179,11 @@ void loadScript(const EventRecord& event) {
 int runScript(EventTable& events, FlagStore& flags, PlayerState& player,
               StageMap& map, GuardRoster& guards) {
   if (scriptState.reloadPending) {
+    if (runningEvent < 0 ||
+        runningEvent >= static_cast<int>(events.events.size())) {
+      scriptState = ScriptState{};
+      return 2;
+    }
     loadScript(events.events[runningEvent]);
   }
   scriptState.reloadPending = false;

@@ -39,15 +39,17 @@ bool facesTile(const PlayerState& player, const EventRecord& event) {
   return false;
 }
 
-void setTriggerFlag(const std::string& name, const EventRecord& event,
-                    FlagStore& scanFlags, const PlayerState& player) {
+// The value of a trigger flag for this event, written into the scan's copy;
+// other flags keep theirs.
+void setTriggerValue(const std::string& name, bool& value,
+                     const EventRecord& event, const PlayerState& player) {
   bool zPressed = keyPressed(Key::Z);
   if (name == "onst") {
-    scanFlags.flags[name] = onTile(player, event);
+    value = onTile(player, event);
   } else if (name == "zonst") {
-    scanFlags.flags[name] = zPressed && onTile(player, event);
+    value = zPressed && onTile(player, event);
   } else if (name == "zfacest") {
-    scanFlags.flags[name] = zPressed && facesTile(player, event);
+    value = zPressed && facesTile(player, event);
   }
 }
 
@@ -63,10 +65,14 @@ int finishIfEnded(int result) {
 bool conditionsHold(const EventRecord& event, FlagStore& scanFlags,
                     const PlayerState& player) {
   for (const Condition& condition : event.conditions) {
-    FlagSite site{event.file, event.line, condition.column};
-    testFlag(scanFlags, condition.flag, site);
-    setTriggerFlag(condition.flag, event, scanFlags, player);
-    if (testFlag(scanFlags, condition.flag, site) != condition.value) {
+    auto it = scanFlags.flags.find(condition.flag);
+    if (it == scanFlags.flags.end()) {
+      // Stops the game: the flag is not declared.
+      testFlag(scanFlags, condition.flag,
+               FlagSite{event.file, event.line, condition.column});
+    }
+    setTriggerValue(condition.flag, it->second, event, player);
+    if (it->second != condition.value) {
       return false;
     }
   }
