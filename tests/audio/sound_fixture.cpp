@@ -9,13 +9,13 @@
 #include "audio/sound_table.h"
 #include "platform/platform.h"
 
-namespace {
-
-std::string readFixture(const std::string& name) {
+std::string soundFixture(const std::string& name) {
   std::ifstream in(std::string(SOUND_FIXTURE_DIR) + "/" + name,
                    std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
+
+namespace {
 
 const char* const effectFiles[] = {
     "detected", "step",        "ok",        "select",   "cancel",
@@ -34,13 +34,20 @@ void writeFile(const std::string& path, const std::string& bytes) {
 }  // namespace
 
 SoundFiles::SoundFiles() {
-  std::string chirp = readFixture("chirp_2s.ogg");
-  std::string marks = readFixture("loop_marks.ogg");
+  std::string chirp = soundFixture("chirp_2s.ogg");
+  std::string marks = soundFixture("loop_marks.ogg");
   for (const char* name : effectFiles) {
     writeFile(std::string("GameData/Sound/se/") + name + ".ogg", chirp);
   }
   for (const char* name : musicFiles) {
     writeFile(std::string("GameData/Sound/") + name + ".ogg", marks);
+  }
+}
+
+void stopEverySound() {
+  // Handles count up from 0 and are never reused.
+  for (int h = 0; h < 4096; ++h) {
+    SndStop(h);
   }
 }
 

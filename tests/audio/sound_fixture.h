@@ -15,12 +15,18 @@ class SoundFiles {
   SoundFiles();
 };
 
+// The bytes of a fixture file (chirp_2s.ogg, loop_marks.ogg).
+std::string soundFixture(const std::string& name);
+
 // The level of the burst at the n-th mark of loop_marks.ogg (0 at 0 s, then
 // the loop starts in ascending order).
 double markLevel(int mark);
 constexpr int loopMarksMs[] = {0,     16175, 16555, 18519, 19872,
                                20712, 21184, 24392, 26689, 56162};
 constexpr int loopMarksLengthMs = 57000;
+
+// Stops whatever an earlier test of the process left sounding.
+void stopEverySound();
 
 // What SndPlay was asked since the recorder was made, by identifier.
 struct PlayRecorder {

@@ -19,6 +19,7 @@ class SoundSettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ensureHeadlessPlatform();
+    stopEverySound();
     sounds = SoundTable{};
     loadSounds();
     resetKeys();

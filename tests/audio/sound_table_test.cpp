@@ -16,6 +16,7 @@ class SoundTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ensureHeadlessPlatform();
+    stopEverySound();
     sounds = SoundTable{};
     runState = RunState{};
     loadSounds();

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "audio/sound_table.h"
+#include "platform/platform.h"
+#include "shell/game.h"
+#include "shell/run_state.h"
+#include "shell/title_menu_state.h"
+#include "shell_fixture.h"
+
+namespace {
+
+class FrameLoopTest : public ShellTest {};
+
+TEST_F(FrameLoopTest, StartUpPresentsTheLoadingTextOnce) {
+  long long before = SysPresentedFrames();
+  start();
+  EXPECT_EQ(SysPresentedFrames(), before + 1);
+  EXPECT_EQ(runState.scene, Scene::Title);
+  EXPECT_EQ(runState.gameMode, GameMode::Normal);
+  EXPECT_EQ(runState.brightness, playBrightness);
+  EXPECT_EQ(titleMenu.cursor, 1);
+  EXPECT_NE(titleMenu.font, -1);
+  EXPECT_EQ(game->map->stageNumber, 8);
+  EXPECT_EQ(game->map->scrollX, -176);
+  EXPECT_EQ(game->map->scrollY, -912);
+  EXPECT_EQ(musicPlaying(), std::vector<std::string>{"op"});
+  EXPECT_TRUE(pass());
+  EXPECT_EQ(SysPresentedFrames(), before + 2) << "one title frame";
+}
+
+TEST_F(FrameLoopTest, EscapeHeldWhileLoadingSkipsTheLoop) {
+  writeShellGame(dir, "");
+  game = std::make_unique<GameObjects>();
+  KeySetDown(Key::Escape, true);
+  long long before = SysPresentedFrames();
+  EXPECT_FALSE(startGame(*game));
+  EXPECT_EQ(SysPresentedFrames(), before + 1) << "no title frame";
+}
+
+TEST_F(FrameLoopTest, EscapeEndsTheLoopAfterThePresent) {
+  start();
+  long long before = SysPresentedFrames();
+  EXPECT_FALSE(pass({Key::Escape}));
+  EXPECT_EQ(SysPresentedFrames(), before + 1);
+}
+
+TEST_F(FrameLoopTest, ExitLeavesWithoutPresenting) {
+  start();
+  titleMenu.cursor = 4;
+  long long before = SysPresentedFrames();
+  EXPECT_FALSE(pass({Key::Z}));
+  EXPECT_EQ(SysPresentedFrames(), before);
+}
+
+TEST_F(FrameLoopTest, FrameRateMeterEveryHundredPasses) {
+  start();
+  const long long first = SysPresentedFrames();
+  // Headless time follows the presents: 1000 / 60 ms each, truncated.
+  auto millisAt = [](long long presents) {
+    return static_cast<int>(presents * 1000 / 60);
+  };
+  for (int p = 1; p < 100; ++p) {
+    pass();
+    ASSERT_EQ(game->fpsValue, 0.0f) << "pass " << p;
+  }
+  pass();
+  int ms = millisAt(first + 99) - millisAt(first);
+  float expected = static_cast<float>(99 / (ms / 1000.0));
+  EXPECT_EQ(game->fpsValue, expected);
+  EXPECT_NEAR(game->fpsValue, 60.0f, 0.1f);
+  // Unchanged through the next 99 passes, even across a slower stretch.
+  const long long second = SysPresentedFrames();
+  for (int p = 1; p < 100; ++p) {
+    if (p == 50) {
+      GfxPresent();  // a present of a fade inside a pass
+    }
+    pass();
+    ASSERT_EQ(game->fpsValue, expected) << "pass " << p;
+  }
+  pass();
+  int ms2 = millisAt(second + 100) - millisAt(second);
+  EXPECT_EQ(game->fpsValue, static_cast<float>(99 / (ms2 / 1000.0)));
+}
+
+TEST_F(FrameLoopTest, ClosedWindowEndsTheLoop) {
+  start();
+  EXPECT_EXIT(
+      {
+        SysRequestClose();
+        long long before = SysPresentedFrames();
+        bool more = framePass(*game);
+        std::exit(!more && SysPresentedFrames() == before ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+TEST_F(FrameLoopTest, RunGameReturnsZero) {
+  writeShellGame(dir, "");
+  EXPECT_EXIT(
+      {
+        KeySetDown(Key::Escape, true);
+        std::exit(runGame() == 0 ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "audio/sound_table.h"
+#include "platform/platform.h"
+#include "shell/run_state.h"
+#include "shell_fixture.h"
+
+namespace {
+
+class PauseTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    // The stage music sounds different at every position.
+    dir.write("GameData\\Sound\\play.ogg", soundFixture("chirp_2s.ogg"));
+    start();
+    startRun();
+    // Only the music is heard.
+    SndSetVolume(0, sounds.pauseStart);
+    SndSetVolume(0, sounds.pauseEnd);
+    SndSetVolume(0, sounds.ok);
+    SndSetVolume(0, sounds.tsumugi);
+  }
+};
+
+TEST_F(PauseTest, ResumesWhereThePauseStopped) {
+  playMusic(sounds.playMusic);
+  SndTakeMixed();
+  for (int i = 0; i < 20; ++i) {
+    pass();
+  }
+  pass({Key::F1});
+  EXPECT_TRUE(runState.paused);
+  EXPECT_EQ(SndIsPlaying(sounds.playMusic), 0);
+  std::vector<std::int16_t> before = SndTakeMixed();
+  for (int i = 0; i < 10; ++i) {
+    pass();
+  }
+  std::vector<std::int16_t> silence = SndTakeMixed();
+  for (int h = 0; h < 40; ++h)
+    if (SndIsPlaying(h)) printf("playing %d %s\n", h, soundIdentifier(h));
+  pass({Key::F1});
+  EXPECT_FALSE(runState.paused);
+  EXPECT_EQ(SndIsPlaying(sounds.playMusic), 1);
+  for (int i = 0; i < 19; ++i) {
+    pass();
+  }
+  std::vector<std::int16_t> after = SndTakeMixed();
+
+  for (size_t i = 0; i < silence.size(); ++i) {
+    ASSERT_EQ(silence[i], 0) << "sample " << i << " of the pause";
+  }
+  // The pause frame itself was silent: drop it, then the two halves must be
+  // the music played straight through.
+  const size_t perFrame = 735 * 2;
+  ASSERT_EQ(before.size(), 21 * perFrame);
+  before.resize(20 * perFrame);
+  std::vector<std::int16_t> joined = before;
+  joined.insert(joined.end(), after.begin(), after.end());
+
+  stopAllMusic();
+  SndPlay(sounds.playMusic, 3);
+  std::vector<short> straight = presentFrames(40);
+  ASSERT_EQ(joined.size(), straight.size());
+  for (size_t i = 0; i < joined.size(); ++i) {
+    ASSERT_EQ(joined[i], straight[i]) << "sample " << i;
+  }
+}
+
+TEST_F(PauseTest, ResumeWithoutAnyMusicRemembered) {
+  stopAllMusic();
+  sounds.lastPlayingMusic = -1;
+  press({Key::F1});
+  press({Key::F1});
+  EXPECT_TRUE(musicPlaying().empty());
+  // An earlier pause's music is what a later resume plays.
+  SndPlay(sounds.greeting, 3);
+  press({Key::F1});
+  EXPECT_EQ(sounds.lastPlayingMusic, sounds.greeting);
+  press({Key::F1});
+  stopAllMusic();
+  press({Key::F1});
+  press({Key::F1});
+  EXPECT_EQ(musicPlaying(), std::vector<std::string>{"greeting"});
+}
+
+}  // namespace

@@ -1,0 +1,288 @@
+#include "shell/scene_flow.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "audio/sound_table.h"
+#include "events/flag_store.h"
+#include "platform/platform.h"
+#include "ranking/ranking_table.h"
+#include "ranking/result_screen.h"
+#include "shell/fades.h"
+#include "shell/run_state.h"
+#include "shell/title_menu_state.h"
+#include "shell_fixture.h"
+
+namespace {
+
+std::string show(const RunTimer& t) {
+  return std::to_string(t.hours) + ":" + std::to_string(t.minutes) + ":" +
+         std::to_string(t.seconds) + "." + std::to_string(t.frames);
+}
+
+TEST(RunTimer, Carries) {
+  const std::pair<RunTimer, RunTimer> cases[] = {
+      {{0, 0, 0, 0}, {0, 0, 0, 1}},       {{0, 0, 0, 59}, {0, 0, 1, 0}},
+      {{0, 0, 59, 59}, {0, 1, 0, 0}},     {{0, 59, 59, 59}, {1, 0, 0, 0}},
+      {{99, 59, 59, 59}, {100, 0, 0, 0}},
+  };
+  for (const auto& [before, after] : cases) {
+    RunTimer t = before;
+    advanceRunTimer(t);
+    EXPECT_EQ(show(t), show(after)) << show(before);
+  }
+}
+
+class FadeTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    start();
+    SysSetPresentHook([this] { seen.push_back(runState.brightness); });
+  }
+  std::vector<int> seen;
+};
+
+TEST_F(FadeTest, SixtyFiveFramesEachWay) {
+  runState.brightness = playBrightness;
+  int draws = 0;
+  EXPECT_TRUE(fadeOut([&draws] { ++draws; }));
+  ASSERT_EQ(seen.size(), 65u);
+  EXPECT_EQ(seen.front(), 128);
+  EXPECT_EQ(seen.back(), 0);
+  EXPECT_EQ(draws, 65);
+  EXPECT_EQ(runState.brightness, 0);
+  EXPECT_EQ(runState.fadeStep, 0);
+
+  seen.clear();
+  runState.scene = Scene::Play;
+  EXPECT_TRUE(fadeIn([] {}, Scene::GameOver));
+  ASSERT_EQ(seen.size(), 65u);
+  EXPECT_EQ(seen.front(), 2);
+  EXPECT_EQ(seen.back(), 130);
+  EXPECT_EQ(runState.brightness, playBrightness);
+  EXPECT_EQ(runState.scene, Scene::GameOver);
+}
+
+TEST_F(FadeTest, DarkStartEndsToo) {
+  // From under 50 a fiftieth is 0; the fade still ends, one level a frame.
+  runState.brightness = 3;
+  EXPECT_TRUE(fadeOut([] {}));
+  EXPECT_EQ(seen, (std::vector<int>{2, 1, 0}));
+}
+
+TEST_F(FadeTest, ClosingTheWindowEndsTheFadeWithoutTheSwitch) {
+  EXPECT_EXIT(
+      {
+        runState.brightness = 0;
+        runState.scene = Scene::Play;
+        int frames = 0;
+        bool done = fadeIn(
+            [&frames] {
+              if (++frames == 10) {
+                SysRequestClose();
+              }
+            },
+            Scene::GameOver);
+        std::exit(!done && frames == 10 && runState.scene == Scene::Play ? 0
+                                                                         : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+class SceneFlowTest : public ShellTest {};
+
+TEST_F(SceneFlowTest, StartOpeningAndPlay) {
+  start();
+  PlayRecorder recorder;
+  press({Key::Z});
+  EXPECT_EQ(runState.scene, Scene::Opening);
+  EXPECT_EQ(runState.checkpoint.stageNumber, 8);
+  EXPECT_EQ(runState.checkpoint.column, 15);
+  EXPECT_EQ(runState.checkpoint.row, 36);
+  EXPECT_FALSE(peekFlag(game->flags, "Dflg"));
+  EXPECT_EQ(musicPlaying(), std::vector<std::string>{"greeting"});
+  recorder.plays.clear();
+  pressZWhile(Scene::Opening);
+  EXPECT_EQ(runState.scene, Scene::Play);
+  // Both opening messages are empty here: one Z closes each.
+  EXPECT_EQ(recorder.plays,
+            (std::vector<std::pair<std::string, int>>{
+                {"ok", 1}, {"tsumugi", 1}, {"ok", 1}, {"play", 3}}));
+  EXPECT_EQ(runState.openingStep, 0);
+  EXPECT_EQ(runState.gameOverCount, 0);
+  EXPECT_EQ(show(runState.timer), "0:0:0.0") << "stopped by the messages";
+  pass();
+  EXPECT_EQ(show(runState.timer), "0:0:0.1");
+}
+
+TEST_F(SceneFlowTest, DeathModeSetsItsFlagAtStart) {
+  start();
+  runState.gameMode = GameMode::Death;
+  press({Key::Z});
+  EXPECT_TRUE(peekFlag(game->flags, "Dflg"));
+}
+
+TEST_F(SceneFlowTest, SchoolMapStopsTheTimer) {
+  start();
+  startRun();
+  runState.timer = {0, 0, 0, 10};
+  press({Key::RShift});
+  // The frame that opened it still ran as play.
+  EXPECT_EQ(runState.scene, Scene::SchoolMap);
+  EXPECT_EQ(show(runState.timer), "0:0:0.11");
+  for (int i = 0; i < 30; ++i) {
+    pass();
+  }
+  EXPECT_EQ(show(runState.timer), "0:0:0.11");
+  pass({Key::RShift});
+  EXPECT_EQ(runState.scene, Scene::Play);
+  pass();
+  EXPECT_EQ(show(runState.timer), "0:0:0.12");
+}
+
+TEST_F(SceneFlowTest, PauseKeepsTheTimerRunningAndBlocksTheMap) {
+  start();
+  startRun();
+  press({Key::F1});
+  EXPECT_TRUE(runState.paused);
+  RunTimer before = runState.timer;
+  pass({Key::RShift});
+  EXPECT_EQ(runState.scene, Scene::Play) << "no school map while paused";
+  pass();
+  EXPECT_EQ(runState.timer.frames, before.frames + 2);
+  press({Key::F1});
+  EXPECT_FALSE(runState.paused);
+}
+
+TEST_F(SceneFlowTest, CaughtFadesIntoGameOverAndContinues) {
+  start(watchingGuard);
+  startRun();
+  runState.checkpoint = {8, 15, 36};
+  long long before = SysPresentedFrames();
+  PlayRecorder recorder;
+  pass();
+  EXPECT_EQ(SysPresentedFrames(), before + 65 + 65 + 1);
+  EXPECT_EQ(runState.scene, Scene::GameOver);
+  EXPECT_EQ(runState.gameOverCount, 1);
+  EXPECT_EQ(runState.brightness, playBrightness);
+  EXPECT_EQ(recorder.plays.front(),
+            (std::pair<std::string, int>{"detected", 1}));
+  EXPECT_EQ(musicPlaying(), std::vector<std::string>{"game over"});
+
+  writeFlag(game->flags, "noteflg", true);
+  runState.timer = {0, 3, 0, 0};
+  game->player.footX += 64;
+  before = SysPresentedFrames();
+  pass({Key::Z});
+  EXPECT_EQ(SysPresentedFrames(), before + 65 + 65 + 1);
+  EXPECT_EQ(runState.scene, Scene::Play);
+  EXPECT_EQ(game->player.footX, 480) << "back on the checkpoint tile";
+  EXPECT_EQ(game->map->scrollX, -176);
+  EXPECT_TRUE(peekFlag(game->flags, "noteflg")) << "flags kept";
+  EXPECT_EQ(runState.gameOverCount, 1);
+  EXPECT_EQ(show(runState.timer), "0:3:0.0");
+  EXPECT_EQ(musicPlaying(), std::vector<std::string>{"play"});
+}
+
+TEST_F(SceneFlowTest, ContinueMusicByStageAndFlag) {
+  start(watchingGuard);
+  startRun();
+  struct Case {
+    int stage;
+    bool houdai;
+    const char* music;
+  };
+  const Case cases[] = {{11, false, "rooftop"},
+                        {11, true, "rooftop"},
+                        {9, true, "pressure"},
+                        {8, false, "play"}};
+  for (const Case& c : cases) {
+    runState.scene = Scene::GameOver;
+    runState.checkpoint = {c.stage, 2, 2};
+    writeFlag(game->flags, "houdaiflg", c.houdai);
+    pass({Key::Z});
+    EXPECT_EQ(game->map->stageNumber, c.stage);
+    EXPECT_EQ(musicPlaying(), std::vector<std::string>{c.music}) << c.stage;
+  }
+}
+
+TEST_F(SceneFlowTest, GivingUpResetsTheRun) {
+  start(watchingGuard);
+  startRun();
+  pass();
+  ASSERT_EQ(runState.scene, Scene::GameOver);
+  titleMenu.cursor = 3;
+  PlayRecorder recorder;
+  pass({Key::X, Key::Z});
+  EXPECT_EQ(runState.scene, Scene::Title) << "a held Z does not continue";
+  EXPECT_EQ(recorder.plays.front(), (std::pair<std::string, int>{"cancel", 1}));
+  EXPECT_EQ(runState.gameOverCount, 0);
+  EXPECT_EQ(show(runState.timer), "0:0:0.0");
+  EXPECT_EQ(titleMenu.cursor, 1);
+  EXPECT_EQ(musicPlaying(), std::vector<std::string>{"op"});
+}
+
+TEST_F(SceneFlowTest, DebugModeCannotBeCaught) {
+  start(watchingGuard);
+  runState.debugMode = true;
+  startRun();
+  for (int i = 0; i < 5; ++i) {
+    pass();
+  }
+  EXPECT_EQ(runState.scene, Scene::Play);
+  EXPECT_EQ(runState.gameOverCount, 0);
+}
+
+TEST_F(SceneFlowTest, ClearResultNameEntryRanking) {
+  start();
+  startRun();
+  runState.timer = {0, 2, 10, 30};
+  writeFlag(game->flags, "gameclear", true);
+  pass();
+  EXPECT_EQ(runState.scene, Scene::Result);
+  EXPECT_EQ(show(runState.timer), "0:1:40.31") << "no game over: 30 s off";
+  EXPECT_EQ(musicPlaying(), std::vector<std::string>{"result"});
+  resultStep = 4;
+  KeyPushChar('q');  // typed before the name entry: dropped
+  press({Key::Z});
+  EXPECT_EQ(resultStep, 5);
+  for (int i = 0; i < 61 && runState.scene == Scene::Result; ++i) {
+    pass();
+  }
+  ASSERT_EQ(runState.scene, Scene::NameEntry);
+  for (int c : {int{'a'}, int{'b'}, 13}) {
+    KeyPushChar(c);
+    pass();
+  }
+  EXPECT_EQ(runState.scene, Scene::Ranking);
+  EXPECT_EQ(musicPlaying(), std::vector<std::string>{"op"});
+  EXPECT_EQ(game->rankings[0].rows[0].name, "ab");
+  EXPECT_EQ(game->rankings[0].rows[0].time, 100);
+  EXPECT_EQ(loadRanking("Data\\rank.dat").rows[0].time, 100);
+  EXPECT_FALSE(peekFlag(game->flags, "gameclear")) << "the run was reset";
+  press({Key::Z});
+  EXPECT_EQ(runState.scene, Scene::Title);
+}
+
+TEST_F(SceneFlowTest, ClearWithGameOversAndNoPlace) {
+  start();
+  startRun();
+  for (RankingEntry& row : game->rankings[2].rows) {
+    row = {"fast", 5};
+  }
+  runState.gameMode = GameMode::Extra;
+  runState.gameOverCount = 3;
+  runState.timer = {0, 0, 50, 0};
+  writeFlag(game->flags, "gameclear", true);
+  pass();
+  EXPECT_EQ(show(runState.timer), "0:1:20.1") << "3 game overs: 30 s on";
+  resultStep = 4;
+  press({Key::Z});
+  EXPECT_EQ(runState.scene, Scene::Title);
+  EXPECT_EQ(musicPlaying(), std::vector<std::string>{"pressure"});
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include "shell_fixture.h"
+
+#include "audio/sound_table.h"
+#include "events/triggers.h"
+#include "messages/cannon_sequence.h"
+#include "messages/message_table.h"
+#include "platform/platform.h"
+#include "ranking/ranking_table.h"
+#include "ranking/result_screen.h"
+#include "shell/run_state.h"
+#include "stage/stage_loading.h"
+#include "stage/stage_table.h"
+
+namespace {
+
+std::string walledMap(int width, int height) {
+  std::string map;
+  for (int r = 0; r < height; ++r) {
+    for (int c = 0; c < width; ++c) {
+      bool wall = r == 0 || c == 0 || r == height - 1 || c == width - 1;
+      map += wall ? "1" : "2";
+      map += c + 1 < width ? "," : "\n";
+    }
+  }
+  return map;
+}
+
+void releaseAllKeys() {
+  for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
+    KeySetDown(static_cast<Key>(k), false);
+  }
+}
+
+}  // namespace
+
+void writeShellGame(const ScratchDir& dir,
+                    const std::string& firstFloorGuards) {
+  dir.write("GameData\\EventData\\_FlagDeclaration.csv",
+            "name,meaning\r\nonst,x\r\nzonst,x\r\nzfacest,x\r\nDflg,x\r\n"
+            "gameclear,x\r\nhoudaiflg,x\r\nnoteflg,x\r\n");
+  dir.write("GameData\\MapData\\AtariData.csv", "0,1,0,\n");
+  for (int s = 0; s < stageCount; ++s) {
+    const StageRow& row = StageTable[s];
+    dir.write(row.mapFile,
+              s == firstStage ? walledMap(30, 40) : walledMap(5, 5));
+    dir.write(row.eventFile, "column,row,mode,conditions,commands\r\n");
+    if (row.guardFile != nullptr) {
+      dir.write(row.guardFile, s == firstStage ? firstFloorGuards : "");
+    }
+  }
+  dir.write("Data\\.keep", "");
+}
+
+void ShellTest::SetUp() {
+  ensureHeadlessPlatform();
+  releaseAllKeys();
+  KeyClearChars();
+  stopScript();
+  resetCannonSequence();
+  textLine = 0;
+  resultStep = 0;
+  resultFrame = 0;
+  enteredName.clear();
+  stopEverySound();
+  sounds = SoundTable{};
+  soundFiles = std::make_unique<SoundFiles>();
+}
+
+void ShellTest::TearDown() {
+  releaseAllKeys();
+  stopAllMusic();
+  SndSetPlayListener(nullptr);
+  SysSetPresentHook(nullptr);
+}
+
+void ShellTest::start(const std::string& firstFloorGuards) {
+  writeShellGame(dir, firstFloorGuards);
+  game = std::make_unique<GameObjects>();
+  ASSERT_TRUE(startGame(*game));
+}
+
+bool ShellTest::pass(std::initializer_list<Key> down) {
+  releaseAllKeys();
+  for (Key k : down) {
+    KeySetDown(k, true);
+  }
+  return framePass(*game);
+}
+
+bool ShellTest::press(std::initializer_list<Key> keys) {
+  bool first = pass(keys);
+  bool second = pass();
+  return first && second;
+}
+
+void ShellTest::pressZWhile(Scene scene, int n) {
+  for (int i = 0; i < n && runState.scene == scene; ++i) {
+    pass({Key::Z});
+    if (runState.scene != scene) {
+      break;
+    }
+    pass();
+  }
+}
+
+void ShellTest::startRun() {
+  press({Key::Z});  // Start
+  ASSERT_EQ(runState.scene, Scene::Opening);
+  pressZWhile(Scene::Opening);
+  ASSERT_EQ(runState.scene, Scene::Play);
+}
+
+std::vector<std::string> musicPlaying() {
+  const int slots[] = {sounds.op,
+                       sounds.greeting,
+                       sounds.playTrack,
+                       sounds.rooftop,
+                       sounds.pressure,
+                       sounds.death,
+                       sounds.gameOver,
+                       sounds.result,
+                       sounds.musicHandles[1],
+                       sounds.musicHandles[2]};
+  std::vector<std::string> playing;
+  for (int h : slots) {
+    if (SndIsPlaying(h) != 0) {
+      playing.push_back(soundIdentifier(h));
+    }
+  }
+  return playing;
+}

@@ -1,0 +1,174 @@
+#include "shell/title_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "audio/sound_table.h"
+#include "platform/platform.h"
+#include "shell/keys.h"
+#include "shell/run_state.h"
+#include "shell/title_menu_state.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using Plays = std::vector<std::pair<std::string, int>>;
+
+class TitleMenuTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    start();
+  }
+  // One title frame with the keys pressed; its answer and what it played.
+  int step(std::initializer_list<Key> keys, Plays* plays = nullptr) {
+    for (Key k : keys) {
+      KeySetDown(k, true);
+    }
+    updateKeys();
+    PlayRecorder recorder;
+    int answer = titleStep();
+    if (plays != nullptr) {
+      *plays = recorder.plays;
+    }
+    for (Key k : keys) {
+      KeySetDown(k, false);
+    }
+    updateKeys();
+    return answer;
+  }
+};
+
+TEST_F(TitleMenuTest, CursorStopsAtTheEnds) {
+  struct Case {
+    int from;
+    std::initializer_list<Key> keys;
+    int to;
+    Plays plays;
+  };
+  const Case cases[] = {
+      {1, {Key::Up}, 1, {}},
+      {4, {Key::Down}, 4, {}},
+      {2, {Key::Up}, 1, {{"select", 1}}},
+      {3, {Key::Down}, 4, {{"select", 1}}},
+      // Up and Down in one frame: Up first, so only Start moves.
+      {1, {Key::Up, Key::Down}, 2, {{"select", 1}}},
+      {3, {Key::Up, Key::Down}, 3, {{"select", 1}, {"select", 1}}},
+      {4, {Key::Up, Key::Down}, 4, {{"select", 1}, {"select", 1}}},
+  };
+  for (const Case& c : cases) {
+    titleMenu.cursor = c.from;
+    Plays plays;
+    EXPECT_EQ(step(c.keys, &plays), 0);
+    EXPECT_EQ(titleMenu.cursor, c.to) << "from " << c.from;
+    EXPECT_EQ(plays, c.plays) << "from " << c.from;
+  }
+}
+
+TEST_F(TitleMenuTest, ZAnswersTheItem) {
+  for (int item = 1; item <= 4; ++item) {
+    titleMenu.cursor = item;
+    Plays plays;
+    EXPECT_EQ(step({Key::Z}, &plays), item);
+    EXPECT_EQ(plays, (Plays{{"ok", 1}}));
+  }
+  // Down and Z in one frame: the cursor moves first, Z takes the new item.
+  titleMenu.cursor = 1;
+  EXPECT_EQ(step({Key::Down, Key::Z}), 2);
+}
+
+TEST_F(TitleMenuTest, ModeKeys) {
+  struct Case {
+    GameMode from;
+    std::initializer_list<Key> keys;
+    GameMode to;
+    Plays plays;
+    const char* music;
+  };
+  const Case cases[] = {
+      {GameMode::Normal,
+       {deathModeKey},
+       GameMode::Death,
+       {{"metarugia", 1}, {"death", 3}},
+       "death"},
+      {GameMode::Death,
+       {deathModeKey},
+       GameMode::Normal,
+       {{"ok", 1}, {"op", 3}},
+       "op"},
+      {GameMode::Normal,
+       {extraModeKey},
+       GameMode::Extra,
+       {{"taihou", 1}, {"pressure", 3}},
+       "pressure"},
+      {GameMode::Extra,
+       {extraModeKey},
+       GameMode::Normal,
+       {{"ok", 1}, {"op", 3}},
+       "op"},
+      {GameMode::Extra,
+       {deathModeKey},
+       GameMode::Death,
+       {{"metarugia", 1}, {"death", 3}},
+       "death"},
+      // Both in one frame: the Death key first, then the Extra key.
+      {GameMode::Normal,
+       {deathModeKey, extraModeKey},
+       GameMode::Extra,
+       {{"metarugia", 1}, {"death", 3}, {"taihou", 1}, {"pressure", 3}},
+       "pressure"},
+  };
+  for (const Case& c : cases) {
+    runState.gameMode = c.from;
+    Plays plays;
+    step(c.keys, &plays);
+    EXPECT_EQ(runState.gameMode, c.to) << gameModeName(c.from);
+    EXPECT_EQ(plays, c.plays) << gameModeName(c.from);
+    EXPECT_EQ(musicPlaying(), std::vector<std::string>{c.music});
+  }
+}
+
+TEST_F(TitleMenuTest, DebugChord) {
+  EXPECT_FALSE(runState.debugMode);
+  step({debugChordPressed});
+  EXPECT_FALSE(runState.debugMode) << "F12 alone";
+  KeySetDown(debugChordHeld, true);
+  step({debugChordPressed});
+  EXPECT_TRUE(runState.debugMode);
+  // Still held, F12 held on: no second flip until F12 is pressed again.
+  KeySetDown(debugChordPressed, true);
+  updateKeys();
+  updateKeys();
+  titleStep();
+  EXPECT_TRUE(runState.debugMode);
+  KeySetDown(debugChordPressed, false);
+  updateKeys();
+  step({debugChordPressed});
+  EXPECT_FALSE(runState.debugMode);
+  KeySetDown(debugChordHeld, false);
+}
+
+// Returning from the ranking or the sound settings keeps the cursor.
+TEST_F(TitleMenuTest, CursorAfterTheRankingAndAfterARun) {
+  titleMenu.cursor = 2;
+  press({Key::Z});
+  EXPECT_EQ(runState.scene, Scene::Ranking);
+  EXPECT_EQ(musicPlaying(), std::vector<std::string>{"result"});
+  press({Key::Z});
+  EXPECT_EQ(runState.scene, Scene::Title);
+  EXPECT_EQ(titleMenu.cursor, 2);
+  EXPECT_EQ(musicPlaying(), std::vector<std::string>{"op"});
+
+  titleMenu.cursor = 3;
+  press({Key::Z});
+  EXPECT_EQ(runState.scene, Scene::BgmConfig);
+  press({Key::X});
+  EXPECT_EQ(runState.scene, Scene::Title);
+  EXPECT_EQ(titleMenu.cursor, 3);
+}
+
+}  // namespace
