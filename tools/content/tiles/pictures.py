@@ -210,21 +210,19 @@ def plate(w, h, fill, radius=2):
 
 
 def shoe_icon(c, x, y):
-    shoe = ["...##....",
-            "..####...",
-            "..#####..",
-            ".########",
-            "#########",
-            "wwwwwwwww"]
+    """A running shoe seen from the side, toe to the right, with speed lines."""
+    shoe = [".rrr......",
+            ".rwrr.....",
+            ".rrwrr....",
+            "rrrrwrrr..",
+            "rrrrrrrrrr",
+            "dddddddddd",
+            "wwwwwwwwww"]
+    colours = {"r": P.RIBBON, "d": P.RIBBON_DARK, "w": P.WHITE}
     for dy, row in enumerate(shoe):
         for dx, ch in enumerate(row):
-            if ch == "#":
-                X.put(c, x + dx, y + dy, P.RIBBON if dy > 1 else X.shade(P.RIBBON, 1.2))
-            elif ch == "w":
-                X.put(c, x + dx, y + dy, P.WHITE)
-    X.put(c, x + 4, y + 2, P.WHITE)
-    X.put(c, x + 5, y + 3, P.WHITE)
-    # Speed lines behind the heel.
+            if ch in colours:
+                X.put(c, x + dx, y + dy, colours[ch])
     X.hline(c, x - 4, x - 2, y + 2, P.MOON)
     X.hline(c, x - 5, x - 2, y + 4, P.MOON)
 
@@ -233,7 +231,7 @@ def stamina_frame():
     w, h = 101, 33
     c = plate(w, h, P.NAVY_LIGHT)
     X.rect(c, 2, 2, w - 3, 10, X.shade(P.NAVY_LIGHT, 1.12))
-    shoe_icon(c, 9, 3)
+    shoe_icon(c, 9, 2)
     text(c, 25, 5, "STAMINA", FONT_SMALL, P.INK)
     text(c, 24, 4, "STAMINA", FONT_SMALL, P.WHITE)
     # The trough the bar is drawn into: (4, 12) to (96, 28) inclusive.
@@ -295,7 +293,7 @@ def sky():
     xs, ys = X.grid(h, w)
     c = X.canvas(w, h)
     top, mid = np.array(P.NIGHT, np.float32), np.array(P.NIGHT_BLUE, np.float32)
-    glow = np.array(X.mix(P.NIGHT_BLUE, P.FIRE, 0.42), np.float32)
+    glow = np.array(X.mix(P.NIGHT_BLUE, P.FIRE, 0.5), np.float32)
     t = np.clip(ys / 380, 0, 1)[:, :, None]
     col = top * (1 - t) + mid * t
     g = np.clip((ys - 330) / 170, 0, 1)[:, :, None] ** 1.6
@@ -325,16 +323,24 @@ def sky():
     X.glaze(c, halo, P.MOON, 1.0)
     X.paint(c, r <= mr, P.MOON_PALE)
     for cx, cy, cr in ((510, 84, 8), (530, 100, 6), (517, 104, 4), (532, 80, 3)):
-        X.paint(c, np.hypot(xs - cx, ys - cy) <= cr, X.mix(P.MOON, P.SLATE_LIGHT, 0.25))
+        X.paint(c, np.hypot(xs - cx, ys - cy) <= cr, X.mix(P.MOON_PALE, P.SLATE_LIGHT, 0.22))
     rim = (r <= mr) & (xs - mx + ys - my > mr * 0.8)
     X.glaze(c, rim, P.MOON, 0.6)
-    # Thin clouds drifting across the moon's light.
-    for cy, cx0, length, a in ((130, 420, 200, 0.35), (150, 470, 160, 0.25),
-                               (60, 60, 180, 0.2), (240, 200, 260, 0.18)):
-        band = (np.abs(ys - cy) < 3) & (xs > cx0) & (xs < cx0 + length)
-        X.glaze(c, band, P.SLATE, a)
-        band2 = (np.abs(ys - cy - 4) < 2) & (xs > cx0 + 20) & (xs < cx0 + length - 30)
-        X.glaze(c, band2, P.SLATE, a * 0.7)
+    # Long thin clouds: lumpy bands whose upper edges catch the moon.
+    lumps = X.periodic_noise(w, h, 172, axis_blur=(14, 5))
+    for cy, cx0, length, thick, a in ((130, 390, 250, 12, 0.5), (156, 470, 170, 8, 0.36),
+                                      (62, 30, 230, 9, 0.28), (238, 160, 310, 11, 0.24),
+                                      (300, 470, 160, 7, 0.18)):
+        u = (xs - cx0) / length
+        profile = np.clip(np.sin(np.clip(u, 0, 1) * np.pi), 0, 1) ** 0.6
+        dist = np.abs(ys - cy - 6 * np.sin(u * 5)) / thick
+        density = np.clip(profile * (1.1 - dist) + lumps * 0.35, 0, 1)
+        density = np.where((u > 0) & (u < 1), density, 0)
+        cloud = np.floor(density * 3) / 3
+        X.glaze(c, cloud, X.mix(P.SLATE, P.NIGHT_BLUE, 0.3), a)
+        lit = (cloud > 0) & (np.roll(cloud, 2, axis=0) == 0)
+        near_moon = np.clip(1 - np.hypot(xs - 520, ys - 92) / 260, 0, 1)
+        X.glaze(c, lit * near_moon, P.MOON, 0.3)
     # The distant town: hills, then rows of buildings with lit windows.
     hill = 448 + 10 * np.sin(xs / 70.0) + 6 * np.sin(xs / 23.0 + 1)
     X.paint(c, ys > hill, X.mix(P.NIGHT, P.NIGHT_BLUE, 0.5))

@@ -2,10 +2,14 @@
 
     /usr/bin/python3 tools/content/tiles/preview.py
 
+    /usr/bin/python3 tools/content/tiles/preview.py game/GameData/MapData/okuzyou.csv ...
+
 sheet2x.png: the chip sheet enlarged twice on a grid with chip indices;
 scene_*.png: small rooms built from the chips, drawn as the game draws them
 (base, object, cones added, top; everything darkened to 130/255 except the
-rooftop sky), each beside its undarkened version.
+rooftop sky), each beside its undarkened version; screen_classroom.png: one
+640 x 480 frame with the HUD. Map files given as arguments are drawn whole,
+darkened, into map_<name>.png.
 """
 
 import os
@@ -219,12 +223,86 @@ ROOF = [
 ]
 
 
+def screen_with_hud(scene, floor_picture, fatigue_share=0.3):
+    """One 640 x 480 frame: the darkened scene, markers, the HUD at full light."""
+    h, w = scene.shape[:2]
+    half = (w - 8) // 2
+    frame = np.zeros((480, 640, 4), np.float32)
+    frame[:, :, 3] = 255
+    over(frame, scene[:, half + 8:], 0, 0)
+    guide = load(os.path.join(PIC, "yajirusi.png"))[:, 11:22]
+    over(frame, stretch(guide, 22, 31) * np.array([130 / 255] * 3 + [1]), 2, 300)
+    sparkle = load(os.path.join(PIC, "hikari.png"))[:, 22:33]
+    add(frame, stretch(sparkle, 31, 31), 160, 130, 200)
+    over(frame, stretch(load(os.path.join(PIC, "stamina_frame.png")), 101, 33), 0, 0)
+    bar_right = int(97 - fatigue_share * 95)
+    over(frame, stretch(load(os.path.join(PIC, "stamina_bar.png")), bar_right - 4, 17), 4, 12)
+    over(frame, load(os.path.join(PIC, floor_picture)), 576, 0)
+    return frame
+
+
+def read_map(path):
+    """The three layers of a map file, read as the game reads them."""
+    layers = [dict(), dict(), dict()]
+    col = row = layer = 0
+    token = b""
+    width = 0
+    data = open(path, "rb").read()
+    for byte in data:
+        if byte == 255:
+            break
+        ch = bytes([byte])
+        if ch not in (b",", b"\n", b"/"):
+            token += ch
+            continue
+        text = token.decode("ascii", "replace").strip().lower()
+        digits = ""
+        for t in text:
+            if t in "0123456789abcd":
+                digits += t
+            else:
+                break
+        v = int(digits, 14) if digits else 0
+        layers[layer][(col, row)] = (v // 14) * 12 + v % 14
+        token = b""
+        if ch == b",":
+            col, layer = col + 1, 0
+        elif ch == b"/":
+            layer = min(2, layer + 1)
+        else:
+            width, col, row, layer = col, 0, row + 1, 0
+    return layers, width + 1, row
+
+
+def render_map(path):
+    layers, w, h = read_map(path)
+    chips_img = chip_images()
+    img = np.zeros((h * 32, w * 32, 4), np.float32)
+    img[:, :, 3] = 255
+    name = os.path.splitext(os.path.basename(path))[0]
+    if name in ("okuzyou", "afterokuzyou"):
+        over(img, stretch(load(os.path.join(PIC, "enkei(kari).png")), w * 32, h * 32), 0, 0)
+    for layer in range(3):
+        for (c, r), index in layers[layer].items():
+            if index and index < chips.COUNT:
+                chip = chips_img[index].copy()
+                chip[:, :, :3] *= 130 / 255
+                over(img, chip, c * 32, r * 32)
+    save(img, "map_%s.png" % name)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
+    if len(sys.argv) > 1:
+        for path in sys.argv[1:]:
+            render_map(path)
+        return
     sheet_preview()
     red, navy = (206, 46, 58), (36, 44, 86)
-    save(render(CLASSROOM, cones=[(300, 110, "left", 130)],
-                figures=[(116, 150, red), (300, 110, navy)]), "scene_classroom.png")
+    classroom = render(CLASSROOM, cones=[(300, 110, "left", 130)],
+                       figures=[(116, 150, red), (300, 110, navy)])
+    save(classroom, "scene_classroom.png")
+    save(screen_with_hud(classroom, "2F.png"), "screen_classroom.png")
     save(render(CORRIDOR, cones=[(150, 60, "down", 120), (330, 100, "right", 120)],
                 figures=[(150, 60, navy), (330, 100, navy), (260, 150, red)]),
          "scene_corridor.png")
