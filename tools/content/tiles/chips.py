@@ -204,6 +204,9 @@ CHIPS = [
     (152, "floor_concrete_curb_e", 0, "base", "concrete with a raised curb at the right"),
     (153, "crate", 1, "object", "stack of crates"),
     (154, "staff_desk_note", 2, "object", "single staff desk with the note lying on it"),
+    (155, "staff_desk_l_note", 2, "object", "staff desk, left, with the note lying on it"),
+    # Row 13: later additions.
+    (156, "staff_desk_r_note", 2, "object", "staff desk, right, with the note lying on it"),
 ]
 
 # Multi-chip pictures: chip indices row by row, top row first.
@@ -219,6 +222,8 @@ GROUPS = {
     "stairs_down": [[88, 89], [90, 91]],
     "teacher_desk": [[100, 101]],
     "staff_desk": [[114, 115]],
+    "staff_desk_note_left": [[155, 115]],
+    "staff_desk_note_right": [[114, 156]],
     "mat_wide": [[31, 32]],
     "plant": [[105], [104]],
     "locker": [[106], [107]],

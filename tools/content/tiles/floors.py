@@ -119,8 +119,8 @@ def concrete_b():
              (13, 12), (14, 13), (15, 14), (15, 15), (16, 16), (17, 16), (18, 17),
              (19, 18), (12, 13), (11, 14), (10, 15)]
     for x, y in crack:
-        X.put(c, x, y, X.shade(P.CONCRETE, 0.6))
-        X.put(c, x, y + 1, X.shade(P.CONCRETE_LIGHT, 0.95))
+        X.put(c, x, y, X.shade(P.CONCRETE, 0.72))
+        X.put(c, x, y + 1, X.shade(P.CONCRETE, 1.06))
     return c
 
 

@@ -213,14 +213,17 @@ def teacher_desk():
                               lambda c: mug(c, 53, 6)])
 
 
-def staff_desk():
+def staff_desk(note_x=None):
     def files(c):
         for i, col in enumerate((P.RIBBON, P.NAVY_LIGHT, P.LEAF, P.BRASS)):
             X.rect(c, 44 + i * 3, 4, 46 + i * 3, 12, col)
             X.hline(c, 44 + i * 3, 46 + i * 3, 4, X.shade(col, 1.3))
         X.frame(c, 43, 3, 56, 13, P.INK)
-    return steel_desk(2 * S, [lambda c: papers(c, 8, 6), lambda c: papers(c, 20, 7),
-                              files, lambda c: mug(c, 36, 8)])
+    items = [lambda c: papers(c, 8, 6), lambda c: papers(c, 20, 7),
+             files, lambda c: mug(c, 36, 8)]
+    if note_x is not None:
+        items.append(lambda c: note_at(c, note_x))
+    return steel_desk(2 * S, items)
 
 
 def staff_desk_pc():
@@ -236,18 +239,19 @@ def staff_desk_pc():
     return steel_desk(S, [pc])
 
 
+def note_at(c, x):
+    """The note: whiter than the papers, folded, with a red seal."""
+    for dy in range(6):
+        X.hline(c, x + dy // 3, x + 11 + dy // 3, 6 + dy, P.WHITE)
+    X.hline(c, x, x + 11, 6, P.PAPER)
+    X.hline(c, x + 1, x + 12, 12, P.SLATE_LIGHT)
+    X.hline(c, x + 2, x + 8, 8, P.SLATE_LIGHT)
+    X.hline(c, x + 2, x + 9, 10, P.SLATE_LIGHT)
+    X.put(c, x + 10, 7, P.RIBBON)
+
+
 def staff_desk_note():
-    def note(c):
-        papers(c, 4, 5)
-        # The note itself: whiter, folded, with a red seal, so it stands out.
-        for dy in range(6):
-            X.hline(c, 15 + dy // 3, 26 + dy // 3, 6 + dy, P.WHITE)
-        X.hline(c, 15, 26, 6, P.PAPER)
-        X.hline(c, 16, 27, 12, P.SLATE_LIGHT)
-        X.hline(c, 17, 23, 8, P.SLATE_LIGHT)
-        X.hline(c, 17, 24, 10, P.SLATE_LIGHT)
-        X.put(c, 25, 7, P.RIBBON)
-    return steel_desk(S, [note])
+    return steel_desk(S, [lambda c: papers(c, 4, 5), lambda c: note_at(c, 15)])
 
 
 def lectern():
@@ -451,6 +455,8 @@ _stairs_up = stairs(True)
 _stairs_down = stairs(False)
 _teacher = teacher_desk()
 _staff = staff_desk()
+_staff_note_l = staff_desk(note_x=12)
+_staff_note_r = staff_desk(note_x=36)
 _plant = plant()
 _locker = tall_case(12, locker_body)
 _shoebox = tall_case(14, shoebox_body)
@@ -472,5 +478,6 @@ CHIPS = {
     110: lambda: cut(_shelf, 0, 0), 111: lambda: cut(_shelf, 0, 1),
     112: lambda: cut(_cabinet, 0, 0), 113: lambda: cut(_cabinet, 0, 1),
     114: lambda: cut(_staff, 0, 0), 115: lambda: cut(_staff, 1, 0),
-    116: staff_desk_pc, 154: staff_desk_note, 117: office_chair, 118: copier, 119: extinguisher,
+    116: staff_desk_pc, 154: staff_desk_note,
+    155: lambda: cut(_staff_note_l, 0, 0), 156: lambda: cut(_staff_note_r, 1, 0), 117: office_chair, 118: copier, 119: extinguisher,
 }
