@@ -229,7 +229,7 @@ void loadEventFile(const std::string& path, EventTable& table) {
     c = FileGetc(file);
   } while (c != '\n' && c != endByte);
   // A file of its header alone is a stage without events.
-  while (FileEof(file) == 0) {
+  while (c != endByte && FileEof(file) == 0) {
     reader.readLine();
   }
   FileClose(file);

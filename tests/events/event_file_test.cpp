@@ -73,6 +73,8 @@ const ReadCase readCases[] = {
      "h\n1,1,0,a,text(1)\n2,2,2,b,text(2)\n",
      {"1,1,0 | a | 1 | (1) |", "2,2,2 | b | 1 | (2) |"}},
     {"a header alone is a stage without events", "col,row\n", {}},
+    {"a header without line feed", "col,row", {}},
+    {"byte 255 in the header ends the file", "col\xff\n1,1,0,a,text(1)\n", {}},
     {"exclamation mark anywhere in a name",
      "h\n0,0,0,no!te,text(1)\n",
      {"0,0,0 | !note | 1 | (1) |"}},
