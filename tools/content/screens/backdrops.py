@@ -18,54 +18,85 @@ from pixelart import mix, shade
 TITLE = "ツムギの夜間脱出"
 
 
-def heroine_silhouette(w, h, body, rim, rim_side="right"):
-    """Tsumugi from behind and a little to the side, looking at the school.
+def heroine_silhouette(w, h, rim):
+    """Tsumugi seen from behind, looking up at the school, moon to her right.
 
-    Returns an RGBA array (logical pixels): a dark figure with a rim of
-    light on the side of the moon.
+    Returns an RGBA array (logical pixels): a figure in deep shadow (black
+    hair, navy uniform, legs in the dark) with a rim of moonlight on the
+    right, a dim edge all round so she stands off the dark yard, the square
+    sailor collar, the pleats, and the red hair tie as the one spot of
+    colour.
     """
-    m = Image.new("L", (w, h), 0)
-    d = ImageDraw.Draw(m)
     cx = w // 2
-    # head and the high ponytail swinging to the left
-    d.ellipse([cx - 9, 6, cx + 9, 26], fill=255)
-    d.ellipse([cx - 4, 2, cx + 2, 8], fill=255)  # hair tie knot
-    d.polygon([(cx - 2, 4), (cx - 10, 6), (cx - 17, 16), (cx - 19, 30), (cx - 16, 42), (cx - 13, 30),
-               (cx - 9, 18), (cx - 3, 10)], fill=255)
-    # neck and shoulders with the sailor collar flap
-    d.rectangle([cx - 3, 24, cx + 3, 30], fill=255)
-    d.polygon([(cx - 13, 33), (cx - 5, 28), (cx + 5, 28), (cx + 13, 33), (cx + 14, 52), (cx + 11, 60),
-               (cx - 11, 60), (cx - 14, 52)], fill=255)
-    # arms
-    d.polygon([(cx - 13, 33), (cx - 17, 48), (cx - 16, 62), (cx - 13, 62), (cx - 12, 46)], fill=255)
-    d.polygon([(cx + 13, 33), (cx + 17, 48), (cx + 16, 62), (cx + 13, 62), (cx + 12, 46)], fill=255)
-    # pleated skirt
-    d.polygon([(cx - 12, 58), (cx + 12, 58), (cx + 17, 76), (cx - 17, 76)], fill=255)
-    # legs and loafers
-    d.rectangle([cx - 8, 76, cx - 4, 100], fill=255)
-    d.rectangle([cx + 4, 76, cx + 8, 100], fill=255)
-    d.rectangle([cx - 10, 99, cx - 3, 103], fill=255)
-    d.rectangle([cx + 3, 99, cx + 10, 103], fill=255)
-    a = np.asarray(m) > 127
+    hair_c = shade(P.INK, 0.7)
+    navy_c = shade(P.NAVY, 0.62)
+    skirt_c = shade(P.NAVY, 0.48)
+    leg_c = shade(P.SKIN_SHADE, 0.28)
+    shoe_c = shade(P.WOOD_DARK, 0.4)
+    parts = [
+        (navy_c, [("rectangle", [cx - 3, 25, cx + 3, 31]),
+                  ("polygon", [(cx - 12, 34), (cx - 5, 30), (cx + 5, 30), (cx + 12, 34), (cx + 12, 50), (cx + 10, 60),
+                               (cx - 10, 60), (cx - 12, 50)]),
+                  ("polygon", [(cx - 12, 34), (cx - 15, 46), (cx - 15, 60), (cx - 12, 61), (cx - 11, 46)]),
+                  ("polygon", [(cx + 12, 34), (cx + 15, 46), (cx + 15, 60), (cx + 12, 61), (cx + 11, 46)])]),
+        (leg_c, [("polygon", [(cx - 8, 75), (cx - 4, 75), (cx - 4, 99), (cx - 7, 99)]),
+                 ("polygon", [(cx + 4, 75), (cx + 8, 75), (cx + 7, 99), (cx + 4, 99)]),
+                 ("rectangle", [cx - 15, 59, cx - 12, 62]), ("rectangle", [cx + 12, 59, cx + 15, 62])]),
+        (shoe_c, [("rectangle", [cx - 9, 98, cx - 3, 102]), ("rectangle", [cx + 3, 98, cx + 9, 102])]),
+        (skirt_c, [("polygon", [(cx - 11, 58), (cx + 11, 58), (cx + 15, 75), (cx - 15, 75)])]),
+        (hair_c, [("ellipse", [cx - 9, 8, cx + 9, 27]),
+                  ("polygon", [(cx - 4, 5), (cx + 2, 5), (cx + 4, 12), (cx + 3, 26), (cx + 1, 38), (cx - 2, 48),
+                               (cx - 6, 54), (cx - 6, 46), (cx - 5, 34), (cx - 6, 20), (cx - 6, 10)])]),
+    ]
     out = np.zeros((h, w, 4), np.uint8)
-    out[a, :3] = body
-    out[a, 3] = 255
-    # rim light: figure pixels whose neighbour towards the moon is empty
+    for colour, shapes in parts:
+        m = Image.new("L", (w, h), 0)
+        d = ImageDraw.Draw(m)
+        for kind, pts in shapes:
+            getattr(d, kind)(pts, fill=255)
+        sel = np.asarray(m) > 127
+        out[sel, :3] = colour
+        out[sel, 3] = 255
+    a = out[:, :, 3] > 0
+    # the square sailor collar: two stripes along its edge
+    stripe = mix(navy_c, rim, 0.35)
+    for y in range(31, 45):
+        for x in (cx - 10, cx + 10):
+            out[y, x, :3] = stripe
+    out[45, cx - 10:cx + 11, :3] = stripe
+    for x in range(cx - 8, cx + 9):
+        out[43, x, :3] = mix(navy_c, rim, 0.2)
+    # pleats
+    for k in range(-10, 11, 4):
+        for y in range(61, 75):
+            x = cx + k + (k * (y - 58)) // 40
+            out[y, x, :3] = mix(skirt_c, rim, 0.12)
+    # hair sheen
+    for x in range(cx + 2, cx + 8):
+        out[11 + (x - cx - 2) // 2, x, :3] = mix(hair_c, rim, 0.3)
+    for y in range(28, 46):
+        out[y, cx - 1 - (y - 28) // 8, :3] = mix(hair_c, rim, 0.18)
+    # rim light on the right and the tops; a dim edge all round outside
     edge = np.zeros_like(a)
-    if rim_side == "right":
-        edge[:, :-1] = a[:, :-1] & ~a[:, 1:]
-        edge2 = np.zeros_like(a)
-        edge2[:, :-2] = a[:, :-2] & ~a[:, 2:]
-    else:
-        edge[:, 1:] = a[:, 1:] & ~a[:, :-1]
-        edge2 = np.zeros_like(a)
-        edge2[:, 2:] = a[:, 2:] & ~a[:, :-2]
+    edge[:, :-1] = a[:, :-1] & ~a[:, 1:]
     top = np.zeros_like(a)
     top[1:, :] = a[1:, :] & ~a[:-1, :]
-    out[top] = list(mix(body, rim, 0.45)) + [255]
-    out[edge] = list(rim) + [255]
-    # the red ribbon shows as a small accent at the collar, the hair tie too
-    out[4, cx - 2:cx + 1, :3] = P.RIBBON
+    ring = np.zeros_like(a)
+    ring[1:, :] |= a[:-1, :]
+    ring[:-1, :] |= a[1:, :]
+    ring[:, 1:] |= a[:, :-1]
+    ring[:, :-1] |= a[:, 1:]
+    ring &= ~a
+    for sel, colour in ((top & a, None), (edge, rim)):
+        if colour is None:
+            out[sel, :3] = (out[sel, :3] * 0.5 + np.array(rim) * 0.5).astype(np.uint8)
+        else:
+            out[sel, :3] = colour
+    out[ring, :3] = shade(P.SLATE_DARK, 0.75)
+    out[ring, 3] = 255
+    # hair tie
+    out[7:10, cx - 3:cx + 2, :3] = P.RIBBON
+    out[7, cx - 2:cx, :3] = shade(P.RIBBON, 1.3)
     return out
 
 
@@ -114,7 +145,7 @@ def normal_backdrop(rng):
         S.rect(img, gx, 200, gx + 7, 240, shade(P.CONCRETE, 0.35))
         S.rect(img, gx, 200, gx + 7, 202, shade(P.CONCRETE, 0.55))
         S.rect(img, gx + 6, 202, gx + 7, 240, shade(P.CONCRETE, 0.45))
-    girl = heroine_silhouette(44, 106, shade(P.INK, 0.8), mix(P.MOON, P.SLATE, 0.45))
+    girl = heroine_silhouette(40, 104, mix(P.MOON, P.SLATE, 0.45))
     paste_rgba(img, girl, 36, 128)
     return img
 

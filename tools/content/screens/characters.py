@@ -37,7 +37,7 @@ TSUMUGI_KEY = {
     "i": EYE,
     "w": P.WHITE,
     "p": BLUSH,
-    "m": P.RIBBON_DARK,
+    "m": (196, 118, 112),
     "N": P.NAVY,
     "n": P.NAVY_LIGHT,
     "W": P.WHITE,
