@@ -17,6 +17,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import check_tiles  # noqa: E402
 import chips  # noqa: E402
 import floors  # noqa: E402
 import furniture  # noqa: E402
@@ -59,6 +60,7 @@ def main():
     chips.write_tables()
     X.save_png(build_sheet(), SHEET_PATH)
     pictures.write_all()
+    check_tiles.main()
 
 
 if __name__ == "__main__":
