@@ -3,7 +3,8 @@ Song ready to render, named after the file it becomes."""
 
 import importlib
 
-TRACKS = ['op', 'play', 'greeting', 'rooftop', 'pressure', 'death']
+TRACKS = ['op', 'play', 'greeting', 'rooftop', 'pressure', 'death',
+          'game_over', 'result', 'celeste', 'jazz']
 
 SONGS = {}
 for _module in TRACKS:
