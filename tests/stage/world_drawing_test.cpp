@@ -9,6 +9,7 @@
 #include "events/flag_store.h"
 #include "guards/guard_record.h"
 #include "headless_fixture.h"
+#include "player/markers.h"
 #include "player/player_state.h"
 #include "shell/run_state.h"
 #include "stage/stage_map.h"
@@ -51,7 +52,10 @@ class WorldDrawingTest : public ::testing::Test {
     setDrawBrightness(runState.brightness);
     GfxSetDrawListener([this](const DrawCall& call) { calls.push_back(call); });
   }
-  void TearDown() override { GfxSetDrawListener(nullptr); }
+  void TearDown() override {
+    GfxSetDrawListener(nullptr);
+    markers = MarkerSets{};
+  }
 
   int image() { return GfxLoadImage("pixel.png"); }
 
@@ -130,6 +134,11 @@ TEST_F(WorldDrawingTest, PaintsLayersConesCharactersTopAndHudInOrder) {
   map->topLayer[cellIndex(0, 0)] = 3;
   map->baseLayer[cellIndex(1, 0)] = 1;
   placeGuard(0, 100, 100, Direction::Left);
+  dir.write("GameData\\Picture\\hikari.png", tinyPng);
+  createMarkers();
+  map->stageNumber = 6;  // the note's sparkle
+  updateMarkers(*map);
+  int sparkle = markers.noteSparkles[0].images[0];
   std::vector<int> order;
   for (const DrawCall& c : draw()) {
     order.push_back(c.image);
@@ -141,6 +150,7 @@ TEST_F(WorldDrawingTest, PaintsLayersConesCharactersTopAndHudInOrder) {
                                guardImage,
                                heroine,
                                top,
+                               sparkle,
                                hudImages.staminaFrame,
                                hudImages.staminaBar,
                                hudImages.floorPictures[0]};
