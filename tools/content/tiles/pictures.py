@@ -16,8 +16,8 @@ PICTURE_DIR = os.path.join(chips.ROOT, "game", "GameData", "Picture")
 CONE_LENGTH = 128
 CONE_WIDTH = 181
 CONE_HALF_ANGLE = 1.43 / 2
-CONE_PEAK = 138.0
-CONE_TINT = (1.0, 0.9, 0.68)
+CONE_PEAK = 142.0
+CONE_TINT = (1.0, 0.9, 0.7)
 
 
 def smoothstep(e0, e1, x):
