@@ -109,6 +109,24 @@ int main(int argc, char** argv) {
   frame(*game);
   frame(*game);
   save("ranking");
+
+  // A real start: the opening messages, then the first floor.
+  frame(*game, {Key::Z});
+  frame(*game);
+  frame(*game, {Key::Z});
+  frame(*game);
+  save("opening");
+  for (int i = 0; i < 200 && runState.scene == Scene::Opening; ++i) {
+    frame(*game, {Key::Z});
+    frame(*game);
+  }
+  for (int i = 0; i < 40; ++i) {
+    frame(*game, {Key::Up});
+  }
+  save("play");
+  std::printf("after the opening: scene %s, timer %d:%02d.%02d\n",
+              sceneName(runState.scene), runState.timer.minutes,
+              runState.timer.seconds, runState.timer.frames);
   endGame(*game);
   return 0;
 }
