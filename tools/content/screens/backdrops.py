@@ -184,7 +184,7 @@ def blood_backdrop(rng):
     G.stars(img, rng, 50, (0, 0, 320, 90), [(255, 200, 190), (230, 120, 110), (180, 70, 70)], bright=4)
     G.moon(img, 190, 166, 64, (206, 98, 92), (190, 84, 80), (172, 72, 70), (180, 78, 76))
     # searchlights sweeping the sky from the rooftop, well clear of the menu
-    for (bx, by, angle, width) in ((40, 206, -1.15, 0.10), (300, 210, -2.05, 0.09)):
+    for (bx, by, angle, width) in ((46, 176, -1.15, 0.10), (294, 202, -2.05, 0.09)):
         yy, xx = np.mgrid[0:240, 0:320]
         a = np.arctan2(yy - by, xx - bx)
         d = np.sqrt((xx - bx) ** 2 + (yy - by) ** 2)
@@ -207,7 +207,77 @@ def blood_backdrop(rng):
     S.fence(img, 226, 240, (10, 0, 4), (60, 10, 16), pitch=10)
     for x in (118, 200):
         S.tree_clump(img, x, 232, 9, s, rng)
+    # the guards holding the searchlights, watching from the roofs
+    guard_on_roof(img, 36, 186, facing=1)
+    guard_on_roof(img, 298, 209, facing=-1)
     return img
+
+
+GUARD_FIGURE = [
+    "...kkkk....",
+    "..kkkkkk...",
+    ".kkkkkkkk..",
+    "...kkrk....",
+    "...kkkk....",
+    "..kkkkkk...",
+    ".kkkkkkkkkL",
+    ".kkkkkkk...",
+    ".kkkkkkk...",
+    "..kkkkkk...",
+    "..kkkkkk...",
+    "..kk..kk...",
+    "..kk..kk...",
+    "..kk..kk...",
+    ".kkk..kkk..",
+]
+
+
+def guard_on_roof(img, x, feet_y, facing):
+    """A small black guard with a red glint for eyes and a lit flashlight."""
+    rows = GUARD_FIGURE if facing > 0 else [r[::-1] for r in GUARD_FIGURE]
+    top = feet_y - len(rows)
+    for dy, row in enumerate(rows):
+        for dx, ch in enumerate(row):
+            if ch == ".":
+                continue
+            colour = {"k": (8, 0, 3), "r": (255, 40, 40), "L": (255, 220, 190)}[ch]
+            img[top + dy, x + dx - 5] = colour
+
+
+def drips(picture, rng, x0, x1, y_min, y_max):
+    """Blood running down from the bottom of the title's letters."""
+    picture = picture[:, :, :3]
+    out = picture.copy()
+    ink = np.array([12, 0, 2], np.uint8)
+    body = np.array([176, 12, 24], np.uint8)
+    light = np.array([240, 90, 90], np.uint8)
+    # letter fill is the near-white colour of the title; find its lowest pixel per column
+    fill = (picture[:, :, 0] > 230) & (picture[:, :, 1] > 150)
+    last = -100
+    for x in range(x0, x1, 2):
+        if x - last < 18 or rng.random() > 0.3:
+            continue
+        ys = np.nonzero(fill[y_min:y_max, x])[0]
+        if len(ys) == 0:
+            continue
+        y = y_min + ys[-1]
+        if not fill[y, x - 2:x + 3].all() or fill[y + 1:y + 4, x].any():
+            continue
+        last = x
+        length = int(rng.integers(4, 20))
+        for yy in range(y - 2, y + length):
+            out[yy, x - 3:x + 4] = ink
+            out[yy, x - 2:x + 3] = body
+            out[yy, x - 1] = light
+        cy = y + length
+        for dy in range(-4, 5):
+            for dx in range(-4, 5):
+                r2 = dx * dx + dy * dy
+                if r2 <= 16:
+                    out[cy + dy, x + dx] = ink if r2 > 9 else body
+        out[cy - 2, x - 1] = light
+        out[cy - 1, x - 2] = light
+    return out
 
 
 def death_big():
@@ -218,4 +288,5 @@ def death_big():
         ((255, 240, 236), (255, 190, 180)), (12, 0, 2), (220, 20, 30),
         (255, 210, 200), (200, 0, 10))
     layer = G.text_layer((640, 480), items)
-    return G.over(img, layer)
+    picture = G.over(img, layer)
+    return drips(picture, np.random.default_rng(3), 40, 380, 126, 160)
