@@ -13,6 +13,9 @@ namespace {
 const char* const sheetPath = "GameData\\CharChip\\keibiin.png";
 
 constexpr int endOfFile = 255;
+// Nine digits of count would ask for billions of codes; a real patrol is a
+// few hundred.
+constexpr int routeLimit = 65536;
 
 enum RouteCode {
   walkUp = 0,
@@ -103,6 +106,10 @@ struct GuardReader {
   void storeNumber() {
     int n = static_cast<int>(token.convert(10));
     token.clear();
+    // Only digits reach here, so n is never negative.
+    if (field != 4 && n >= mapLimit) {
+      fail("guard outside the 200 x 200 map");
+    }
     if (field == 1) {
       open->footX = tileSize * n;
       open->anchorX = tileSize * n + map.scrollX;
@@ -159,6 +166,9 @@ struct GuardReader {
     }
     int count = static_cast<int>(token.convert(10));
     token.clear();
+    if (count > routeLimit - static_cast<int>(open->route.size())) {
+      fail("route longer than 65536 codes");
+    }
     open->route.insert(open->route.end(), count > 0 ? count : 0,
                        walkCode(letter));
     return byte;

@@ -105,6 +105,8 @@ TEST_F(GuardFileTest, RejectsMalformedFiles) {
   std::string ten = eleven.substr(0, eleven.size() - 11);
   load(ten);
   EXPECT_EQ(activeCount(), 10);
+  load("199,199,U,1,u65536\n");
+  EXPECT_EQ(roster.guards[0].route.size(), 65536u);
   struct Case {
     const char* name;
     std::string bytes;
@@ -119,6 +121,9 @@ TEST_F(GuardFileTest, RejectsMalformedFiles) {
       {"route letter without a count", "1,1,U,1,ux\n", 1, 10},
       {"eleven guards", eleven, 11, 1},
       {"ten-digit number", "0000000001,1,U,1,u1\n", 1, 10},
+      {"column beyond the grid", "200,1,U,1,u1\n", 1, 4},
+      {"row beyond the grid", "1,999999999,U,1,u1\n", 1, 12},
+      {"route beyond its limit", "1,1,U,1,u65536/d1\n", 1, 18},
       {"empty route", "1,1,U,1,\n", 1, 9},
       {"route of face-nothing steps", "1,1,U,1,.0\n", 1, 11},
       {"line cut short", "1,1,U", 1, 6},
