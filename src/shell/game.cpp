@@ -1,5 +1,6 @@
 #include "shell/game.h"
 
+#include "audio/sound_settings.h"
 #include "audio/sound_table.h"
 #include "events/flag_store.h"
 #include "guards/guard_record.h"
@@ -96,8 +97,15 @@ bool startGame(GameObjects& game) {
   GfxUseBackBuffer();
   SysSetTitle("ツムギの夜間脱出");
 
+  // The records that live as long as the process start from their start
+  // values, also when a test or a tool starts the game again.
   runState = RunState{};
   resetKeys();
+  resultStep = 0;
+  resultFrame = 0;
+  enteredName.clear();
+  musicChosenThisVisit = false;
+  sounds.lastPlayingMusic = -1;
   game.fpsValue = 0.0f;
   game.fpsCounter = 0;
   game.fpsStart = 0;
