@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "ranking/ranking_table.h"
 #include "ranking/result_screen.h"
+#include "shell/debug_overlay.h"
 #include "shell/fades.h"
 #include "shell/run_state.h"
 #include "shell/title_menu_state.h"
@@ -116,6 +117,31 @@ TEST_F(SceneFlowTest, StartOpeningAndPlay) {
   EXPECT_EQ(show(runState.timer), "0:0:0.0") << "stopped by the messages";
   pass();
   EXPECT_EQ(show(runState.timer), "0:0:0.1");
+}
+
+TEST_F(SceneFlowTest, ZHeldThroughTheStartDoesNotActTwice) {
+  start();
+  pass({Key::Z});
+  ASSERT_EQ(runState.scene, Scene::Opening);
+  for (int i = 0; i < 10; ++i) {
+    pass({Key::Z});
+  }
+  EXPECT_EQ(runState.openingStep, 0) << "the first message is still open";
+  pass();
+  pass({Key::Z});
+  EXPECT_EQ(runState.openingStep, 1);
+}
+
+TEST_F(SceneFlowTest, DebugLinesOffTheMap) {
+  start();
+  startRun();
+  runState.debugMode = true;
+  game->player.footX = -5000;
+  game->player.footY = 9000;
+  pass();
+  EXPECT_EQ(game->playerColumn, (-5000 + 16) / 32);
+  EXPECT_EQ(game->playerRow, (9000 + 16) / 32);
+  drawDebugLines(*game);  // no cell there: shown as chip 0, no crash
 }
 
 TEST_F(SceneFlowTest, DeathModeSetsItsFlagAtStart) {
