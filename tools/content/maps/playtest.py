@@ -1,0 +1,255 @@
+"""Plays the story through with the replay tool, as a check that the school
+can be cleared: walks from door to door by the shortest way, presses Z at
+the doors, the note and the cannon, reads every message, and reports each
+stage reached, the flags and whether a guard saw her.
+
+    /usr/bin/python3 tools/content/maps/playtest.py [--replay PATH] [--mode Normal|Death|Extra]
+        [--debug] [--out DIR]
+
+The replay tool runs the game headless on a key script; every step here
+replays the script so far and reads the last trace line, so the walk
+follows the real movement. --debug switches debug mode on at the title
+(guards cannot catch her): that checks the story flow alone. Without it,
+waits are added where the route says so, and a game over fails the run.
+The script is left in DIR/playtest_keys.txt (default /tmp/playtest).
+"""
+
+import heapq
+import json
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import check_data  # noqa: E402
+from stage_table import STAGES  # noqa: E402
+
+ROOT = check_data.ROOT
+KEYS = {"L": "Left", "R": "Right", "U": "Up", "D": "Down"}
+
+# The story as a list of steps. ("go", stage, c, r) walks to a tile;
+# ("face", d) turns; ("z",) presses Z and reads what opens; ("wait", n)
+# stands still n frames; ("expect", stage) checks where she is now.
+STORY = [
+    ("go", 8, 16, 41), ("read",),
+    ("go", 8, 1, 30), ("face", "L"), ("z",), ("expect", 9),
+    ("go", 9, 24, 29), ("go", 9, 24, 16), ("go", 9, 38, 14), ("face", "U"), ("z",),
+    ("expect", 6),
+    ("go", 6, 5, 10), ("face", "L"), ("z",), ("expect", 7),
+    ("go", 7, 12, 13), ("face", "D"), ("z",), ("expect", 14),
+    ("go", 14, 28, 14), ("face", "U"), ("z",), ("expect", 3),
+    ("go", 3, 3, 14), ("face", "D"), ("z",), ("expect", 14),
+    ("go", 14, 13, 14), ("face", "U"), ("z",), ("expect", 2),
+    ("go", 2, 2, 14), ("face", "D"), ("z",), ("expect", 14),
+    ("go", 14, 1, 15), ("face", "L"), ("z",), ("expect", 15),
+    ("go", 15, 46, 4), ("face", "U"), ("z",), ("expect", 11),
+    ("go", 11, 28, 11), ("face", "U"), ("z",), ("expect_flag", "gameclear"),
+]
+
+
+class Session:
+    def __init__(self, replay, out, mode, debug):
+        self.replay = replay
+        self.debug = debug
+        self.out = out
+        self.lines = []
+        self.state = None
+        self.maps = {}
+        self.frames = 0
+        os.makedirs(out, exist_ok=True)
+        self.hold(30)
+        if debug:
+            self.hold(1, "LShift")
+            self.hold(1, "LShift", "F12")
+            self.hold(2)
+        if mode == "Death":
+            self.tap("D")
+        elif mode == "Extra":
+            self.tap("E")
+        self.tap("Z")  # Start
+        self.run()
+        while self.state["scene"] == "Opening":
+            self.tap("Z")
+            self.run()
+        self.hold(2)
+        self.run()
+
+    def hold(self, frames, *keys):
+        if frames > 0:
+            self.lines.append("%d %s" % (frames, " ".join(keys)))
+            self.frames += frames
+
+    def tap(self, key):
+        self.hold(1, key)
+        self.hold(1)
+
+    def run(self):
+        script = os.path.join(self.out, "playtest_keys.txt")
+        trace = os.path.join(self.out, "playtest_trace.json")
+        with open(script, "w") as f:
+            f.write("\n".join(self.lines) + "\n")
+        subprocess.run([self.replay, "--dir", os.path.join(ROOT, "game"), "--trace", trace,
+                        script], check=True, capture_output=True)
+        with open(trace) as f:
+            lines = f.read().splitlines()
+        self.state = json.loads(lines[-1])
+        for line in lines[-400:]:
+            s = json.loads(line)
+            if s["scene"] == "GameOver" or (s["player"]["spotted"] and not self.debug):
+                raise SystemExit("seen by a guard at frame %d on stage %d, player at %d,%d"
+                                 % (s["frame"], s["stage"], s["player"]["x"], s["player"]["y"]))
+        return self.state
+
+    def stage_map(self, number):
+        if number not in self.maps:
+            atari = check_data.read_atari()
+            atari += [0] * (256 - len(atari))
+            path = os.path.join(check_data.DATA, "MapData", STAGES[number][2] + ".csv")
+            self.maps[number] = check_data.Map(path, atari)
+        return self.maps[number]
+
+    def position(self):
+        p = self.state["player"]
+        return p["x"], p["y"]
+
+    def read_messages(self):
+        for _ in range(200):
+            s = self.run()
+            if s["runningEvent"] == -1 and s["scene"] == "Play":
+                return
+            if s["scene"] != "Play":
+                return
+            self.tap("Z")
+        raise SystemExit("a message does not close")
+
+    def path(self, stage, goal):
+        m = self.stage_map(stage)
+        x, y = self.position()
+        start = ((x + 15) // 32, (y + 15) // 32)
+
+        def cost(c, r):
+            near = sum(not m.free(c + dc, r + dr) for dc in (-1, 0, 1) for dr in (-1, 0, 1))
+            return 1 + 3 * near
+
+        best = {start: 0}
+        came = {}
+        queue = [(0, start)]
+        while queue:
+            d, here = heapq.heappop(queue)
+            if here == goal:
+                break
+            if d > best[here]:
+                continue
+            for dc, dr in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                nxt = (here[0] + dc, here[1] + dr)
+                if not m.free(*nxt):
+                    continue
+                nd = d + cost(*nxt)
+                if nd < best.get(nxt, 1 << 30):
+                    best[nxt] = nd
+                    came[nxt] = here
+                    heapq.heappush(queue, (nd, nxt))
+        if goal not in best:
+            raise SystemExit("no way from %s to %s on stage %d" % (start, goal, stage))
+        tiles = [goal]
+        while tiles[-1] != start:
+            tiles.append(came[tiles[-1]])
+        return tiles[::-1]
+
+    def go(self, stage, c, r):
+        if self.state["stage"] != stage:
+            raise SystemExit("expected stage %d, on %d" % (stage, self.state["stage"]))
+        tiles = self.path(stage, (c, r))
+        # straight runs of the path
+        runs = []
+        for a, b in zip(tiles, tiles[1:]):
+            d = (b[0] - a[0], b[1] - a[1])
+            if runs and runs[-1][0] == d:
+                runs[-1][1] = b
+            else:
+                runs.append([d, b])
+        for (dc, dr), (tc, tr) in runs:
+            for attempt in range(12):
+                x, y = self.position()
+                if attempt >= 3:
+                    self.hold(20)  # a guard in the way: let it walk on
+                    self.run()
+                    x, y = self.position()
+                if dc:
+                    dist = tc * 32 - x
+                    key = "Right" if dist > 0 else "Left"
+                else:
+                    dist = tr * 32 - y
+                    key = "Down" if dist > 0 else "Up"
+                frames = int(abs(dist) / 3 + 0.5)
+                if frames == 0:
+                    break
+                self.hold(frames, key)
+                self.run()
+                if self.state["runningEvent"] != -1:
+                    return
+        self.hold(1)
+        self.run()
+
+    def step(self, action):
+        kind = action[0]
+        if kind == "go":
+            self.go(*action[1:])
+        elif kind == "face":
+            self.hold(1, KEYS[action[1]])
+            self.hold(1)
+            self.run()
+        elif kind == "z":
+            self.tap("Z")
+            self.read_messages()
+            self.hold(2)
+            self.run()
+        elif kind == "read":
+            self.read_messages()
+        elif kind == "wait":
+            self.hold(action[1])
+            self.run()
+        elif kind == "expect":
+            if self.state["stage"] != action[1]:
+                raise SystemExit("expected stage %d after %s, on %d"
+                                 % (action[1], self.last, self.state["stage"]))
+        elif kind == "expect_flag":
+            for _ in range(30):
+                if self.state["scene"] == "Result" or action[1] in self.state["flags"]:
+                    return
+                self.hold(10)
+                self.run()
+            raise SystemExit("flag %s never set" % action[1])
+        self.last = action
+
+
+def main(argv):
+    replay = os.path.join("/work", "build-level", "nightescape-replay")
+    out, mode, debug = "/tmp/playtest", "Normal", False
+    i = 0
+    while i < len(argv):
+        if argv[i] == "--replay":
+            replay = argv[i + 1]
+            i += 1
+        elif argv[i] == "--out":
+            out = argv[i + 1]
+            i += 1
+        elif argv[i] == "--mode":
+            mode = argv[i + 1]
+            i += 1
+        elif argv[i] == "--debug":
+            debug = True
+        i += 1
+    session = Session(replay, out, mode, debug)
+    for action in STORY:
+        session.step(action)
+        s = session.state
+        print("%-28s stage %2d at %4d,%4d  frame %5d  flags %s"
+              % (" ".join(str(a) for a in action), s["stage"], s["player"]["x"],
+                 s["player"]["y"], s["frame"], ",".join(s["flags"])))
+    print("cleared: scene %s after %d frames" % (session.state["scene"], session.frames))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
