@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -144,6 +145,26 @@ TEST(FlagLookups, FrameLoopLookupsAddMissingNamesPeekDoesNot) {
   writeFlag(store, "Dflg", true);
   EXPECT_TRUE(peekFlag(store, "Dflg"));
   EXPECT_TRUE(readFlag(store, "Dflg"));
+}
+
+}  // namespace
+
+namespace {
+
+// Closing the window is for good, so it is tried in a child process.
+TEST(FlagDeclarationsDeathTest, ClosingWindowStopsTheReading) {
+  ensureHeadlessPlatform();
+  ScratchDir dir;
+  dir.write(flagDeclarationPath, "h\nnoteflg,x\nbad!name,y\n");
+  EXPECT_EXIT(
+      {
+        SysRequestClose();
+        EventTable events;
+        FlagStore store;
+        loadFlagDeclarations(events, store);
+        std::exit(store.flags.empty() ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
