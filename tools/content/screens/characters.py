@@ -241,6 +241,11 @@ def _with_rows(template, first_row, rows):
     return out
 
 
+def _bob(rows, neck_row):
+    """Walking poses carry the upper body one pixel lower: drop one row."""
+    return [rows[0].replace(rows[0], "." * len(rows[0]))] + rows[:neck_row] + rows[neck_row + 1:]
+
+
 def _tsumugi_frames():
     """{(facing_row, column): rgba 20 x 34} for the heroine."""
     frames = {}
@@ -250,6 +255,8 @@ def _tsumugi_frames():
             rows = base if col == 1 else _with_rows(base, 27, legs[col])
             if row == 1 and col != 1:
                 rows = _with_rows(rows, 17, TSU_ARMS_SIDE[col])
+            if col != 1:
+                rows = _bob(rows, 16)
             frames[(row, col)] = outline(from_template(rows, TSUMUGI_KEY))
     for col in range(3):
         frames[(2, col)] = mirror(frames[(1, col)])
@@ -455,22 +462,51 @@ def _guard_frames():
     faces = {0: (GUARD_DOWN, GUARD_LEGS_FRONT), 1: (GUARD_LEFT, GUARD_LEGS_SIDE), 3: (GUARD_UP, GUARD_LEGS_FRONT)}
     for row, (base, legs) in faces.items():
         for col in range(3):
-            rows = base if col == 1 else _with_rows(base, 23, legs[col])
+            rows = base if col == 1 else _bob(_with_rows(base, 23, legs[col]), 16)
             frames[(row, col)] = outline(from_template(rows, GUARD_KEY))
     for col in range(3):
         frames[(2, col)] = mirror(frames[(1, col)])
     return frames
 
 
-def squeeze_rows(img, rows):
-    """Nearest-row resample to `rows` rows, the inverse of the game's stretch."""
-    src = np.minimum(((np.arange(rows) + 0.5) * img.shape[0] / rows).astype(int), img.shape[0] - 1)
-    return img[src]
+def squeeze_for_stretch(logical, rows, drawn):
+    """Rows of a cell that the game will stretch from `rows` to `drawn`.
+
+    The guard is drawn on a grid of doubled pixels (2 x `drawn` rows) but
+    stored in `rows` rows; the game repeats some stored rows to fill
+    `drawn`. Each stored row is chosen so that the stretched picture shows
+    every row of the doubled grid; where a repeated pair of screen rows
+    falls across two grid rows, the row with more detail of its own gets
+    the larger share, so eyes and belt buckles never thin out.
+    """
+    n = logical.shape[0]
+
+    def detail(r):
+        # dark pixels of its own (eyes, ink lines), not the silhouette edge
+        own = logical[r].astype(int)
+        up = logical[max(r - 1, 0)].astype(int)
+        down = logical[min(r + 1, n - 1)].astype(int)
+        dark = (own[:, 3] > 0) & (own[:, :3].sum(axis=1) < 180)
+        opaque = np.nonzero(own[:, 3])[0]
+        if len(opaque):
+            dark[opaque[0]] = dark[opaque[-1]] = False
+        unique = np.any(own != up, axis=1) & np.any(own != down, axis=1)
+        return int(np.sum(dark & unique))
+
+    groups = [[] for _ in range(rows)]
+    for y in range(drawn):
+        groups[y * rows // drawn].append(y)
+    out = np.zeros((rows,) + logical.shape[1:], logical.dtype)
+    for i, ys in enumerate(groups):
+        a = ys[0] // 2
+        b = ys[-1] // 2
+        out[i] = logical[a] if a == b or detail(a) >= detail(b) else logical[b]
+    return out
 
 
 def guard_sheet():
     sheet = np.zeros((56 * 4, 40 * 3, 4), np.uint8)
     for (row, col), img in _guard_frames().items():
-        cell = squeeze_rows(upscale(img, 2), 56)
+        cell = upscale(squeeze_for_stretch(img, 56, 68), 2, 1)
         sheet[row * 56:(row + 1) * 56, col * 40:(col + 1) * 40] = cell
     return sheet
