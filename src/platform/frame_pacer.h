@@ -1,8 +1,16 @@
 // Holds the window's presents to exactly 60 per second on the
 // high-resolution clock, whatever the display's refresh or vsync claims.
+//
+// Each frame's deadline is the start plus n / 60 s. The image is handed to
+// the display shortly before it, early by as long as recent presents took,
+// and GfxPresent returns on the deadline itself, so the game's frames start
+// at even intervals even where a present's round trip to the display server
+// varies by milliseconds.
 #pragma once
 
-// Waits until the deadline of the next frame.
-void waitForNextFrame();
+// Waits until the image of the next frame should be handed over.
+void waitToPresent();
+// Notes how long the hand-over took and waits for the deadline.
+void finishPresent();
 // Starts the count anew (after a suspension or at start).
 void restartFramePacing();

@@ -17,8 +17,9 @@ void showInWindow(PlatformState& p) {
   SDL_UpdateTexture(p.texture, nullptr, backBuffer().data(), screenWidth * 4);
   SDL_RenderClear(p.renderer);
   SDL_RenderCopy(p.renderer, p.texture, nullptr, nullptr);
-  waitForNextFrame();
+  waitToPresent();
   SDL_RenderPresent(p.renderer);
+  finishPresent();
 }
 
 }  // namespace

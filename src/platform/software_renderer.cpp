@@ -72,6 +72,10 @@ inline void blendPixel(std::uint32_t& d, std::uint32_t s,
     return;
   }
   std::uint32_t f = useAlpha ? div255(a * c.amount) : c.amount;
+  if (op == PixelOp::Alpha && f == 255) {
+    d = 0xFF000000u | (r << 16) | (g << 8) | b;
+    return;
+  }
   std::uint32_t dr = (d >> 16) & 0xFF, dg = (d >> 8) & 0xFF, db = d & 0xFF;
   if (op == PixelOp::Alpha) {
     std::uint32_t k = 255 - f;

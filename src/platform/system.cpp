@@ -33,6 +33,10 @@ std::string& pendingTitle() {
 
 bool openWindow(PlatformState& p) {
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  // One 640 x 480 copy per frame needs no GPU driver, and the plain copy
+  // to the window has the steadiest hand-over times on every display
+  // server (SDL_RENDER_DRIVER still chooses another).
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "cannot start the video: %s\n", SDL_GetError());
