@@ -13,7 +13,6 @@ brings the proportions back.
 """
 
 import numpy as np
-from PIL import Image
 
 import palette as P
 from pixelart import from_template, mirror, outline, shade, upscale

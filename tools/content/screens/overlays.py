@@ -1,12 +1,12 @@
 """Game over veil, rank-in banner, black screen, text window, result screen."""
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageFilter
+from PIL import Image, ImageDraw
 
 import palette as P
 import painting as G
 import school as S
-from pixelart import mix, shade
+from pixelart import shade
 
 SERIF_BOLD = "/usr/share/fonts/opentype/urw-base35/C059-Bold.otf"
 SANS_BOLD_ITALIC = "/usr/share/fonts/opentype/urw-base35/NimbusSans-BoldItalic.otf"
@@ -134,7 +134,12 @@ def result_backdrop():
     w, h = 320, 240
     t = G.vertical_t(h, w, 0, 118)
     img = G.dither_ramp(t, [(206, 216, 238), (222, 224, 240), (240, 228, 232), (252, 230, 212), (255, 238, 206)])
-    G.dithered_glow(img, 230, 128, 90, (255, 246, 220), 0.55)
+    G.dithered_glow(img, 236, 124, 90, (255, 246, 220), 0.55)
+    # the sun just rising behind the school
+    yy, xx = np.mgrid[0:h, 0:w]
+    sun = (xx - 236) ** 2 + (yy - 124) ** 2
+    img[sun <= 15 ** 2] = (255, 206, 150)
+    img[sun <= 13 ** 2] = (255, 226, 182)
     # far hills and the school in soft lavender
     for x in range(w):
         hgt = int(6 + 3 * np.sin(x / 19.0 + 2) + 2 * np.sin(x / 6.1))

@@ -10,8 +10,7 @@ which keeps the pixel-art look and compresses well.
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
-import palette as P
-from pixelart import mix, shade
+from pixelart import mix
 
 MINCHO = "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf"
 GOTHIC = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"

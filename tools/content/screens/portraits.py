@@ -11,7 +11,7 @@ import numpy as np
 from PIL import Image, ImageDraw
 
 import palette as P
-from pixelart import from_template, mirror, mix, shade
+from pixelart import from_template, mirror, shade
 
 HAIR_SHEEN = (98, 100, 150)
 HAIR_MID = (66, 58, 86)
@@ -102,7 +102,7 @@ def tsumugi():
     size = (W, H)
     img = np.zeros((H, W, 4), np.uint8)
     # ponytail behind everything, sweeping out to her left (our right)
-    tail = _layer(img, size, [("polygon", [(70, 12), (84, 10), (96, 20), (103, 40), (104, 62), (100, 84),
+    _layer(img, size, [("polygon", [(70, 12), (84, 10), (96, 20), (103, 40), (104, 62), (100, 84),
                                            (94, 100), (96, 80), (93, 58), (86, 36), (76, 24)])], P.HAIR_DARK)
     _layer(img, size, [("polygon", [(84, 16), (95, 28), (99, 48), (98, 66), (95, 52), (90, 34)])], HAIR_MID)
     # back hair mass

@@ -67,8 +67,9 @@ def with_window(scene, portrait, rect, lines):
     scr = scene.copy()
     if portrait is not None:
         p = load(portrait).resize((rect[2] - rect[0], rect[3] - rect[1]), Image.NEAREST)
-        scr.alpha_composite(p, (rect[0], rect[1])) if rect[2] <= 640 else scr.paste(
-            p.crop((0, 0, 640 - rect[0], p.size[1])), (rect[0], rect[1]), p.crop((0, 0, 640 - rect[0], p.size[1])))
+        # the rectangle may reach past the right edge of the screen
+        p = p.crop((0, 0, min(p.size[0], 640 - rect[0]), p.size[1]))
+        scr.alpha_composite(p, (rect[0], rect[1]))
     scr.alpha_composite(load("Picture/text_window.png"), (0, 380))
     d = ImageDraw.Draw(scr)
     f = ImageFont.truetype(G.GOTHIC, 20)

@@ -3,7 +3,7 @@
 import numpy as np
 
 import palette as P
-from pixelart import mix, shade
+from pixelart import shade
 
 
 def rect(img, x0, y0, x1, y1, colour):
