@@ -258,10 +258,10 @@ void readStage(DataCheck& check, int s) {
     stage.guardsRead = readOrReport(
         check, [&] { loadGuardFile(row.guardFile, stage.guards, *stage.map); });
   }
-  if (check.atariRead) {
-    std::copy(std::begin(check.atari), std::end(check.atari),
-              stage.map->AtariData);
-  }
+  std::copy(std::begin(check.sheet->chipImages),
+            std::end(check.sheet->chipImages), stage.map->chipImages);
+  std::copy(std::begin(check.sheet->AtariData),
+            std::end(check.sheet->AtariData), stage.map->AtariData);
 }
 
 void checkGuardStarts(DataCheck& check, int s) {
@@ -333,10 +333,8 @@ void checkGameData(DataCheck& check) {
   EventTable scratch;
   check.flagsRead =
       readOrReport(check, [&] { loadFlagDeclarations(scratch, check.flags); });
-  auto sheet = std::make_unique<StageMap>();
-  check.atariRead = readOrReport(check, [&] { loadChipSheetOnce(*sheet); });
-  std::copy(std::begin(sheet->AtariData), std::end(sheet->AtariData),
-            check.atari);
+  check.atariRead =
+      readOrReport(check, [&] { loadChipSheetOnce(*check.sheet); });
   for (int s = 0; s < stageCount; ++s) {
     readStage(check, s);
   }
@@ -350,7 +348,7 @@ void checkGameData(DataCheck& check) {
     checkGuardStarts(check, s);
   }
   checkMediaFiles(check);
-  checkChipPictures(check, *sheet);
+  checkChipPictures(check, *check.sheet);
   SysSetFatalHandler(nullptr);
 }
 

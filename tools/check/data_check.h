@@ -35,7 +35,8 @@ struct DataCheck {
   std::vector<Finding> findings;
   FlagStore flags;
   bool flagsRead = false;
-  int atari[chipTableSize] = {};
+  // The chip sheet and collision table, read once as the game does.
+  std::unique_ptr<StageMap> sheet = std::make_unique<StageMap>();
   bool atariRead = false;
   CheckedStage stages[stageCount];
 };

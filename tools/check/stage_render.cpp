@@ -80,7 +80,7 @@ void drawEntries(const DataCheck& check, int stageNumber, const Chunk& chunk) {
   }
 }
 
-void drawGuard(const GuardRecord& g, const Chunk& chunk) {
+void drawGuard(const GuardRecord& g, const int* sheet, const Chunk& chunk) {
   int x = g.footX - chunk.originX;
   int y = g.footY - chunk.originY;
   // The route, tile by tile, from the start.
@@ -107,7 +107,7 @@ void drawGuard(const GuardRecord& g, const Chunk& chunk) {
             : g.facing == Direction::Left  ? 1
             : g.facing == Direction::Right ? 2
                                            : 3;
-  GfxDrawStretched(x - 4, y - 37, x + 36, y + 31, g.images[row * 3 + 1], true);
+  GfxDrawStretched(x - 4, y - 37, x + 36, y + 31, sheet[row * 3 + 1], true);
 }
 
 void copyChunk(Canvas& canvas, const Chunk& chunk) {
@@ -126,7 +126,8 @@ void copyChunk(Canvas& canvas, const Chunk& chunk) {
   }
 }
 
-bool renderStage(const DataCheck& check, int s, const std::string& path) {
+bool renderStage(const DataCheck& check, int s, const int* guardSheet,
+                 const std::string& path) {
   const CheckedStage& stage = check.stages[s];
   const StageMap& map = *stage.map;
   Canvas canvas{std::max(1, map.widthTiles * tileSize),
@@ -144,7 +145,7 @@ bool renderStage(const DataCheck& check, int s, const std::string& path) {
       drawEntries(check, s, chunk);
       for (const GuardRecord& g : stage.guards.guards) {
         if (g.active) {
-          drawGuard(g, chunk);
+          drawGuard(g, guardSheet, chunk);
         }
       }
       copyChunk(canvas, chunk);
@@ -157,13 +158,15 @@ bool renderStage(const DataCheck& check, int s, const std::string& path) {
 
 bool renderStages(const DataCheck& check, const std::string& outDir) {
   bool ok = true;
+  int guardSheet[12];
+  GfxLoadStrip("GameData\\CharChip\\keibiin.png", 12, 3, 4, 40, 56, guardSheet);
   for (int s = 0; s < stageCount; ++s) {
     if (!check.stages[s].mapRead) {
       continue;
     }
     char name[64];
     std::snprintf(name, sizeof name, "/%02d_%s.png", s, StageTable[s].name);
-    if (!renderStage(check, s, outDir + name)) {
+    if (!renderStage(check, s, guardSheet, outDir + name)) {
       std::fprintf(stderr, "nightescape-check: cannot write %s%s\n",
                    outDir.c_str(), name);
       ok = false;
