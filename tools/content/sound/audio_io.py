@@ -88,3 +88,14 @@ def spectrogram_png(x, path, seconds_per_px=0.05, height=256):
     s = np.clip((s + 40) / 80.0, 0, 1)[::-1]
     img = (s * 255).astype(np.uint8)
     Image.fromarray(img).save(path)
+
+
+def approach_match(x, end, loop_start, k=256):
+    """How alike the last k samples before the end and before the loop
+    start are (the crossfade makes them one sound): their difference in dB
+    below the signal. Meaningless for a track that loops from 0."""
+    if loop_start < k:
+        return float('nan')
+    a = x[end - k:end]
+    b = x[loop_start - k:loop_start]
+    return db(np.sqrt(np.mean((a - b) ** 2))) - db(np.sqrt(np.mean(a ** 2)))

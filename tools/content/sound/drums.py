@@ -69,10 +69,10 @@ def _metal(n, base, count=8, seed=3):
 def ride(vel):
     n = seconds(1.6)
     t = time_axis(n)
-    ping = highpass(_metal(n, 420.0), 3000) * np.exp(-t / 0.6)
-    wash = highpass(noise(n), 6000) * np.exp(-t / 0.35) * 0.3
-    bell = np.sin(2 * np.pi * 2350 * t) * np.exp(-t / 0.4) * 0.08
-    return fade_tail((ping + wash + bell) * 0.9)
+    ping = highpass(_metal(n, 420.0, count=14), 3000) * np.exp(-t / 0.45)
+    wash = highpass(noise(n), 6000) * np.exp(-t / 0.3) * 0.35
+    bell = np.sin(2 * np.pi * 2350 * t) * np.exp(-t / 0.25) * 0.03
+    return fade_tail((ping + wash + bell) * 0.6)
 
 
 def crash(vel):

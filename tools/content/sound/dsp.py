@@ -236,3 +236,21 @@ def soft_limit(x, knee=0.75, ceiling=0.94):
     y[over] = np.sign(x[over]) * (knee + room * np.tanh((a[over] - knee) /
                                                         room))
     return y
+
+
+def loudness(stereo):
+    """Programme loudness in dB, ungated: both channels through an
+    approximation of the K weighting (a high-pass near 40 Hz and a +4 dB
+    shelf above about 1.5 kHz), then mean square. Tracks matched on this
+    sound equally loud even when one is all bass and another all bells."""
+
+    def k(f):
+        hp = 1.0 / np.sqrt(1.0 + (40.0 / np.maximum(f, 1e-3)) ** 4)
+        shelf = 1.0 + (10 ** (4 / 20.0) - 1.0) / (1.0 + (1500.0 / np.maximum(
+            f, 1e-3)) ** 2)
+        return hp * shelf
+
+    ms = 0.0
+    for ch in range(stereo.shape[1]):
+        ms += np.mean(_response_apply(stereo[:, ch], k) ** 2)
+    return 10.0 * np.log10(ms + 1e-20) - 0.691

@@ -17,6 +17,7 @@ import argparse
 import os
 import sys
 import time
+import zlib
 
 import numpy as np
 
@@ -25,19 +26,28 @@ sys.path.insert(0, HERE)
 
 import audio_io  # noqa: E402
 import effects  # noqa: E402
+import sequencer  # noqa: E402
 import songs  # noqa: E402
-from dsp import SR, soft_limit  # noqa: E402
+from dsp import SR, RNG, loudness, soft_limit  # noqa: E402
 
 SOUND_DIR = os.path.normpath(os.path.join(HERE, '..', '..', '..', 'game',
                                           'GameData', 'Sound'))
-MUSIC_QUALITY = 2
+MUSIC_QUALITY = 3
 EFFECT_QUALITY = 4
-# Music RMS before the limiter: about -18 dBFS, so that every track sits at
-# the same loudness under the game's fixed music volume.
-MUSIC_RMS = 0.13
+# Music loudness before the limiter (K-weighted, see dsp.loudness), so
+# that every track sits at the same level under the game's fixed volume.
+MUSIC_LOUDNESS = -16.0
+
+
+def reseed(name):
+    """Every sound draws its noise and humanising from a generator seeded
+    by its own name, so it comes out the same whatever else is built."""
+    fresh = np.random.default_rng(zlib.crc32(name.encode()))
+    RNG.bit_generator.state = fresh.bit_generator.state
 
 
 def build_effect(name, out_dir):
+    reseed(name)
     fn, peak = effects.EFFECTS[name]
     x = fn()
     x = x / np.abs(x).max() * peak
@@ -50,13 +60,14 @@ def build_effect(name, out_dir):
 
 
 def master(song, mix):
-    rms = np.sqrt(np.mean(mix ** 2))
-    mix = mix * (MUSIC_RMS * song.level / rms)
+    gain_db = MUSIC_LOUDNESS - loudness(mix)
+    mix = mix * (10 ** (gain_db / 20.0) * song.level)
     return soft_limit(mix, knee=0.65, ceiling=0.87)
 
 
 def build_song(name, out_dir, spectro_dir, show_parts):
     t0 = time.time()
+    reseed(name)
     song = songs.SONGS[name]()
     mix = master(song, song.render())
     path = os.path.join(out_dir, song.name + '.ogg')
@@ -72,14 +83,18 @@ def build_song(name, out_dir, spectro_dir, show_parts):
     ok_len = 'ok' if len(y) == song.length else 'LENGTH MISMATCH'
     jump, p99, med = audio_io.seam_jump(y, len(y), song.loop_start)
     first = audio_io.entry_jump(y, song.loop_start)
+    match = audio_io.approach_match(y, len(y), song.loop_start)
     print('%-10s %6.2f s (%d samples, %s)  loop %d  %5.1f bpm  %7d bytes'
-          '  peak %5.1f dB  rms %5.1f dB  seam %.4f (first pass %.4f, 99%% %.4f,'
-          ' median %.4f)  [%.0f s]' %
+          '  peak %5.1f dB  rms %5.1f dB  loud %5.1f  seam %.4f (first pass %.4f, 99%% %.4f,'
+          ' median %.4f, approaches %.0f dB apart)  [%.0f s]' %
           (song.name, len(y) / SR, len(y), ok_len, song.loop_start, song.bpm,
            os.path.getsize(path), audio_io.db(np.abs(y).max()),
-           audio_io.db(np.sqrt(np.mean(y ** 2))), jump, first, p99, med,
+           audio_io.db(np.sqrt(np.mean(y ** 2))), loudness(y), jump, first, p99, med, match,
            time.time() - t0))
     if show_parts:
+        for pname, beat, note, sym in sequencer.clashes(song):
+            print('           rub: %s beat %g note %d over %s' %
+                  (pname, beat, note, sym))
         total = sum(song.part_rms.values())
         print('           parts: ' + '  '.join(
             '%s %.0f%%' % (k, 100 * v / total)

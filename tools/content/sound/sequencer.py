@@ -140,6 +140,8 @@ class Part:
         ghost. Returns the beat after the last token."""
         length = 1.0
         last = []
+        self.tune_from = min(getattr(self, 'tune_from', len(self.notes)),
+                             len(self.notes))
         for tok in text.split():
             v = vel
             if tok.endswith('!'):
@@ -200,6 +202,7 @@ class Song:
         self.level = level
         self.seam_fade = seam_fade
         self.parts = []
+        self.chord_at = {}
 
     @property
     def bpm(self):
@@ -245,7 +248,10 @@ class Song:
             return body
         intro = self._stem(cache, lambda b: b < self.intro_beats)
         w = min(seconds(self.seam_fade), ls)
-        ramp = np.linspace(0.0, np.pi / 2, w)[:, None]
+        # The crossing is complete a little before the loop start, so the
+        # last samples before it are the body's own.
+        ramp = np.minimum(np.linspace(0.0, np.pi / 2 / 0.8, w),
+                          np.pi / 2)[:, None]
         out = body.copy()
         out[:ls - w] += intro[:ls - w]
         out[ls - w:ls] += intro[ls - w:ls] * np.cos(ramp) + \
@@ -328,6 +334,7 @@ def comp(part, beat, prog, lo, hi, count, rhythm=None, vel=0.6, prev=None):
     """Chords with voice leading. rhythm: list of (offset, length) in beats
     repeated over each chord's span; None holds the chord."""
     for chord, span in prog:
+        part.song.chord_at[round(beat, 3)] = (span, chord)
         v = lead_voices(chord, prev, lo, hi, count)
         prev = v
         hits = rhythm(span) if callable(rhythm) else (
@@ -345,6 +352,7 @@ def arpeggio(part, beat, prog, lo, hi, count, order, step, length=None,
              vel=0.6, prev=None, accent=1.0):
     """Broken chords: `order` indexes the voicing (low to high) per step."""
     for chord, span in prog:
+        part.song.chord_at[round(beat, 3)] = (span, chord)
         v = lead_voices(chord, prev, lo, hi, count)
         prev = v
         steps = int(round(span / step))
@@ -417,3 +425,30 @@ def walking(part, beat, prog, low=33, vel=0.75, seed=1):
             prev = p
         beat += span
     return beat
+
+
+def clashes(song):
+    """Tune notes that rub a semitone above a tone of the chord under them
+    and last long or fall on a beat: the wrong notes a listener would hear.
+    Returns (part, beat, note, chord) tuples."""
+    starts = sorted(song.chord_at)
+    out = []
+    for part in song.parts:
+        if part.is_drum or not hasattr(part, 'tune_from'):
+            continue
+        for beat, length, note, vel in part.notes:
+            i = np.searchsorted(starts, beat + 1e-6) - 1
+            if i < 0:
+                continue
+            span, chord = song.chord_at[starts[i]]
+            if beat >= starts[i] + span:
+                continue
+            pcs = chord.pcs()
+            pc = note % 12
+            if pc in pcs:
+                continue
+            strong = abs(beat - round(beat)) < 1e-6
+            if any((pc - c) % 12 == 1 for c in pcs) and (length >= 0.75 or
+                                                          strong):
+                out.append((part.name, beat, note, chord.symbol))
+    return out

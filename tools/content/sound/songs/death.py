@@ -9,7 +9,7 @@ NAME = 'death'
 INTRO = 'Em:4 F:4 Em:4 B7:4'
 BODY = 'Em:4 F:4 Em:4 C:4 Am:4 Bb:4 Em:4 B7:4'
 
-LAMENT = ('E4:2 F4:1 G4:1 A4:3 G4:1 F4:2 E4:1 D4:1 E4:4 '
+LAMENT = ('E4:2 F4:1 G4:1 A4:3 G4:1 G4:2 E4:1 D4:1 E4:4 '
           'A4:2 B4:1 C5:1 D5:2 C5:1 Bb4:1 B4:2 G4:1 E4:1 D#4:2 F#4:1 A4:1')
 OMEN = 'r:8 B3:2 C4:1 B3:1 D#4:2 F#4:1 A4:1'
 

@@ -13,7 +13,7 @@ A_END = 'F:4 Dm:4 Gm7:4 C7:4 F:4 Dm:4 Gm7:2 C7:2 F:2 C7:2'
 B = 'Bb:4 Bbm:4 F/A:4 D7:4 Gm:4 C7:4 Am7:2 D7:2 Gm7:2 C7:2'
 C = 'Bb:4 C:4 Am:4 Dm:4 Gm7:4 C7:4 Fmaj7:4 C7:4'
 
-TUNE = ('C5:0.5 F5 A5:1 G5:0.5 F5 C5:1 D5:0.5 F5 A5:1 r:0.5 A5 Bb5 A5 '
+TUNE = ('C5:0.5 F5 A5:1 G5:0.5 F5 C5:1 D5:0.5 F5 A5:1 r:0.5 A5 G5 A5 '
         'G5:1 F5:0.5 E5 D5:1 Bb4:1 C5:1.5 D5:0.5 E5:1 G5:1 '
         'C5:0.5 F5 A5:1 G5:0.5 F5 C6:1 D6:0.5 C6 A5:1 F5:0.5 G5 A5:1 '
         'Bb5:1 G5:1 E5:1 C5:1 ')
