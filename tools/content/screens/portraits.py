@@ -177,6 +177,7 @@ COAT_SHADE = (196, 202, 216)
 COAT_DEEP = (158, 166, 186)
 LENS = (70, 170, 180)
 LENS_LIGHT = (150, 224, 226)
+KOKOMI_DROP = 8
 
 
 def kokomi():
@@ -272,4 +273,7 @@ def kokomi():
     _layer(img, size, [("rectangle", [60, 23, 64, 24])], P.BRASS_LIGHT)
     _outline(img)
     _layer(img, size, [("line", [(42, 86), (50, 92), (62, 97), (74, 92), (82, 86)])], P.INK)
+    # she is the smaller of the two: sit her lower in her frame, so her head
+    # comes level with Tsumugi's although her frame starts higher
+    img = np.concatenate([np.zeros((KOKOMI_DROP, W, 4), np.uint8), img[:H - KOKOMI_DROP]])
     return np.repeat(np.repeat(img, 2, 0), 2, 1)
