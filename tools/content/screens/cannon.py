@@ -167,26 +167,52 @@ def rooftop_view():
 
 
 def cannonball():
-    """32 x 32: a dark iron ball with a moonlit rim and a sparking fuse."""
+    """32 x 32: the iron ball with Tsumugi inside, her ponytail streaming out.
+
+    Kokomi's cannon launches Tsumugi herself, so the black ponytail with its
+    red tie trails from the hatch, away from the flight (down and left).
+    """
     n = 16
     yy, xx = np.mgrid[0:n, 0:n].astype(float)
-    cx, cy, r = 7.5, 8.5, 6.6
+    cx, cy, r = 9.0, 6.5, 5.8
     d = np.sqrt((xx - cx) ** 2 + (yy - cy) ** 2)
     out = np.zeros((n, n, 4), np.uint8)
+
+    def put(x, y, c):
+        out[y, x, :3] = c
+        out[y, x, 3] = 255
+
+    # the ponytail first, behind the ball, with a moonlit sheen
+    sheen = (98, 100, 150)
+    tail = [(5, 11, P.HAIR), (4, 12, P.HAIR), (3, 13, P.HAIR_DARK), (2, 14, P.HAIR_DARK), (1, 15, P.HAIR_DARK),
+            (4, 11, sheen), (3, 12, sheen), (2, 13, sheen), (1, 14, P.HAIR), (0, 15, P.HAIR),
+            (5, 12, P.HAIR_DARK), (4, 13, P.HAIR_DARK), (3, 14, P.HAIR_DARK), (6, 12, P.HAIR_DARK)]
+    for x, y, c in tail:
+        put(x, y, c)
     ball = d <= r
-    light = np.clip(0.5 - ((xx - cx) * -0.5 + (yy - cy) * 0.7) / r * 0.5, 0, 1)
+    light = np.clip(0.55 + (-(xx - cx) * 0.55 - (yy - cy) * 0.7) / r * 0.5, 0, 1)
     col = G.dither_ramp(light, [P.INK, P.SHADOW, P.STEEL_DARK, P.STEEL, P.STEEL_LIGHT])
     out[ball, :3] = col[ball]
     out[ball, 3] = 255
-    ring = (d > r) & (d <= r + 1.0)
+    # the hatch she rides in, brass-rimmed, and the red tie of her hair
+    for x, y in ((5, 8), (6, 8), (7, 9), (7, 10), (4, 9)):
+        put(x, y, P.BRASS)
+    put(5, 9, P.INK)
+    put(6, 9, P.INK)
+    put(6, 10, P.RIBBON)
+    put(5, 10, P.RIBBON)
+    put(6, 11, P.RIBBON_DARK)
+    a = out[:, :, 3] > 0
+    ring = np.zeros_like(a)
+    ring[1:, :] |= a[:-1, :]
+    ring[:-1, :] |= a[1:, :]
+    ring[:, 1:] |= a[:, :-1]
+    ring[:, :-1] |= a[:, 1:]
+    ring &= ~a
     out[ring, :3] = P.INK
     out[ring, 3] = 255
-    out[4, 5, :3] = P.WHITE
-    # fuse and spark at the top right
-    for (x, y, c) in ((10, 3, P.WOOD_DARK), (11, 2, P.WOOD), (12, 1, P.FIRE), (13, 0, P.FIRE_HOT),
-                      (12, 0, P.LAMP_HOT), (13, 1, P.LAMP), (14, 1, P.FIRE_HOT), (11, 0, P.FIRE)):
-        out[y, x, :3] = c
-        out[y, x, 3] = 255
+    put(7, 3, P.WHITE)
+    put(8, 3, P.STEEL_LIGHT)
     return np.repeat(np.repeat(out, 2, 0), 2, 1)
 
 
