@@ -153,7 +153,7 @@ def tsumugi():
              (66, 47), (70, 39), (74, 46), (78, 38), (84, 44), (84, 24), (70, 12), (40, 12)]
     _layer(img, size, [("polygon", bangs)], P.HAIR_DARK)
     # crown with the sheen of black hair
-    _layer(img, size, [("ellipse", [28, 6, 82, 44])], P.HAIR_DARK)
+    _layer(img, size, [("ellipse", [25, 5, 85, 46])], P.HAIR_DARK)
     _layer(img, size, [("polygon", [(34, 30), (40, 20), (54, 14), (68, 16), (78, 26), (70, 22), (60, 19),
                                     (50, 20), (40, 27)])], HAIR_MID)
     for pts in ([(38, 27), (42, 21), (47, 19), (44, 23)], [(50, 19), (56, 17), (60, 18), (55, 21)],
@@ -161,6 +161,14 @@ def tsumugi():
         _layer(img, size, [("polygon", pts)], HAIR_SHEEN)
     for x0, y0 in ((40, 34), (50, 33), (62, 33), (72, 34)):
         _layer(img, size, [("line", [(x0, y0), (x0 + 1, y0 + 6)])], HAIR_MID)
+    # moonlight on the right edge of the hair, shadow where it meets the face
+    _layer(img, size, [("polygon", [(80, 16), (85, 26), (86, 40), (84, 50), (83, 38), (81, 26)])], HAIR_MID)
+    _layer(img, size, [("line", [(82, 22), (84, 30)])], HAIR_SHEEN)
+    _layer(img, size, [("polygon", [(36, 46), (38, 48), (37, 60), (36, 58)]),
+                       ("polygon", [(74, 46), (72, 48), (73, 60), (74, 58)])], P.SKIN_SHADE)
+    # folds of the blouse under the arms
+    _layer(img, size, [("polygon", [(8, 112), (16, 104), (20, 118), (12, 125), (6, 125)]),
+                       ("polygon", [(102, 112), (94, 104), (90, 118), (98, 125), (104, 125)])], NAVY_DARK)
     # hair tie on the ponytail
     _layer(img, size, [("ellipse", [72, 6, 84, 16])], P.RIBBON)
     _layer(img, size, [("ellipse", [74, 7, 79, 10])], shade(P.RIBBON, 1.35))
