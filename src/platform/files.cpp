@@ -70,7 +70,11 @@ int FileOpen(const std::string& path) {
   while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) {
     f.bytes.insert(f.bytes.end(), chunk, chunk + got);
   }
+  bool failed = std::ferror(in) != 0;  // a folder opens but does not read
   std::fclose(in);
+  if (failed) {
+    return 0;
+  }
   int handle = nextHandle++;
   openFiles.emplace(handle, std::move(f));
   return handle;
