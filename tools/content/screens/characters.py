@@ -240,6 +240,21 @@ def _with_rows(template, first_row, rows):
     return out
 
 
+def _patch(rows, changes):
+    """Set single template characters: changes are (row, column, char)."""
+    out = [list(r) for r in rows]
+    for r, c, ch in changes:
+        out[r][c] = ch
+    return ["".join(r) for r in out]
+
+
+# Front and back walk poses swing the hands: one rises, the other falls.
+TSU_SWING = {
+    0: [(21, 3, "s"), (22, 3, "S"), (23, 3, "."), (22, 16, "n"), (23, 16, "s"), (24, 16, "S")],
+    2: [(21, 16, "s"), (22, 16, "S"), (23, 16, "."), (22, 3, "n"), (23, 3, "s"), (24, 3, "S")],
+}
+
+
 def _bob(rows, neck_row):
     """Walking poses carry the upper body one pixel lower: drop one row."""
     return [rows[0].replace(rows[0], "." * len(rows[0]))] + rows[:neck_row] + rows[neck_row + 1:]
@@ -254,6 +269,8 @@ def _tsumugi_frames():
             rows = base if col == 1 else _with_rows(base, 27, legs[col])
             if row == 1 and col != 1:
                 rows = _with_rows(rows, 17, TSU_ARMS_SIDE[col])
+            if row in (0, 3) and col != 1:
+                rows = _patch(rows, TSU_SWING[col])
             if col != 1:
                 rows = _bob(rows, 16)
             frames[(row, col)] = outline(from_template(rows, TSUMUGI_KEY))
