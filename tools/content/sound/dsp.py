@@ -58,7 +58,8 @@ def fade_tail(x, ms=8):
     """A short fade at the end so a cut never clicks."""
     k = min(len(x), seconds(ms / 1000.0))
     if k > 0:
-        x[-k:] *= np.linspace(1.0, 0.0, k)
+        ramp = np.linspace(1.0, 0.0, k)
+        x[-k:] *= ramp[:, None] if x.ndim == 2 else ramp
     return x
 
 

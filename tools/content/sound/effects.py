@@ -19,6 +19,8 @@ def _stereo(x, width=0.0):
 def _place(buf, x, at):
     s = seconds(at)
     seg = x[:max(0, len(buf) - s)]
+    if len(seg) < len(x):
+        seg = fade_tail(seg.copy(), 30)
     buf[s:s + len(seg)] += seg
     return buf
 
@@ -29,7 +31,7 @@ def _room(x, wet, length=1.2, t60=0.9, total=None):
     out = rev.copy()
     out[:len(x)] += _stereo(x)
     if total is not None:
-        out = out[:seconds(total)]
+        out = fade_tail(out[:seconds(total)], 150)
     return out
 
 
@@ -93,13 +95,13 @@ def cancel():
 
 def item():
     """A bright chime: a quick rising major arpeggio with a sparkle."""
-    buf = np.zeros(seconds(1.4))
+    buf = np.zeros(seconds(1.9))
     for i, m in enumerate((84, 88, 91, 96)):
         _place(buf, ins.glock(midi_hz(m), 0.2, 0.9) * (0.8 + 0.1 * i),
                0.055 * i)
     _place(buf, ins.celesta(midi_hz(103), 0.3, 0.8) * 0.5, 0.22)
     _place(buf, ins.celesta(midi_hz(108), 0.3, 0.8) * 0.35, 0.28)
-    return _room(buf, 0.25, total=1.6)
+    return _room(fade_tail(buf, 300), 0.25, total=2.0)
 
 
 def pause_start():
@@ -184,7 +186,7 @@ def _voice(f0_curve, vowel_mix, n):
 def tsumugi():
     """Her leitmotif: a cheerful celesta turn over a plucked chord, and a
     small formant voice saying "yosh!" on top."""
-    buf = np.zeros(seconds(1.6))
+    buf = np.zeros(seconds(2.2))
     motif = [(79, 0.0), (84, 0.12), (88, 0.24), (86, 0.36), (91, 0.5)]
     for m, at in motif:
         _place(buf, ins.celesta(midi_hz(m), 0.2, 0.8) * 0.55, at)
@@ -201,7 +203,7 @@ def tsumugi():
     sh = bandpass(noise(sh_n), 2500, 7000) * np.sin(np.pi * ts / 0.16) * 0.35
     syl = np.concatenate([v * 0.8, sh])
     _place(buf, syl, 0.02)
-    return _room(buf, 0.22, total=1.9)
+    return _room(fade_tail(buf, 400), 0.22, total=2.4)
 
 
 def metarugia():
@@ -216,7 +218,7 @@ def metarugia():
                     (5.12, 0.4, 0.3), (6.93, 0.3, 0.2), (8.6, 0.2, 0.12)):
         clang += a * np.sin(2 * np.pi * 311 * r * t) * np.exp(-t / d)
     clang += highpass(noise(n), 3000) * np.exp(-t / 0.02) * 0.6
-    _place(buf, clang * 0.7, 0.0)
+    _place(buf, fade_tail(clang, 300) * 0.7, 0.0)
     for m in (48, 54, 61):
         _place(buf, ins.brass(midi_hz(m), 0.7, 1.0) * 0.3, 0.0)
     for k in range(3):

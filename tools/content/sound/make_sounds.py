@@ -84,12 +84,20 @@ def build_song(name, out_dir, spectro_dir, show_parts):
     jump, p99, med = audio_io.seam_jump(y, len(y), song.loop_start)
     first = audio_io.entry_jump(y, song.loop_start)
     match = audio_io.approach_match(y, len(y), song.loop_start)
+    # A player that floors ms * 44100 / 1000 lands one sample early on some
+    # tracks; the sample there is the copy of the last one, so it only
+    # repeats a sample.
+    floor_ls = song.loop_ms * SR // 1000
+    floored = float(np.abs(y[floor_ls] - y[-1]).max()) if floor_ls != \
+        song.loop_start else jump
     print('%-10s %6.2f s (%d samples, %s)  loop %d  %5.1f bpm  %7d bytes'
           '  peak %5.1f dB  rms %5.1f dB  loud %5.1f  seam %.4f (first pass %.4f, 99%% %.4f,'
-          ' median %.4f, approaches %.0f dB apart)  [%.0f s]' %
+          ' median %.4f, approaches %.0f dB apart; floored start %d: %.4f)'
+          '  [%.0f s]' %
           (song.name, len(y) / SR, len(y), ok_len, song.loop_start, song.bpm,
            os.path.getsize(path), audio_io.db(np.abs(y).max()),
            audio_io.db(np.sqrt(np.mean(y ** 2))), loudness(y), jump, first, p99, med, match,
+           floor_ls, floored,
            time.time() - t0))
     if show_parts:
         for pname, beat, note, sym in sequencer.clashes(song):
