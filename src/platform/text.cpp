@@ -20,7 +20,7 @@
 
 namespace {
 
-enum class Weight { Normal, Bold, Heavy };
+enum class Weight { Normal, Bold };
 
 struct FontFace {
   std::string file;
@@ -56,11 +56,10 @@ TextSystem& textSystem() {
 constexpr int edgeWidth = 1;
 constexpr long long cacheKeepFrames = 120;
 
-// Thickness runs 0..9 with 6 the usual weight; the titles ask for more.
+// Thickness runs 0..9 with 6 the usual weight; anything from 8 on, the
+// title's 15 among them, is bold. Heavier strokes would close up the
+// Mincho faces.
 Weight weightOf(int thickness) {
-  if (thickness >= 10) {
-    return Weight::Heavy;
-  }
   return thickness >= 8 ? Weight::Bold : Weight::Normal;
 }
 
@@ -87,7 +86,7 @@ int openFont(const std::string& face, int size, int thickness, int type) {
   }
   int style = f.weight == Weight::Normal ? TTF_STYLE_NORMAL : TTF_STYLE_BOLD;
   TTF_SetFontStyle(f.font, style);
-  if (f.edged || f.weight == Weight::Heavy) {
+  if (f.edged) {
     f.outlined = TTF_OpenFont(file.c_str(), size);
     if (f.outlined != nullptr) {
       TTF_SetFontStyle(f.outlined, style);
@@ -128,11 +127,10 @@ Image imageOf(SDL_Surface* s) {
   return image;
 }
 
-// The glyphs laid over their own one-pixel stroke: black for an edged
-// font, the text colour for a heavy one.
+// The glyphs laid over their own one-pixel stroke in black.
 Image renderComposite(const FontFace& f, const std::string& text,
                       Colour colour) {
-  SDL_Surface* back = renderLine(f.outlined, text, f.edged ? 0x000000 : colour);
+  SDL_Surface* back = renderLine(f.outlined, text, 0x000000);
   SDL_Surface* front = renderLine(f.font, text, colour);
   if (back == nullptr || front == nullptr) {
     SDL_FreeSurface(back);
@@ -244,17 +242,25 @@ void endFonts() {
   t.started = false;
 }
 
-int debugLineHeight() { return 16; }
+int debugFont() {
+  TextSystem& t = textSystem();
+  if (t.started && t.debugFont < 0) {
+    t.debugFont = openFont(defaultFontFace, 16, 6, 0);
+  }
+  return t.debugFont;
+}
+
+int debugLineHeight() {
+  int font = debugFont();
+  return font < 0 ? 16 : TTF_FontLineSkip(textSystem().fonts[font].font);
+}
 
 void drawUnmodifiedText(int x, int y, const std::string& utf8, Colour colour) {
   TextSystem& t = textSystem();
   if (!t.started) {
     return;
   }
-  if (t.debugFont < 0) {
-    t.debugFont = openFont(defaultFontFace, 16, 6, 0);
-  }
-  const Image* image = cachedText(t.debugFont, utf8, colour);
+  const Image* image = cachedText(debugFont(), utf8, colour);
   if (image != nullptr) {
     drawImageUnmodified(*image, x, y);
   }
