@@ -1,6 +1,7 @@
-"""The sound effects. Each builder returns a stereo buffer; PEAKS gives the
-level each one is normalised to (quiet footsteps, bright menu sounds, loud
-cannon), so the fixed playback volumes of the game balance them."""
+"""The sound effects. Each builder returns a stereo buffer; EFFECTS gives
+the peak each one is normalised to (quiet footsteps, bright menu sounds, a
+loud cannon that still leaves room for three overlapping shots), so the
+fixed playback volumes of the game balance them."""
 
 import numpy as np
 
@@ -161,12 +162,12 @@ def taihou():
     n = seconds(dur)
     t = time_axis(n)
     freq = 28 + 70 * np.exp(-t / 0.08)
-    boom = np.sin(2 * np.pi * np.cumsum(freq) / SR) * np.exp(-t / 0.5) * 1.4
+    boom = np.sin(2 * np.pi * np.cumsum(freq) / SR) * np.exp(-t / 0.3) * 1.4
     blast = lowpass(noise(n), 1800, 2) * np.exp(-t / 0.12) * 1.4
     crack = highpass(noise(n), 2500) * np.exp(-t / 0.015) * 0.8
-    rumble = lowpass(noise(n), 220, 2) * np.exp(-t / 1.1) * 2.5
+    rumble = lowpass(noise(n), 220, 2) * np.exp(-t / 1.1) * 1.6
     rumble *= np.minimum(t / 0.05, 1)
-    x = np.tanh(1.5 * (boom + blast + crack + rumble))
+    x = np.tanh(2.5 * (boom + blast + crack + rumble))
     x = fade_tail(x, 300)
     return _room(x, 0.35, length=2.5, t60=2.2, total=dur + 0.5)
 
@@ -254,6 +255,6 @@ EFFECTS = {
     'roofstep': (roofstep, 0.5), 'ok': (ok, 0.6), 'select': (select, 0.45),
     'cancel': (cancel, 0.55), 'item': (item, 0.7),
     'pause_start': (pause_start, 0.6), 'pause_end': (pause_end, 0.6),
-    'door': (door, 0.75), 'stairs': (stairs, 0.7), 'taihou': (taihou, 0.89),
+    'door': (door, 0.75), 'stairs': (stairs, 0.7), 'taihou': (taihou, 0.45),
     'tsumugi': (tsumugi, 0.75), 'metarugia': (metarugia, 0.89),
 }
