@@ -17,6 +17,17 @@ KeyBoard& keyBoard() {
   return board;
 }
 
+// Typing during play is never read; the queue keeps only the latest.
+constexpr size_t typedKept = 256;
+
+void queueCharacter(int c) {
+  std::deque<int>& typed = keyBoard().typed;
+  typed.push_back(c);
+  if (typed.size() > typedKept) {
+    typed.pop_front();
+  }
+}
+
 SDL_Scancode scancodeOf(Key key) {
   switch (key) {
     case Key::Left:
@@ -83,7 +94,7 @@ void queueUtf8(const char* text) {
       ++p;
       continue;
     }
-    keyBoard().typed.push_back(code);
+    queueCharacter(code);
     p += length;
   }
 }
@@ -96,9 +107,9 @@ void handleKeyEvent(const SDL_Event& event) {
   } else if (event.type == SDL_KEYDOWN) {
     SDL_Keycode code = event.key.keysym.sym;
     if (code == SDLK_BACKSPACE) {
-      keyBoard().typed.push_back(8);
+      queueCharacter(8);
     } else if (code == SDLK_RETURN || code == SDLK_KP_ENTER) {
-      keyBoard().typed.push_back(13);
+      queueCharacter(13);
     }
   }
 }
@@ -139,4 +150,4 @@ void KeySetDown(Key key, bool down) {
   }
 }
 
-void KeyPushChar(int character) { keyBoard().typed.push_back(character); }
+void KeyPushChar(int character) { queueCharacter(character); }
