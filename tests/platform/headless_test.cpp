@@ -48,4 +48,17 @@ TEST(Headless, FatalHandlerGetsTheWhereAndWhat) {
   }
 }
 
+TEST(HeadlessDeathTest, FatalPrintsWhereAndWhatAndExitsWithOne) {
+  ensureHeadlessPlatform();
+  auto fatalWith = [](FatalHandler handler) {
+    SysSetFatalHandler(std::move(handler));
+    SysFatal("GameData/EventData/a.csv", 12, 4, "unknown command");
+  };
+  EXPECT_EXIT(fatalWith(nullptr), ::testing::ExitedWithCode(1),
+              "^GameData/EventData/a.csv:12:4: unknown command\n$");
+  // A handler that returns does not stop the exit.
+  EXPECT_EXIT(fatalWith([](const FatalDataError&) {}),
+              ::testing::ExitedWithCode(1), "a.csv:12:4: unknown command");
+}
+
 }  // namespace
