@@ -2,24 +2,6 @@
 #include "guards/guard_update.h"
 #include "platform/platform.h"
 
-namespace {
-
-int sheetRow(Direction facing) {
-  switch (facing) {
-    case Direction::Down:
-      return 0;
-    case Direction::Left:
-      return 1;
-    case Direction::Right:
-      return 2;
-    case Direction::Up:
-      break;
-  }
-  return 3;
-}
-
-}  // namespace
-
 // A guard far off screen keeps its last sprite; the margin is its sight.
 void fillGuardSprite(GuardRecord& guard) {
   double margin = guard.sightLength;
@@ -33,6 +15,6 @@ void fillGuardSprite(GuardRecord& guard) {
       guard.anchorY - 4,
       guard.anchorX + 36,
       guard.anchorY + 64,
-      guard.images[3 * sheetRow(guard.facing) + guard.animCell],
+      guard.images[3 * sheetRowOf(guard.facing) + guard.animCell],
       guard.active};
 }

@@ -34,24 +34,9 @@ Direction facingOfCode(int code) {
   return Direction::Right;
 }
 
-void stepOf(const GuardRecord& guard, int& dx, int& dy) {
-  int pixels = tileSize / guard.framesPerTile;
-  dx = 0;
-  dy = 0;
-  switch (guard.facing) {
-    case Direction::Left:
-      dx = -pixels;
-      break;
-    case Direction::Right:
-      dx = pixels;
-      break;
-    case Direction::Up:
-      dy = -pixels;
-      break;
-    case Direction::Down:
-      dy = pixels;
-      break;
-  }
+// One frame's walk: a tile over framesPerTile frames.
+Offset stepOf(const GuardRecord& guard) {
+  return stepToward(guard.facing, tileSize / guard.framesPerTile);
 }
 
 void animate(GuardRecord& guard) {
@@ -70,11 +55,9 @@ void animate(GuardRecord& guard) {
 
 bool guardStepBlocked(const GuardRecord& guard, const PlayerState& player,
                       const StageMap& map, const GuardRoster& roster) {
-  int dx = 0;
-  int dy = 0;
-  stepOf(guard, dx, dy);
-  int nx = guard.footX + dx;
-  int ny = guard.footY + dy;
+  Offset step = stepOf(guard);
+  int nx = guard.footX + step.x;
+  int ny = guard.footY + step.y;
   int px = player.footX;
   int py = player.footY;
   if (nx + 1 <= px + 31 && px <= nx + 31 && ny + 1 <= py + 31 &&
@@ -126,11 +109,9 @@ void patrolStep(GuardRecord& guard, PlayerState& player, StageMap& map,
   }
   // A blocked step is not made up: the route's time runs on.
   if (code >= 0 && code <= 3 && !guardStepBlocked(guard, player, map, roster)) {
-    int dx = 0;
-    int dy = 0;
-    stepOf(guard, dx, dy);
-    guard.footX += dx;
-    guard.footY += dy;
+    Offset step = stepOf(guard);
+    guard.footX += step.x;
+    guard.footY += step.y;
     guard.walking = true;
   }
   ++guard.routeTicks;

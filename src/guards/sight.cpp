@@ -64,27 +64,11 @@ bool rayBlocked(Point eye, Point corner, double d, const StageMap& map) {
 
 bool canSee(const GuardRecord& guard, const PlayerState& player,
             const StageMap& map) {
-  Point eye{guard.footX + 15.0, guard.footY + 15.0};
-  double fx = 0;
-  double fy = 0;
-  switch (guard.facing) {
-    case Direction::Left:
-      eye.x -= 1;
-      fx = -1;
-      break;
-    case Direction::Right:
-      eye.x += 1;
-      fx = 1;
-      break;
-    case Direction::Up:
-      eye.y -= 1;
-      fy = -1;
-      break;
-    case Direction::Down:
-      eye.y += 1;
-      fy = 1;
-      break;
-  }
+  // The facing vector; the eye sits one pixel toward it.
+  Offset facing = stepToward(guard.facing, 1);
+  double fx = facing.x;
+  double fy = facing.y;
+  Point eye{guard.footX + 15.0 + fx, guard.footY + 15.0 + fy};
   double px = player.footX;
   double py = player.footY;
   const Point corners[4] = {

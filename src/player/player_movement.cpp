@@ -15,20 +15,6 @@ const char* const sheetPath = "GameData\\CharChip\\syujinnko_tsumugi.png";
 constexpr int footOffsetX = 4;
 constexpr int footOffsetY = 36;
 
-int sheetRow(Direction facing) {
-  switch (facing) {
-    case Direction::Down:
-      return 0;
-    case Direction::Left:
-      return 1;
-    case Direction::Right:
-      return 2;
-    case Direction::Up:
-      break;
-  }
-  return 3;
-}
-
 bool isRooftop(const StageMap& map) {
   return map.stageNumber == 11 || map.stageNumber == 12;
 }
@@ -47,20 +33,9 @@ bool cornerBlocked(const StageMap& map, int x, int y, CellTest blocks) {
 }
 
 void addStep(PlayerState& player, Direction d, int pixels) {
-  switch (d) {
-    case Direction::Left:
-      player.stepX -= pixels;
-      break;
-    case Direction::Right:
-      player.stepX += pixels;
-      break;
-    case Direction::Down:
-      player.stepY += pixels;
-      break;
-    case Direction::Up:
-      player.stepY -= pixels;
-      break;
-  }
+  Offset step = stepToward(d, pixels);
+  player.stepX += step.x;
+  player.stepY += step.y;
 }
 
 bool offGrid(const PlayerState& player, Direction d) {
@@ -162,22 +137,9 @@ void initPlayer(PlayerState& player, bool loadImages) {
 
 int probeStep(const PlayerState& player, const StageMap& map,
               const GuardRoster& guards) {
-  int x = player.footX;
-  int y = player.footY;
-  switch (player.facing) {
-    case Direction::Left:
-      x -= player.speed;
-      break;
-    case Direction::Right:
-      x += player.speed;
-      break;
-    case Direction::Up:
-      y -= player.speed;
-      break;
-    case Direction::Down:
-      y += player.speed;
-      break;
-  }
+  Offset step = stepToward(player.facing, player.speed);
+  int x = player.footX + step.x;
+  int y = player.footY + step.y;
   for (const GuardRecord& g : guards.guards) {
     if (g.active && g.footX <= x + 29 && x <= g.footX + 29 &&
         g.footY <= y + 29 && y <= g.footY + 29) {
@@ -226,7 +188,7 @@ int movePlayer(PlayerState& player, StageMap& map, GuardRoster& guards) {
 
 void chooseSprite(PlayerState& player) {
   int column = player.moving ? player.animation.walkFrame : 1;
-  int image = player.images[sheetRow(player.facing) * 3 + column];
+  int image = player.images[sheetRowOf(player.facing) * 3 + column];
   player.sprite =
       SpriteDrawRecord{player.screenX,      player.screenY, player.screenX + 40,
                        player.screenY + 68, image,          true};
