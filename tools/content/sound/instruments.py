@@ -3,7 +3,7 @@ velocity 0..1) and returns a mono note including its release tail."""
 
 import numpy as np
 
-from dsp import (SR, RNG, adsr, perc_env, fade_tail, lowpass, bandpass,
+from dsp import (SR, RNG, adsr, fade_tail, lowpass, bandpass,
                  highpass, wavetable, saw_weight, square_weight, table_osc,
                  sine, vibrato, formant_weight, VOWELS, seconds, time_axis,
                  noise)
@@ -124,6 +124,7 @@ def dark_pad(f, dur, vel):
 
 
 def strings(f, dur, vel, fc=3200.0, attack=0.25, release=0.5):
+    """A string section: three saws a few cents apart on one vibrato."""
     n_on = seconds(dur)
     n = n_on + seconds(release)
     tab = wavetable(f, saw_weight(fc, 2))
