@@ -99,6 +99,15 @@ def build_song(name, out_dir, spectro_dir, show_parts):
            audio_io.db(np.sqrt(np.mean(y ** 2))), loudness(y), jump, first, p99, med, match,
            floor_ls, floored,
            time.time() - t0))
+    problems = []
+    if len(y) != song.length:
+        problems.append('decoded length %d, wanted %d' % (len(y), song.length))
+    # A click is a step at the seam far beyond both what the first pass
+    # steps into the loop start and what neighbouring samples do.
+    if jump > max(2.0 * first, p99) + 0.02:
+        problems.append('seam step %.4f looks like a click' % jump)
+    if problems:
+        sys.exit('%s: %s' % (song.name, '; '.join(problems)))
     if show_parts:
         for pname, beat, note, sym in sequencer.clashes(song):
             print('           rub: %s beat %g note %d over %s' %

@@ -1,5 +1,8 @@
 """An airy stage track: G major leaning Lydian, celesta over ringing plucks
-with a dotted echo, a bright pad, a half-time shuffle of shaker and rim."""
+with a dotted echo, a bright pad, high airy strings and glockenspiel
+sparkles, a half-time shuffle of shaker and rim."""
+
+import numpy as np
 
 import instruments as ins
 from sequencer import Song, progression, comp, arpeggio, bassline
@@ -19,6 +22,10 @@ DRIFT = ('G6:2 E6:1 B5:1 F#6:2 D6:1 A5:1 F#6:1.5 E6:0.5 D6:1 B5:1 '
 HINT = 'r:16 B5:2 A5:1 G5:1 G5:2 E5:2 E5:1 G5:1 A5:1 C6:1 D6:2 F#5:2'
 
 
+def airy_strings(f, dur, vel):
+    return ins.strings(f, dur, vel, fc=7000.0, attack=0.8, release=1.2)
+
+
 def build():
     s = Song(NAME, 16175, intro_beats=32, body_beats=64, wet=0.38,
              room={'length': 3.2, 't60': 2.8})
@@ -29,7 +36,10 @@ def build():
     pad = s.part('pad', ins.pad, gain=0.13, reverb=0.6, spread=0.6)
     flute = s.part('flute', ins.flute, pan=-0.1, gain=0.18, reverb=0.55)
     bass = s.part('bass', ins.sub_bass, gain=0.15, reverb=0.05)
-    drum = s.part('drums', None, gain=0.26, reverb=0.3, is_drum=True)
+    air = s.part('air', airy_strings, gain=0.1, reverb=0.7, spread=0.7)
+    spark = s.part('sparkle', ins.glock, gain=0.07, reverb=0.7, spread=0.9,
+                   echo_fx=(0.75, 0.4, 0.5))
+    drum = s.part('drums', None, gain=0.3, reverb=0.3, is_drum=True)
 
     intro, a, b = progression(INTRO), progression(A), progression(B)
     body = a + b
@@ -46,6 +56,13 @@ def build():
     assert cel.melody(32, FLOAT, vel=0.75) == 64
     assert cel.melody(64, DRIFT, vel=0.75) == 96
     flute.melody(64, DRIFT, vel=0.45, transpose=-12)
+
+    comp(air, 32, body, 74, 91, 3, vel=0.5)
+    rng = np.random.default_rng(9)
+    for bt in range(32, 96, 2):
+        chord = s.chord_at[max(k for k in s.chord_at if k <= bt)][1]
+        spark.add(bt + 1.5, 0.5, chord.tone(int(rng.integers(0, 3)), 86),
+                  0.5)
 
     drum.drums(16, 4, {'shaker': 'g-o-g-o-g-o-g-o-'})
     half = {'shaker': 'g-o-g-o-g-o-g-oo', 'softkick': 'x---------x-----',
