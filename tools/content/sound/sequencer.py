@@ -367,17 +367,21 @@ def arpeggio(part, beat, prog, lo, hi, count, order, step, length=None,
     return beat, prev
 
 
-def bassline(part, beat, prog, pattern, low=36, vel=0.8):
-    """pattern: list of (offset, length, degree); degree 'r' root (or slash
-    bass), '5' fifth, '8' octave, '3' third, 'n' approach note into the next
-    chord from a semitone below, or an int in semitones above the root."""
+def bassline(part, beat, prog, pattern, low=36, vel=0.8, every=4.0):
+    """pattern: list of (offset, length, degree) repeated every `every`
+    beats; degree 'r' root (or slash bass), '5' fifth, '8' octave, '3'
+    third, 'n' approach note into the next chord from a semitone below, or
+    an int in semitones above the root. A chord shorter than the pattern
+    keeps only the notes that fall inside it."""
     for idx, (chord, span) in enumerate(prog):
         root = chord.bass_note(low)
         nxt = prog[(idx + 1) % len(prog)][0].bass_note(low)
-        reps = max(1, int(round(span / max(p[0] + p[1] for p in pattern))))
+        reps = max(1, int(round(span / every)))
         width = span / reps
         for r in range(reps):
             for off, ln, deg in pattern:
+                if off >= width:
+                    continue
                 if deg == 'r':
                     p = root
                 elif deg == '5':
@@ -392,7 +396,8 @@ def bassline(part, beat, prog, pattern, low=36, vel=0.8):
                     p = nxt - 1
                 else:
                     p = root + deg
-                part.add(beat + r * width + off, ln, p, vel)
+                part.add(beat + r * width + off, min(ln, width - off), p,
+                         vel)
         beat += span
     return beat
 

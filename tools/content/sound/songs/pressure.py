@@ -54,8 +54,8 @@ def build():
                     vel=0.6, accent=1.3)
     arpeggio(ost, 48, body, 55, 75, 3, order, 0.25, length=0.2, vel=0.6,
              prev=v, accent=1.3)
-    bassline(bass, 16, intro[4:], PULSE, low=36)
-    bassline(bass, 48, body, PULSE, low=36)
+    bassline(bass, 16, intro[4:], PULSE, low=36, every=1)
+    bassline(bass, 48, body, PULSE, low=36, every=1)
 
     _, v = comp(low, 32, intro[8:], 48, 62, 3, rhythm=[(0, 1.5), (1.5, 2.5)],
                 vel=0.6)
