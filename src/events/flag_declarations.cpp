@@ -16,24 +16,41 @@ void skipPastLineFeed(int file) {
   } while (c != '\n' && c != endByte);
 }
 
-// A name in the making is checked byte by byte, so the message points at the
-// byte that broke it.
-void appendNameByte(std::string& name, int c, int file) {
-  if (c == '!' || c == '&') {
-    SysFatal(FilePath(file), FileLine(file), FileColumn(file),
-             std::string("a flag name may not hold '") + char(c) +
-                 "' (it is an operator of event conditions)");
+// A name in the making. An operator byte stops the reading at once; a name
+// past the limit only when its comma comes, since the bytes of a final line
+// without a comma declare nothing. Either message points at the byte that
+// broke the name.
+struct NameBuffer {
+  std::string name;
+  int overflowLine = 0;
+  int overflowColumn = 0;
+
+  void append(int c, int file) {
+    if (c == '!' || c == '&') {
+      SysFatal(FilePath(file), FileLine(file), FileColumn(file),
+               std::string("a flag name may not hold '") + char(c) +
+                   "' (it is an operator of event conditions)");
+    }
+    name.push_back(static_cast<char>(c));
+    if (static_cast<int>(name.size()) == flagNameLimit + 1) {
+      overflowLine = FileLine(file);
+      overflowColumn = FileColumn(file);
+    }
   }
-  name.push_back(static_cast<char>(c));
-  if (static_cast<int>(name.size()) > flagNameLimit) {
-    SysFatal(FilePath(file), FileLine(file), FileColumn(file),
-             "a flag name is longer than " + std::to_string(flagNameLimit) +
-                 " bytes");
+
+  void declare(FlagStore& store, int file) {
+    if (static_cast<int>(name.size()) > flagNameLimit) {
+      SysFatal(FilePath(file), overflowLine, overflowColumn,
+               "a flag name is longer than " + std::to_string(flagNameLimit) +
+                   " bytes");
+    }
+    store.flags.emplace(name, false);
+    name.clear();
   }
-}
+};
 
 void readDeclarations(int file, FlagStore& store) {
-  std::string name;
+  NameBuffer buffer;
   while (FileEof(file) == 0) {
     if (SysPump() != 0) {
       return;
@@ -43,11 +60,10 @@ void readDeclarations(int file, FlagStore& store) {
       return;
     }
     if (c == ',') {
-      store.flags.emplace(name, false);
-      name.clear();
+      buffer.declare(store, file);
       skipPastLineFeed(file);
     } else {
-      appendNameByte(name, c, file);
+      buffer.append(c, file);
     }
   }
 }
