@@ -102,10 +102,14 @@ def lead_voices(chord, prev, lo, hi, count):
     """The voicing nearest the previous one: smooth voice leading."""
     cands = voicings(chord, lo, hi, count)
     centre = (lo + hi) / 2.0
+
+    def spread(v):
+        return 0.25 * (v[-1] - v[0])
+
     if prev is None:
-        return min(cands, key=lambda v: abs(np.mean(v) - centre))
+        return min(cands, key=lambda v: abs(np.mean(v) - centre) + spread(v))
     return min(cands, key=lambda v: sum(abs(a - b) for a, b in zip(v, prev))
-               + 0.3 * abs(np.mean(v) - centre))
+               + 0.3 * abs(np.mean(v) - centre) + spread(v))
 
 
 def _num(s):
