@@ -39,6 +39,16 @@ struct EventReader {
     return c == '\r' ? next() : c;
   }
 
+  // The same, noting where a condition or command starts (column 0: the
+  // next byte starts one).
+  int nextNotingStart(int& column) const {
+    int c = nextSkippingReturn();
+    if (column == 0) {
+      column = FileColumn(file);
+    }
+    return c;
+  }
+
   void appendDigit(int c) {
     token.push_back(static_cast<char>(c));
     if (static_cast<int>(token.size()) > eventNumberLimit) {
@@ -82,10 +92,7 @@ struct EventReader {
     bool value = true;
     int column = 0;
     for (;;) {
-      int c = nextSkippingReturn();
-      if (column == 0) {
-        column = FileColumn(file);
-      }
+      int c = nextNotingStart(column);
       if (c == '!') {
         value = false;
       } else if (c == '&') {
@@ -149,10 +156,7 @@ struct EventReader {
     std::string word;
     int column = 0;
     for (;;) {
-      int c = nextSkippingReturn();
-      if (column == 0) {
-        column = FileColumn(file);
-      }
+      int c = nextNotingStart(column);
       if (c == '(') {
         if (word.empty()) {
           fail("a command has no word before its parenthesis");
