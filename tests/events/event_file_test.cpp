@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "events/event_table.h"
 #include "headless_fixture.h"
 
@@ -194,15 +195,7 @@ TEST_P(EventFileFatal, StopsWithThePlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EventFileFatal, testing::ValuesIn(fatalCases),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (char& ch : n) {
-                             if (!isalnum(static_cast<unsigned char>(ch))) {
-                               ch = '_';
-                             }
-                           }
-                           return n;
-                         });
+                         CaseName());
 
 TEST_F(EventFile, MissingFileIsFatal) {
   EventTable table;

@@ -20,12 +20,7 @@
 class EventStage : public testing::Test {
  protected:
   void SetUp() override {
-    ensureHeadlessPlatform();
-    loadClickSounds();
-    resetKeys();
-    KeySetDown(Key::Z, false);
-    runState = RunState{};
-    textLine = 0;
+    startStoryTest();
     stopScript();
     resetCannonSequence();
     map = std::make_unique<StageMap>();

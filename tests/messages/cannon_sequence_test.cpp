@@ -15,12 +15,7 @@ namespace {
 class Cannon : public testing::Test {
  protected:
   void SetUp() override {
-    ensureHeadlessPlatform();
-    loadClickSounds();
-    resetKeys();
-    KeySetDown(Key::Z, false);
-    textLine = 0;
-    runState = RunState{};
+    startStoryTest();
     resetCannonSequence();
     for (const char* name :
          {"black", "bakuhatu_haikei", "bakuhatu_anime", "bakuhatu_tama"}) {

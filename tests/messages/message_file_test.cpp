@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "headless_fixture.h"
 #include "messages/message_table.h"
 
@@ -63,15 +64,16 @@ TEST_P(MessageFile, ReadsLines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MessageFile, testing::ValuesIn(fileCases),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (char& ch : n) {
-                             if (!isalnum(static_cast<unsigned char>(ch))) {
-                               ch = '_';
-                             }
-                           }
-                           return n;
-                         });
+                         CaseName());
+
+// count 'a' lines whose texts are their indexes: "aa0", "aa1", ...
+std::string numberedLines(int count) {
+  std::string bytes;
+  for (int i = 0; i < count; ++i) {
+    bytes += "aa" + std::to_string(i) + "\r\n";
+  }
+  return bytes;
+}
 
 class MessageLimits : public testing::Test {
  protected:
@@ -107,11 +109,7 @@ TEST_F(MessageLimits, OverlongTextKeepsWhatFitsWithOneWarning) {
 }
 
 TEST_F(MessageLimits, FiftyLinesAreKeptAndTheRestWarned) {
-  std::string bytes;
-  for (int i = 0; i < 52; ++i) {
-    bytes += "aa" + std::to_string(i) + "\r\n";
-  }
-  dir.write("m.txt", bytes);
+  dir.write("m.txt", numberedLines(52));
   testing::internal::CaptureStderr();
   readMessageFile(4, "m.txt");
   std::string warnings = testing::internal::GetCapturedStderr();
@@ -124,11 +122,7 @@ TEST_F(MessageLimits, FiftyLinesAreKeptAndTheRestWarned) {
 }
 
 TEST_F(MessageLimits, FiftyLinesExactlyNeedNoWarning) {
-  std::string bytes;
-  for (int i = 0; i < 50; ++i) {
-    bytes += "aa" + std::to_string(i) + "\r\n";
-  }
-  dir.write("m.txt", bytes);
+  dir.write("m.txt", numberedLines(50));
   testing::internal::CaptureStderr();
   readMessageFile(4, "m.txt");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");

@@ -8,8 +8,10 @@
 
 #include "audio/sound_table.h"
 #include "headless_fixture.h"
+#include "messages/message_table.h"
 #include "platform/platform.h"
 #include "shell/keys.h"
+#include "shell/run_state.h"
 
 // A 2 x 2 opaque PNG: enough for the platform to hand out a real image
 // whose draws the draw listener reports.
@@ -35,6 +37,17 @@ inline void loadClickSounds() {
         &sounds.op, &sounds.rooftop, &sounds.playMusic}) {
     *slot = SndLoad(STORY_CLICK_OGG);
   }
+}
+
+// What every story test starts from: the headless platform with the click
+// sounds, Z up, no message open and a fresh run state.
+inline void startStoryTest() {
+  ensureHeadlessPlatform();
+  loadClickSounds();
+  resetKeys();
+  KeySetDown(Key::Z, false);
+  textLine = 0;
+  runState = RunState{};
 }
 
 struct PlayCounter {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "headless_fixture.h"
 #include "messages/message_table.h"
 #include "shell/run_state.h"
@@ -14,14 +15,7 @@ constexpr int message = 7;
 
 class TextWindow : public testing::Test {
  protected:
-  void SetUp() override {
-    ensureHeadlessPlatform();
-    loadClickSounds();
-    resetKeys();
-    KeySetDown(Key::Z, false);
-    textLine = 0;
-    runState = RunState{};
-  }
+  void SetUp() override { startStoryTest(); }
   void setMessage(const std::string& bytes) {
     dir.write("m.txt", bytes);
     readMessageFile(message, "m.txt");
@@ -75,15 +69,7 @@ TEST_P(TextWindowSteps, FollowsTheKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextWindowSteps, testing::ValuesIn(stepCases),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (char& ch : n) {
-                             if (!isalnum(static_cast<unsigned char>(ch))) {
-                               ch = '_';
-                             }
-                           }
-                           return n;
-                         });
+                         CaseName());
 
 TEST_F(TextWindow, MessageNumbersOutsideTheTableCloseAtOnce) {
   EXPECT_TRUE(stepTextWindow(15));
