@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "../ranking/tiny_png.h"
 #include "audio/sound_table.h"
+#include "events/event_table.h"
 #include "events/flag_store.h"
 #include "platform/platform.h"
 #include "ranking/ranking_table.h"
@@ -15,6 +17,9 @@
 #include "shell/run_state.h"
 #include "shell/title_menu_state.h"
 #include "shell_fixture.h"
+#include "stage/stage_loading.h"
+#include "stage/stage_table.h"
+#include "stage/world_drawing.h"
 
 namespace {
 
@@ -142,6 +147,58 @@ TEST_F(SceneFlowTest, DebugLinesOffTheMap) {
   EXPECT_EQ(game->playerColumn, (-5000 + 16) / 32);
   EXPECT_EQ(game->playerRow, (9000 + 16) / 32);
   drawDebugLines(*game);  // no cell there: shown as chip 0, no crash
+}
+
+// checkTriggers answering 1, 1, 2: the scene draws the world once when the
+// script takes hold (the script draws the frames after), the heroine stands
+// still while it runs and walks again in the frame it ends.
+TEST_F(SceneFlowTest, ScriptHoldsTheWorld) {
+  start();
+  startRun();
+  game->events.events.clear();
+  dir.write(StageTable[firstStage].eventFile,
+            "column,row,mode,conditions,commands\r\n"
+            "15,36,0,zonst,sound(2),sound(2),sound(2)\r\n");
+  loadEventFile(StageTable[firstStage].eventFile, game->events);
+  dir.write("frame.png", tinyPng());
+  hudImages.staminaFrame = GfxLoadImage("frame.png");
+  int worldDraws = 0;
+  GfxSetDrawListener([&worldDraws](const DrawCall& call) {
+    worldDraws += call.image == hudImages.staminaFrame ? 1 : 0;
+  });
+  pass();  // Z let go after the opening
+  struct Frame {
+    bool hold;
+    bool moved;
+  };
+  const Frame frames[] = {{true, false}, {true, false}, {false, true}};
+  std::vector<int> draws;
+  for (size_t i = 0; i < std::size(frames); ++i) {
+    const int scrollX = game->map->scrollX;
+    worldDraws = 0;
+    pass({Key::Z, Key::Right});
+    draws.push_back(worldDraws);
+    EXPECT_EQ(runState.eventHold, frames[i].hold) << "frame " << i;
+    EXPECT_EQ(game->map->scrollX != scrollX, frames[i].moved) << "frame " << i;
+  }
+  GfxSetDrawListener(nullptr);
+  hudImages.staminaFrame = -1;
+  EXPECT_EQ(draws[0], draws[1] + 1) << "the scene's own draw, first frame";
+  EXPECT_EQ(draws[2], draws[1] + 1) << "the world moved and was drawn";
+}
+
+// The debug lines show the tile she stood on when the frame began.
+TEST_F(SceneFlowTest, PlayerTileBeforeTheMove) {
+  start();
+  startRun();
+  bool crossed = false;
+  for (int i = 0; i < 40; ++i) {
+    const int before = game->player.footX;
+    pass({Key::Right});
+    ASSERT_EQ(game->playerColumn, (before + 16) / 32) << "pass " << i;
+    crossed = crossed || (game->player.footX + 16) / 32 != game->playerColumn;
+  }
+  EXPECT_TRUE(crossed) << "she walked into the next column";
 }
 
 TEST_F(SceneFlowTest, DeathModeSetsItsFlagAtStart) {

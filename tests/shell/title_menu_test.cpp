@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "../ranking/tiny_png.h"
 #include "audio/sound_table.h"
 #include "platform/platform.h"
 #include "shell/keys.h"
@@ -150,6 +151,45 @@ TEST_F(TitleMenuTest, DebugChord) {
   step({debugChordPressed});
   EXPECT_FALSE(runState.debugMode);
   KeySetDown(debugChordHeld, false);
+}
+
+// The backdrop of the mode to 481 rows, then the items: the one under the
+// cursor 50 pixels left and added; all drawn before the cursor moves.
+TEST_F(TitleMenuTest, DrawsBackdropAndItemsBeforeTheMove) {
+  dir.write("backdrop.png", tinyPng());
+  titleMenu.backdropNormal = GfxLoadImage("backdrop.png");
+  titleMenu.backdropDeath = GfxLoadImage("backdrop.png");
+  titleMenu.backdropExtra = GfxLoadImage("backdrop.png");
+  struct Drawn {
+    int image, x1, y1, x2, y2;
+    bool transparent;
+    int blendMode, blendAmount;
+    bool operator==(const Drawn&) const = default;
+  };
+  std::vector<Drawn> drawn;
+  GfxSetDrawListener([&drawn](const DrawCall& c) {
+    drawn.push_back({c.image, c.x1, c.y1, c.image == -1 ? 0 : c.x2,
+                     c.image == -1 ? 0 : c.y2, c.transparent, c.blendMode,
+                     c.blendMode == 0 ? 0 : c.blendAmount});
+  });
+  const std::pair<GameMode, int> modes[] = {
+      {GameMode::Normal, titleMenu.backdropNormal},
+      {GameMode::Death, titleMenu.backdropDeath},
+      {GameMode::Extra, titleMenu.backdropExtra}};
+  for (const auto& [mode, backdrop] : modes) {
+    runState.gameMode = mode;
+    titleMenu.cursor = 1;
+    drawn.clear();
+    step({Key::Down});
+    EXPECT_EQ(titleMenu.cursor, 2);
+    const std::vector<Drawn> expected = {{backdrop, 0, 0, 640, 481, true, 0, 0},
+                                         {-1, 250, 260, 0, 0, true, 2, 255},
+                                         {-1, 300, 300, 0, 0, true, 0, 0},
+                                         {-1, 300, 340, 0, 0, true, 0, 0},
+                                         {-1, 300, 380, 0, 0, true, 0, 0}};
+    EXPECT_EQ(drawn, expected) << gameModeName(mode);
+  }
+  GfxSetDrawListener(nullptr);
 }
 
 // Returning from the ranking or the sound settings keeps the cursor.
