@@ -110,4 +110,19 @@ TEST_F(SoundSettingsTest, ZChoosesAndXLeaves) {
   EXPECT_EQ(sounds.playMusic, sounds.musicHandles[2]);
 }
 
+// Texts where the screen puts them; the frame that leaves draws nothing.
+TEST_F(SoundSettingsTest, TextPositions) {
+  std::vector<std::pair<int, int>> drawn;
+  GfxSetDrawListener(
+      [&drawn](const DrawCall& c) { drawn.emplace_back(c.x1, c.y1); });
+  frame({});
+  EXPECT_EQ(drawn,
+            (std::vector<std::pair<int, int>>{
+                {200, 80}, {210, 100}, {210, 120}, {210, 140}, {210, 160}}));
+  drawn.clear();
+  EXPECT_TRUE(frame({Key::X}));
+  GfxSetDrawListener(nullptr);
+  EXPECT_TRUE(drawn.empty());
+}
+
 }  // namespace

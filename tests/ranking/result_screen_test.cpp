@@ -146,6 +146,37 @@ TEST_F(ResultScreenTest, ZWithoutAPlaceReturnsToTheTitle) {
   EXPECT_EQ(resultStep, 5);
 }
 
+TEST_F(ResultScreenTest, TextPositionsByStep) {
+  using Places = std::vector<std::pair<int, int>>;
+  const Places all = {{280, 0},   {100, 120}, {100, 140},
+                      {100, 170}, {45, 300},  {100, 450}};
+  struct Case {
+    int step;
+    int gameOvers;
+    Places places;
+  };
+  const Case cases[] = {
+      {0, 0, {{280, 10}}},
+      {1, 0, Places(all.begin(), all.begin() + 2)},
+      {2, 2, Places(all.begin(), all.begin() + 3)},
+      {3, 0, Places(all.begin(), all.begin() + 4)},
+      {4, 0, all},
+      {4, 1, Places(all.begin(), all.begin() + 5)},  // no hint line
+  };
+  Places drawn;
+  GfxSetDrawListener(
+      [&drawn](const DrawCall& c) { drawn.emplace_back(c.x1, c.y1); });
+  for (const Case& c : cases) {
+    runState.gameOverCount = c.gameOvers;
+    resultStep = c.step;
+    resultFrame = 0;
+    drawn.clear();
+    frame(false);
+    EXPECT_EQ(drawn, c.places) << "step " << c.step;
+  }
+  GfxSetDrawListener(nullptr);
+}
+
 TEST(HintLine, NamesTheModeKeys) {
   EXPECT_NE(std::string(hintLine(GameMode::Normal)).find("Dキー"),
             std::string::npos);
