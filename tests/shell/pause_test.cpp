@@ -41,8 +41,6 @@ TEST_F(PauseTest, ResumesWhereThePauseStopped) {
     pass();
   }
   std::vector<std::int16_t> silence = SndTakeMixed();
-  for (int h = 0; h < 40; ++h)
-    if (SndIsPlaying(h)) printf("playing %d %s\n", h, soundIdentifier(h));
   pass({Key::F1});
   EXPECT_FALSE(runState.paused);
   EXPECT_EQ(SndIsPlaying(sounds.playMusic), 1);
