@@ -5,6 +5,7 @@ import os
 import subprocess
 import tempfile
 import wave
+import zlib
 
 import numpy as np
 
@@ -30,11 +31,13 @@ def read_wav(path):
 
 
 def encode(x, out_path, quality):
+    # A fixed stream serial per file name: a rebuild gives the same bytes.
+    serial = zlib.crc32(os.path.basename(out_path).encode()) & 0x7fffffff
     with tempfile.TemporaryDirectory() as tmp:
         wav = os.path.join(tmp, 'in.wav')
         write_wav(wav, x)
-        subprocess.run(['oggenc', '--quiet', '-q', str(quality), '-o',
-                        out_path, wav], check=True)
+        subprocess.run(['oggenc', '--quiet', '-q', str(quality), '-s',
+                        str(serial), '-o', out_path, wav], check=True)
 
 
 def decode(path):
