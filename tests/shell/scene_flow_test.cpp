@@ -201,6 +201,28 @@ TEST_F(SceneFlowTest, PlayerTileBeforeTheMove) {
   EXPECT_TRUE(crossed) << "she walked into the next column";
 }
 
+// Texts are drawn as pictures of no image; the world here draws none.
+TEST_F(SceneFlowTest, DebugLinesAndTheFrameRateLine) {
+  start();
+  startRun();
+  runState.debugMode = true;
+  std::vector<std::pair<int, int>> texts;
+  GfxSetDrawListener([&texts](const DrawCall& c) {
+    if (c.image == -1) {
+      texts.emplace_back(c.x1, c.y1);
+    }
+  });
+  pass();
+  EXPECT_EQ(texts, (std::vector<std::pair<int, int>>{
+                       {0, 0}, {0, 15}, {0, 30}, {450, 15}, {450, 0}}));
+  texts.clear();
+  pass({Key::F1});
+  ASSERT_TRUE(runState.paused);
+  EXPECT_EQ(texts, (std::vector<std::pair<int, int>>{{290, 225}, {450, 0}}))
+      << "paused: the pause text and the frame rate only";
+  GfxSetDrawListener(nullptr);
+}
+
 TEST_F(SceneFlowTest, DeathModeSetsItsFlagAtStart) {
   start();
   runState.gameMode = GameMode::Death;
