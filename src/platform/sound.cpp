@@ -275,8 +275,9 @@ void SndSetLoopStart(int milliseconds, int sound) {
   if (s == nullptr) {
     return;
   }
-  long long frame =
-      std::max(0LL, static_cast<long long>(milliseconds) * soundRate / 1000);
+  // To the nearest sample, as the music was composed.
+  long long frame = std::max(
+      0LL, (static_cast<long long>(milliseconds) * soundRate + 500) / 1000);
   MixerLock lock;
   s->loopStart = frame < s->frames ? frame : 0;
 }

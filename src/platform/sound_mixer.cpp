@@ -52,6 +52,20 @@ int readVoice(Sound& sound, Voice& voice, std::int16_t* chunk, int frames) {
 
 }  // namespace
 
+// Many loud sounds at once (the cannon barrage over the music) bend
+// smoothly toward full scale above the knee instead of clipping hard;
+// everything below the knee passes unchanged.
+std::int16_t softClip(std::int32_t sample) {
+  constexpr std::int32_t knee = 28672;
+  constexpr std::int32_t room = 32767 - knee;
+  std::int32_t magnitude = sample < 0 ? -sample : sample;
+  if (magnitude > knee) {
+    std::int64_t over = magnitude - knee;
+    magnitude = knee + static_cast<std::int32_t>(over * room / (over + room));
+  }
+  return static_cast<std::int16_t>(sample < 0 ? -magnitude : magnitude);
+}
+
 void mixSounds(std::vector<std::unique_ptr<Sound>>& sounds, std::int16_t* out,
                int frames) {
   std::int32_t sum[chunkFrames * 2];
@@ -71,10 +85,8 @@ void mixSounds(std::vector<std::unique_ptr<Sound>>& sounds, std::int16_t* out,
         }
       }
     }
-    // Many loud sounds at once clip rather than wrap around.
     for (int i = 0; i < n * 2; ++i) {
-      out[start * 2 + i] =
-          static_cast<std::int16_t>(std::clamp(sum[i], -32768, 32767));
+      out[start * 2 + i] = softClip(sum[i]);
     }
   }
 }
