@@ -21,7 +21,8 @@ void ensureHeadlessPlatform() {
 
 ScratchDir::ScratchDir() {
   previous_ = fs::current_path().string();
-  std::string templ = (fs::temp_directory_path() / "nightescape-XXXXXX").string();
+  std::string templ =
+      (fs::temp_directory_path() / "nightescape-XXXXXX").string();
   if (mkdtemp(templ.data()) == nullptr) {
     throw std::runtime_error("cannot make a scratch folder");
   }

@@ -23,14 +23,14 @@ bool reports(const RunResult& r, const std::string& where,
 
 TEST(Check, TheMinimalFixtureHasNoError) {
   ScratchDir dir;
-  writeMinimalGame(dir);
+  writeSmallSchool(dir);
   RunResult r = check(dir.path());
   EXPECT_EQ(r.status, 0) << r.out << r.err;
 }
 
 TEST(Check, FindsEveryPlantedFaultAtItsLine) {
   ScratchDir dir;
-  writeMinimalGame(dir);
+  writeSmallSchool(dir);
   dir.write("GameData\\EventData\\stagef2p_event.csv",
             "column,row,mode,conditions,commands\r\n"
             "1,1,0,undeclaredflag,sound(1)\r\n"

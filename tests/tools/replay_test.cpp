@@ -46,7 +46,7 @@ int intAfter(const std::string& line, const std::string& key) {
 
 TEST(Replay, TheSameScriptGivesTheSameTraceByteForByte) {
   ScratchDir dir;
-  writeMinimalGame(dir);
+  writeSmallSchool(dir);
   std::string first = replay(dir, startAndWalk, "a.jsonl");
   std::string second = replay(dir, startAndWalk, "b.jsonl");
   ASSERT_FALSE(first.empty());
@@ -55,7 +55,7 @@ TEST(Replay, TheSameScriptGivesTheSameTraceByteForByte) {
 
 TEST(Replay, AScriptFromTheTitleIntoPlayMovesTheHeroine) {
   ScratchDir dir;
-  writeMinimalGame(dir);
+  writeSmallSchool(dir);
   RunResult result;
   std::vector<std::string> trace =
       lines(replay(dir, startAndWalk, "trace.jsonl", &result));
@@ -74,7 +74,7 @@ TEST(Replay, AScriptFromTheTitleIntoPlayMovesTheHeroine) {
 
 TEST(Replay, AMalformedMapStopsWithItsFileNamed) {
   ScratchDir dir;
-  writeMinimalGame(dir);
+  writeSmallSchool(dir);
   dir.write("GameData\\MapData\\stagef1p.csv", "1,2,1234567890a\n");
   RunResult result;
   replay(dir, "10\n", "trace.jsonl", &result);
@@ -85,7 +85,7 @@ TEST(Replay, AMalformedMapStopsWithItsFileNamed) {
 
 TEST(Replay, ABadScriptLineIsRejectedWithItsNumber) {
   ScratchDir dir;
-  writeMinimalGame(dir);
+  writeSmallSchool(dir);
   RunResult result;
   replay(dir, "4\n2 Z\n3 Jump\n", "trace.jsonl", &result);
   EXPECT_EQ(result.status, 2);

@@ -1,17 +1,11 @@
-// A small game folder for the tools: a walled 1F with free floor around the
-// start tile (15, 36), the flags the game names, and nothing else.
+// Running the tools on small game folders (the small school of
+// tests/support).
 #pragma once
 
 #include <string>
 
 #include "headless_fixture.h"
-
-// Writes the fixture into the scratch folder; the other stages' files are
-// written as empty stages too, so every stage of the table loads.
-void writeMinimalGame(const ScratchDir& dir);
-
-// A map of width x height tiles: walls (chip 1) around free floor (chip 2).
-std::string walledMap(int width, int height);
+#include "small_school.h"
 
 struct RunResult {
   int status = 0;
