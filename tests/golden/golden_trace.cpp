@@ -1,0 +1,409 @@
+#include "golden_trace.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    out.push_back(line);
+  }
+  return out;
+}
+
+bool updating() {
+  const char* flag = std::getenv("NIGHTESCAPE_UPDATE_GOLDEN");
+  return flag != nullptr && std::string(flag) == "1";
+}
+
+void copyFolder(const fs::path& from, const fs::path& to) {
+  fs::copy(from, to,
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+void compareWithExpected(const std::vector<std::string>& actual,
+                         const std::string& expectedPath) {
+  std::vector<std::string> expected = splitLines(readText(expectedPath));
+  ASSERT_FALSE(expected.empty())
+      << expectedPath
+      << " is missing or empty; NIGHTESCAPE_UPDATE_GOLDEN=1 writes it";
+  size_t common = std::min(expected.size(), actual.size());
+  for (size_t i = 0; i < common; ++i) {
+    if (expected[i] == actual[i]) {
+      continue;
+    }
+    TraceFrame e, a;
+    std::string where = "frame " + std::to_string(i + 1) + " (" + expectedPath +
+                        " line " + std::to_string(i + 1) + ")";
+    if (!TraceFrame::parse(expected[i], e) ||
+        !TraceFrame::parse(actual[i], a)) {
+      ADD_FAILURE() << where << " differs:\n  expected " << expected[i]
+                    << "\n  actual   " << actual[i];
+    } else {
+      ADD_FAILURE() << where << " differs first in " << firstDifference(e, a);
+    }
+    return;
+  }
+  EXPECT_EQ(actual.size(), expected.size())
+      << "the trace has " << actual.size() << " frames, " << expectedPath << " "
+      << expected.size();
+}
+
+// The frame-by-frame timer rule for frame i (index) against frame i - 1.
+void expectTimerStep(const TraceFrame& before, const TraceFrame& now) {
+  for (int k = 1; k < 4; ++k) {
+    int v = now.integer("timer[" + std::to_string(k) + "]");
+    ASSERT_TRUE(v >= 0 && v < 60)
+        << "frame " << now.frame() << ": timer field " << k << " is " << v;
+  }
+  long long advance = now.timerFrames() - before.timerFrames();
+  if (now.pass() == before.pass()) {
+    EXPECT_EQ(advance, 0) << "frame " << now.frame()
+                          << ": the timer moved inside one pass (a fade)";
+    return;
+  }
+  // The clear and a return to the title change the timer on purpose;
+  // their own tests check them.
+  if (now.scene() == "Result" || now.scene() == "Title" ||
+      now.scene() == "Ranking") {
+    return;
+  }
+  bool runs = before.scene() == "Play" && before.isNull("message");
+  EXPECT_EQ(advance, runs ? 1 : 0)
+      << "frame " << now.frame() << " (after a frame in " << before.scene()
+      << (before.isNull("message") ? "" : " with a message open")
+      << "): the timer advanced by " << advance;
+}
+
+// True when frame `now` ran movePlayer and the guards.
+bool worldMoved(const TraceFrame& before, const TraceFrame& now) {
+  return now.pass() != before.pass() && before.scene() == "Play" &&
+         !now.flag("paused") && !now.flag("eventHold") &&
+         now.integer("stage") == before.integer("stage");
+}
+
+struct Step {
+  int dx;
+  int dy;
+};
+
+Step facingStep(const std::string& facing, int pixels) {
+  if (facing == "Left") return {-pixels, 0};
+  if (facing == "Right") return {pixels, 0};
+  if (facing == "Up") return {0, -pixels};
+  return {0, pixels};
+}
+
+// canSee without walls: a corner within reach and within the half cone.
+bool seesOnOpenFloor(const TraceFrame& f, const std::string& guard,
+                     double sightLength) {
+  std::string facing = f.text(guard + ".facing");
+  Step dir = facingStep(facing, 1);
+  double ex = f.integer(guard + ".x") + 15 + dir.dx;
+  double ey = f.integer(guard + ".y") + 15 + dir.dy;
+  double px = f.integer("player.x"), py = f.integer("player.y");
+  const double corners[4][2] = {
+      {px, py}, {px, py + 31}, {px + 31, py}, {px + 31, py + 31}};
+  const double halfCone = 3.14159265358979323846 / 2.2 / 2;
+  for (const auto& c : corners) {
+    double dx = c[0] - ex, dy = c[1] - ey;
+    double d = std::sqrt(dx * dx + dy * dy);
+    if (d == 0) {
+      continue;
+    }
+    double theta = std::acos((dx * dir.dx + dy * dir.dy) / d);
+    if (theta <= halfCone && d <= sightLength) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+int GoldenRun::find(const std::function<bool(const TraceFrame&)>& test,
+                    int from) const {
+  for (int n = std::max(from, 1); n <= last(); ++n) {
+    if (test(at(n))) {
+      return n;
+    }
+  }
+  return 0;
+}
+
+GoldenRun runGolden(const std::string& fixture, const std::string& scenario) {
+  GoldenRun run;
+  run.dir = std::make_unique<ScratchDir>();
+  const fs::path root = GOLDEN_DIR;
+  const fs::path game = run.dir->path();
+  copyFolder(root / "fixtures" / "common", game);
+  copyFolder(root / "fixtures" / fixture, game);
+  const fs::path trace = game / "trace.jsonl";
+  const fs::path errors = game / "replay-stderr.txt";
+  std::string command = std::string("\"") + REPLAY_BINARY + "\" --dir \"" +
+                        game.string() + "\" --trace \"" + trace.string() +
+                        "\" \"" +
+                        (root / "scripts" / (scenario + ".txt")).string() +
+                        "\" 2>\"" + errors.string() + "\"";
+  int status = std::system(command.c_str());
+  EXPECT_EQ(status, 0) << command << "\n" << readText(errors.string());
+  std::vector<std::string> lines = splitLines(readText(trace.string()));
+  for (const std::string& line : lines) {
+    TraceFrame frame;
+    if (!TraceFrame::parse(line, frame)) {
+      ADD_FAILURE() << "frame " << run.frames.size() + 1
+                    << " is not a trace line: " << line;
+      return run;
+    }
+    run.frames.push_back(frame);
+  }
+  const std::string expected =
+      (root / "expected" / (scenario + ".jsonl")).string();
+  if (updating()) {
+    fs::copy_file(trace, expected, fs::copy_options::overwrite_existing);
+  } else {
+    compareWithExpected(lines, expected);
+  }
+  return run;
+}
+
+void expectTimerRule(const GoldenRun& run) {
+  for (int n = 2; n <= run.last(); ++n) {
+    expectTimerStep(run.at(n - 1), run.at(n));
+  }
+}
+
+void expectGuardSteps(const GoldenRun& run, int framesPerTile) {
+  const int pixels = 32 / framesPerTile;
+  for (int n = 2; n <= run.last(); ++n) {
+    const TraceFrame& before = run.at(n - 1);
+    const TraceFrame& now = run.at(n);
+    if (!worldMoved(before, now)) {
+      continue;
+    }
+    for (int g = 0; g < now.count("guards"); ++g) {
+      std::string guard = "guards[" + std::to_string(g) + "]";
+      Step step = now.flag(guard + ".walking")
+                      ? facingStep(now.text(guard + ".facing"), pixels)
+                      : Step{0, 0};
+      EXPECT_EQ(now.integer(guard + ".x") - before.integer(guard + ".x"),
+                step.dx)
+          << "frame " << n << ", " << guard;
+      EXPECT_EQ(now.integer(guard + ".y") - before.integer(guard + ".y"),
+                step.dy)
+          << "frame " << n << ", " << guard;
+    }
+  }
+}
+
+void expectOpenFloorSight(const GoldenRun& run, double sightLength) {
+  for (int n = 2; n <= run.last(); ++n) {
+    const TraceFrame& now = run.at(n);
+    if (!worldMoved(run.at(n - 1), now)) {
+      continue;
+    }
+    bool seen = false;
+    for (int g = 0; g < now.count("guards"); ++g) {
+      seen = seen || seesOnOpenFloor(now, "guards[" + std::to_string(g) + "]",
+                                     sightLength);
+    }
+    EXPECT_EQ(now.flag("player.spotted"), seen)
+        << "frame " << n << ": player (" << now.integer("player.x") << ","
+        << now.integer("player.y") << ")";
+  }
+}
+
+int expectGameOverFades(const GoldenRun& run, int capture) {
+  const TraceFrame& caught = run.at(capture);
+  EXPECT_TRUE(caught.flag("player.spotted")) << "frame " << capture;
+  EXPECT_TRUE(caught.contains("sounds", "detected")) << "frame " << capture;
+  for (int i = 0; i < 65; ++i) {
+    const TraceFrame& f = run.at(capture + i);
+    EXPECT_EQ(f.brightness(), i < 64 ? 128 - 2 * i : 0)
+        << "fade-out frame " << i + 1 << " (frame " << f.frame() << ")";
+    EXPECT_EQ(f.pass(), caught.pass()) << "frame " << f.frame();
+    EXPECT_TRUE(f.isNull("music")) << "frame " << f.frame();
+    EXPECT_EQ(f.scene(), "Play") << "frame " << f.frame();
+  }
+  const int in = capture + 65;
+  EXPECT_TRUE(run.at(in).contains("sounds", "game over")) << "frame " << in;
+  for (int i = 0; i < 65; ++i) {
+    const TraceFrame& f = run.at(in + i);
+    EXPECT_EQ(f.brightness(), 2 + 2 * i)
+        << "fade-in frame " << i + 1 << " (frame " << f.frame() << ")";
+    EXPECT_EQ(f.pass(), caught.pass()) << "frame " << f.frame();
+    EXPECT_EQ(f.text("music"), "game over") << "frame " << f.frame();
+  }
+  const TraceFrame& after = run.at(in + 65);
+  EXPECT_EQ(after.scene(), "GameOver") << "frame " << after.frame();
+  EXPECT_EQ(after.pass(), caught.pass()) << "frame " << after.frame();
+  EXPECT_EQ(after.brightness(), 130);
+  return in + 66;
+}
+
+int expectContinueFades(const GoldenRun& run, int press, int fatigue) {
+  const TraceFrame& pressed = run.at(press);
+  EXPECT_TRUE(pressed.contains("sounds", "ok")) << "frame " << press;
+  for (int i = 0; i < 65; ++i) {
+    const TraceFrame& f = run.at(press + i);
+    EXPECT_EQ(f.brightness(), i < 64 ? 128 - 2 * i : 0)
+        << "fade-out frame " << i + 1 << " (frame " << f.frame() << ")";
+    EXPECT_EQ(f.pass(), pressed.pass());
+    EXPECT_EQ(f.scene(), "GameOver");
+  }
+  const int in = press + 65;
+  const TraceFrame& loaded = run.at(in);
+  EXPECT_EQ(loaded.integer("stage"), loaded.integer("checkpoint[0]"));
+  EXPECT_EQ(loaded.footX(), 32 * loaded.integer("checkpoint[1]"))
+      << "frame " << in;
+  EXPECT_EQ(loaded.footY(), 32 * loaded.integer("checkpoint[2]"))
+      << "frame " << in;
+  EXPECT_EQ(loaded.integer("player.fatigue"), fatigue) << "frame " << in;
+  EXPECT_FALSE(loaded.flag("player.spotted")) << "frame " << in;
+  for (int i = 0; i < 65; ++i) {
+    const TraceFrame& f = run.at(in + i);
+    EXPECT_EQ(f.brightness(), 2 + 2 * i)
+        << "fade-in frame " << i + 1 << " (frame " << f.frame() << ")";
+    EXPECT_EQ(f.pass(), pressed.pass());
+  }
+  const TraceFrame& after = run.at(in + 65);
+  EXPECT_EQ(after.scene(), "Play") << "frame " << after.frame();
+  EXPECT_EQ(after.pass(), pressed.pass());
+  return in + 66;
+}
+
+int expectStartAndOpening(const GoldenRun& run) {
+  int start =
+      run.find([](const TraceFrame& f) { return f.scene() == "Opening"; });
+  if (start == 0) {
+    ADD_FAILURE() << "no Opening scene";
+    return 0;
+  }
+  const TraceFrame& s = run.at(start);
+  EXPECT_EQ(s.list("sounds"), (std::vector<std::string>{"ok", "greeting"}));
+  EXPECT_EQ(s.text("music"), "greeting");
+  EXPECT_EQ(s.integer("checkpoint[0]"), s.integer("stage"));
+  EXPECT_EQ(s.integer("checkpoint[1]"), s.integer("player.x") / 32);
+  EXPECT_EQ(s.integer("checkpoint[2]"), s.integer("player.y") / 32);
+  // The text window's lines, as [message, line] after each frame.
+  const std::vector<std::pair<int, int>> lines = {{4, 0}, {4, 1}, {9, 0}};
+  size_t next = 0;
+  int play = 0;
+  for (int n = start + 1; n <= run.last() && play == 0; ++n) {
+    const TraceFrame& f = run.at(n);
+    const TraceFrame& before = run.at(n - 1);
+    if (f.scene() == "Play") {
+      play = n;
+      EXPECT_EQ(next, lines.size()) << "frame " << n;
+      EXPECT_EQ(f.list("sounds"), (std::vector<std::string>{"ok", "play"}))
+          << "frame " << n;
+      EXPECT_EQ(f.text("music"), "play");
+      EXPECT_EQ(f.timerFrames(), 0);
+      EXPECT_EQ(f.integer("gameOverCount"), 0);
+      break;
+    }
+    EXPECT_EQ(f.scene(), "Opening") << "frame " << n;
+    if (f.isNull("message")) {
+      // Closing the first message: `ok` and then Tsumugi's voice.
+      EXPECT_EQ(f.list("sounds"), (std::vector<std::string>{"ok", "tsumugi"}))
+          << "frame " << n;
+      continue;
+    }
+    std::pair<int, int> shown = {f.integer("message[0]"),
+                                 f.integer("message[1]")};
+    bool advanced = before.isNull("message") ||
+                    shown != std::make_pair(before.integer("message[0]"),
+                                            before.integer("message[1]"));
+    if (advanced) {
+      if (next >= lines.size()) {
+        ADD_FAILURE() << "frame " << n << ": one line too many";
+        return 0;
+      }
+      EXPECT_EQ(shown, lines[next]) << "frame " << n;
+      if (shown.second > 0) {
+        EXPECT_EQ(f.list("sounds"), std::vector<std::string>{"select"})
+            << "frame " << n;
+      }
+      ++next;
+    } else {
+      EXPECT_TRUE(f.list("sounds").empty()) << "frame " << n;
+    }
+  }
+  EXPECT_NE(play, 0) << "the opening never ended";
+  return play;
+}
+
+void expectStaminaRule(const GoldenRun& run, int runSpeed,
+                       int recoveryDivider) {
+  int counter = 0;
+  for (int n = 2; n <= run.last(); ++n) {
+    const TraceFrame& before = run.at(n - 1);
+    const TraceFrame& now = run.at(n);
+    if (now.pass() != before.pass() && before.scene() == "GameOver" &&
+        now.scene() == "Play") {
+      counter = 0;  // a continue starts a fresh player
+    }
+    if (!worldMoved(before, now)) {
+      continue;
+    }
+    int spent =
+        now.integer("player.fatigue") - before.integer("player.fatigue");
+    int speed = now.integer("player.speed");
+    if (now.flag("player.moving")) {
+      EXPECT_EQ(spent, speed == runSpeed ? 1 : 0) << "frame " << n;
+      continue;
+    }
+    EXPECT_NE(speed, runSpeed) << "frame " << n << ": running needs a move";
+    if (before.integer("player.fatigue") <= 0) {
+      EXPECT_EQ(spent, 0) << "frame " << n;
+      continue;
+    }
+    bool wins = ++counter == recoveryDivider;
+    if (wins) {
+      counter = 0;
+    }
+    EXPECT_EQ(spent, wins ? -1 : 0) << "frame " << n;
+  }
+}
+
+void expectOpenFloorSteps(const GoldenRun& run, int minX, int minY, int maxX,
+                          int maxY) {
+  for (int n = 2; n <= run.last(); ++n) {
+    const TraceFrame& before = run.at(n - 1);
+    const TraceFrame& now = run.at(n);
+    if (!worldMoved(before, now)) {
+      continue;
+    }
+    Step dir = facingStep(now.text("player.facing"), 1);
+    int x = before.footX(), y = before.footY();
+    int dx = 0, dy = 0;
+    if (now.flag("player.moving")) {
+      int speed = before.integer("player.speed");
+      int tx = x + dir.dx * speed, ty = y + dir.dy * speed;
+      bool inside = tx >= minX && tx <= maxX && ty >= minY && ty <= maxY;
+      bool aligned = dir.dx != 0 ? x % 32 == 0 : y % 32 == 0;
+      int step = inside ? speed : aligned ? 0 : 1;
+      dx = dir.dx * step;
+      dy = dir.dy * step;
+    }
+    EXPECT_EQ(now.footX() - x, dx) << "frame " << n;
+    EXPECT_EQ(now.footY() - y, dy) << "frame " << n;
+  }
+}

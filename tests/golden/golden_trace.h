@@ -1,0 +1,81 @@
+// Golden traces: a fixture game folder, a script of keys and the trace the
+// replay tool wrote for them, frame by frame, compared with a committed
+// expected file. Set NIGHTESCAPE_UPDATE_GOLDEN=1 to rewrite the expected
+// files on purpose; the rule checks of each scenario still run on the new
+// trace.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "headless_fixture.h"
+#include "trace_frame.h"
+
+struct GoldenRun {
+  std::unique_ptr<ScratchDir> dir;  // the game folder after the run
+  std::vector<TraceFrame> frames;   // frames[0] is frame 1
+
+  // By frame number, from 1.
+  const TraceFrame& at(int frame) const { return frames.at(frame - 1); }
+  int last() const { return static_cast<int>(frames.size()); }
+  // The first frame from `from` on for which `test` holds, or 0.
+  int find(const std::function<bool(const TraceFrame&)>& test,
+           int from = 1) const;
+};
+
+// Copies fixtures/common and then fixtures/<fixture> into a scratch folder,
+// replays scripts/<scenario>.txt there and compares the trace with
+// expected/<scenario>.jsonl, reporting the first frame that differs and its
+// first differing field.
+GoldenRun runGolden(const std::string& fixture, const std::string& scenario);
+
+// Checks that hold on every trace.
+
+// The run timer: one frame per play step that starts with no message open,
+// none otherwise; frames inside one pass (fades) show the same timer;
+// frames, seconds and minutes carry at 60.
+void expectTimerRule(const GoldenRun& run);
+
+// Every frame in which the world moved, each guard moved by exactly
+// 32 / framesPerTile pixels toward its facing when walking, and not at all
+// when standing.
+void expectGuardSteps(const GoldenRun& run, int framesPerTile);
+
+// On open floor (no wall between a guard and the heroine) the heroine is
+// spotted in exactly the frames in which a corner of her foot box lies
+// within `sightLength` of a guard's eye and within the half cone.
+void expectOpenFloorSight(const GoldenRun& run, double sightLength);
+
+// The game-over fades of a capture in frame `capture`: 65 frames fading out
+// from 130 in steps of 2 (128 .. 2, 0) with no music after `detected`,
+// then 65 frames fading in (2 .. 130) with the game-over music, all inside
+// the capture's pass; the GameOver scene follows. Returns the frame after.
+int expectGameOverFades(const GoldenRun& run, int capture);
+
+// The continue pressed in frame `press` (Z held in GameOver): 65 frames out
+// over the game-over picture, the checkpoint's stage loaded with the heroine
+// on its tile and half (or, in Extra, full) stamina, 65 frames in over the
+// world, then Play. Returns the frame after.
+int expectContinueFades(const GoldenRun& run, int press, int fatigue);
+
+// Title, Start and the two opening messages of the common fixture (two
+// lines, then one): Start plays `ok` and the greeting and sets the
+// checkpoint under the heroine; each Z shows the next line with `select`;
+// closing the first message plays `tsumugi`; closing the second starts
+// Play with the stage music, the timer at 0. Returns the first Play frame.
+int expectStartAndOpening(const GoldenRun& run);
+
+// Stamina, every frame the world moved: a frame that decides to run
+// (speed becomes `runSpeed`) costs one point; walking costs and wins
+// nothing; standing still wins one point every `recoveryDivider` still
+// frames, counted across the frames of a run.
+void expectStaminaRule(const GoldenRun& run, int runSpeed, int recoveryDivider);
+
+// Inside a walled rectangle of open floor (foot box corners from
+// (minX, minY) to (maxX, maxY)), every move with one arrow key is a step
+// of the speed decided in the frame before, or a one-pixel creep when a
+// full step would reach the wall, or nothing when she stands flush.
+void expectOpenFloorSteps(const GoldenRun& run, int minX, int minY, int maxX,
+                          int maxY);

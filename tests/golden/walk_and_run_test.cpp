@@ -1,0 +1,90 @@
+// Title, Start, the opening, then walking in four directions and running
+// with Left Control until the stamina is spent, on an open walled floor.
+#include <gtest/gtest.h>
+
+#include "golden_trace.h"
+
+namespace {
+
+// The fixture's 1F is 30 x 40 tiles with a wall all round.
+constexpr int minFoot = 32, maxFootX = 28 * 32, maxFootY = 38 * 32;
+
+// Frames between two footsteps while the speed stays `speed`.
+void expectStepSpacing(const GoldenRun& run, int speed, int spacing) {
+  int previous = 0;
+  int checked = 0;
+  for (int n = 1; n <= run.last(); ++n) {
+    const TraceFrame& f = run.at(n);
+    if (f.scene() != "Play" || !f.flag("player.moving") ||
+        f.integer("player.speed") != speed) {
+      previous = 0;
+      continue;
+    }
+    if (f.contains("sounds", "step")) {
+      if (previous != 0) {
+        EXPECT_EQ(n - previous, spacing) << "footstep in frame " << n;
+        ++checked;
+      }
+      previous = n;
+    }
+  }
+  EXPECT_GT(checked, 2) << "speed " << speed;
+}
+
+TEST(GoldenWalkAndRun, MatchesItsTraceAndTheRules) {
+  GoldenRun run = runGolden("walk", "walk_and_run");
+  ASSERT_FALSE(run.frames.empty());
+  int play = expectStartAndOpening(run);
+  ASSERT_NE(play, 0);
+  expectTimerRule(run);
+  expectStaminaRule(run, 5, 4);
+  expectOpenFloorSteps(run, minFoot, minFoot, maxFootX, maxFootY);
+
+  // All four directions were walked.
+  for (const char* facing : {"Left", "Right", "Up", "Down"}) {
+    EXPECT_NE(run.find(
+                  [&](const TraceFrame& f) {
+                    return f.flag("player.moving") &&
+                           f.text("player.facing") == facing;
+                  },
+                  play),
+              0)
+        << facing;
+  }
+  // The first frame with Left Control held still moves at walking speed;
+  // the speed it decides is the running one.
+  int firstRun = run.find(
+      [](const TraceFrame& f) { return f.integer("player.speed") == 5; }, play);
+  ASSERT_NE(firstRun, 0);
+  EXPECT_EQ(run.at(firstRun - 1).footX() - run.at(firstRun).footX(), 3);
+  EXPECT_EQ(run.at(firstRun + 1).footX() - run.at(firstRun + 2).footX(), 5);
+  // Running until the bar is empty: the frame that spends the last point
+  // still decides to run (it had 299 spent), the next one finds the bar
+  // empty and falls back to walking, and the bar stays empty.
+  int spent = run.find(
+      [](const TraceFrame& f) { return f.integer("player.fatigue") == 300; });
+  ASSERT_NE(spent, 0);
+  EXPECT_EQ(run.at(spent).integer("player.speed"), 5);
+  EXPECT_TRUE(run.at(spent + 1).flag("player.moving"));
+  EXPECT_EQ(run.at(spent + 1).integer("player.speed"), 3);
+  EXPECT_EQ(run.at(spent + 1).integer("player.fatigue"), 300);
+  // She ran into the top wall and stands flush against it.
+  EXPECT_EQ(run.at(spent).footY(), minFoot);
+  // Standing still wins the bar back, one point per four frames.
+  const TraceFrame& end = run.at(run.last());
+  EXPECT_LT(end.integer("player.fatigue"), 300);
+  EXPECT_FALSE(end.flag("player.moving"));
+
+  // Footsteps at each turn of the walk cycle: every 20 frames walking (ten
+  // frames per picture), every 8 running (four).
+  expectStepSpacing(run, 3, 20);
+  expectStepSpacing(run, 5, 8);
+  // No guard, no event, no capture in this fixture.
+  EXPECT_EQ(run.find([](const TraceFrame& f) {
+    return f.scene() != "Title" && f.scene() != "Opening" &&
+           f.scene() != "Play";
+  }),
+            0);
+}
+
+}  // namespace
