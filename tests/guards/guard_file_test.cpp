@@ -154,6 +154,9 @@ TEST_F(GuardFileTest, ResetEmptiesARecord) {
   GuardRecord& g = roster.guards[0];
   g.routeCursor = 2;
   g.animStep = 3;
+  g.animTicks = 5;
+  g.animCell = 2;
+  g.walking = true;
   g.sightLength = 120;
   resetGuard(g, false);
   EXPECT_FALSE(g.active);
@@ -163,6 +166,11 @@ TEST_F(GuardFileTest, ResetEmptiesARecord) {
   EXPECT_EQ(g.routeTicks, 1);
   EXPECT_EQ(g.framesPerTile, 1);
   EXPECT_EQ(g.animStep, 0);
+  EXPECT_EQ(g.animTicks, 0);
+  EXPECT_EQ(g.animCell, 0);
+  EXPECT_FALSE(g.walking);
+  EXPECT_EQ(g.anchorX, 0);
+  EXPECT_EQ(g.anchorY, 0);
   EXPECT_EQ(g.animPeriod, 14);
   EXPECT_EQ(g.sightLength, 90.0);
   EXPECT_NEAR(g.sightAngle, 1.4279966607, 1e-10);

@@ -83,6 +83,23 @@ TEST(Patrol, BlockedStepCases) {
       {"points keep 7 pixels inside the box", 64, 64, Direction::Right, 3, 2,
        wallChip, false},
       {"wall below", 64, 72, Direction::Down, 2, 3, wallChip, true},
+      // The points stand 7 and 24 pixels into the next box, on both axes.
+      {"wall from 25 pixels into the next box", 67, 64, Direction::Right, 3, 2,
+       wallChip, false},
+      {"wall from 24 pixels into the next box", 68, 64, Direction::Right, 3, 2,
+       wallChip, true},
+      {"wall over its first 7 pixels", 29, 64, Direction::Left, 0, 2, wallChip,
+       false},
+      {"wall over its first 8 pixels", 28, 64, Direction::Left, 0, 2, wallChip,
+       true},
+      {"wall from 25 pixels down", 64, 67, Direction::Down, 2, 3, wallChip,
+       false},
+      {"wall from 24 pixels down", 64, 68, Direction::Down, 2, 3, wallChip,
+       true},
+      {"wall over its top 7 pixels", 64, 29, Direction::Up, 2, 0, wallChip,
+       false},
+      {"wall over its top 8 pixels", 64, 28, Direction::Up, 2, 0, wallChip,
+       true},
   };
   for (const Case& c : cases) {
     GuardWorld w;
@@ -92,6 +109,37 @@ TEST(Patrol, BlockedStepCases) {
     GuardRecord& g = w.guard(0, c.x, c.y, c.facing, {walkRight}, 8);
     EXPECT_EQ(guardStepBlocked(g, w.player, *w.map, w.roster), c.blocked)
         << c.name;
+  }
+}
+
+// A guard at (100, 100) walking Right: its next box stands at (104, 100).
+// Her box stops it from 30 pixels to its left to 31 to its right, another
+// guard's from 29 to 31; the same on the vertical axis.
+TEST(Patrol, StepTestBoxesAtTheirBounds) {
+  struct Case {
+    bool heroine;  // else another guard
+    int x, y;
+    bool blocked;
+  } cases[] = {
+      {true, 73, 100, false},  {true, 74, 100, true},
+      {true, 135, 100, true},  {true, 136, 100, false},
+      {true, 104, 69, false},  {true, 104, 70, true},
+      {true, 104, 131, true},  {true, 104, 132, false},
+      {false, 74, 100, false}, {false, 75, 100, true},
+      {false, 135, 100, true}, {false, 136, 100, false},
+      {false, 104, 70, false}, {false, 104, 71, true},
+      {false, 104, 131, true}, {false, 104, 132, false},
+  };
+  for (const Case& c : cases) {
+    GuardWorld w;
+    GuardRecord& g = w.guard(0, 100, 100, Direction::Right, {walkRight}, 8);
+    if (c.heroine) {
+      w.putPlayer(c.x, c.y);
+    } else {
+      w.guard(1, c.x, c.y, Direction::Up);
+    }
+    EXPECT_EQ(guardStepBlocked(g, w.player, *w.map, w.roster), c.blocked)
+        << (c.heroine ? "heroine" : "guard") << " at " << c.x << ", " << c.y;
   }
 }
 

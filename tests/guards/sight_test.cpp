@@ -57,6 +57,41 @@ TEST(Sight, LengthByMode) {
   }
 }
 
+TEST(Sight, FarCornersOfHerBoxReach31Pixels) {
+  // Facing Up from (100, 200) the eye is (115, 214); her lower corners lie
+  // 31 pixels below her box's corner.
+  struct Case {
+    int py;
+    bool seen;
+  } cases[] = {{93, true}, {92, false}};
+  for (const Case& c : cases) {
+    GuardWorld w;
+    GuardRecord& g = w.guard(0, 100, 200, Direction::Up);
+    w.putPlayer(115, c.py);
+    EXPECT_EQ(canSee(g, w.player, *w.map), c.seen) << "box at y " << c.py;
+  }
+}
+
+TEST(Sight, ProbeSquaresDecideAGrazingRay) {
+  // Only her corner (px + 31, py + 31) is in view, and its ray passes just
+  // left of the wall tile (6, 2): the probes, 4.5 pixels across, 5.5 apart
+  // from 2.75 before the eye, and the last one reaching past the corner,
+  // decide whether the wall hides her.
+  struct Case {
+    int px, py;
+    bool seen;
+  } cases[] = {{157, 42, false}, {158, 47, true}};
+  for (const Case& c : cases) {
+    GuardWorld w;
+    w.setTile(6, 2, wallChip);
+    GuardRecord& g = w.guard(0, 100, 100, Direction::Right);
+    w.putPlayer(c.px, c.py);
+    EXPECT_EQ(canSee(g, w.player, *w.map), c.seen) << c.px << ", " << c.py;
+    w.setTile(6, 2, 0);
+    EXPECT_TRUE(canSee(g, w.player, *w.map)) << "in view on open floor";
+  }
+}
+
 TEST(Sight, CornersAtTheEye) {
   // The guard stands on a wall tile facing Right, eye at (16, 15): only a
   // corner within the near limit is seen without a probe.
