@@ -114,6 +114,33 @@ TEST_F(MarkersTest, AnimationAdvancesPastItsPeriodAndWaitsOffStage) {
   map->stageNumber = 6;
   updateMarkers(*map);
   EXPECT_EQ(sparkle.tick, 1) << "it goes on from where it stood";
+  for (int i = 0; i < 5; ++i) {
+    updateMarkers(*map);
+  }
+  map->stageNumber = 9;
+  updateMarkers(*map);
+  EXPECT_EQ(sparkle.tick, 6) << "a count half done waits too";
+}
+
+TEST_F(MarkersTest, PictureFollowsTheAnimationFrame) {
+  struct Case {
+    int stage;
+    const MarkerRecord& first;  // the first marker drawn on that stage
+    int updates;                // to reach frame 1
+  } cases[] = {{9, markers.guideArrows[0], 61},
+               {6, markers.noteSparkles[0], 11},
+               {8, markers.floorArrows[0], 61}};
+  for (const Case& c : cases) {
+    ASSERT_NE(c.first.images[1], c.first.images[0]);
+    map->stageNumber = c.stage;
+    for (int i = 1; i < c.updates; ++i) {
+      updateMarkers(*map);
+    }
+    std::vector<DrawCall> list = drawOn(c.stage);
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(c.first.frame, 1) << "stage " << c.stage;
+    EXPECT_EQ(list[0].image, c.first.images[1]) << "stage " << c.stage;
+  }
 }
 
 }  // namespace

@@ -88,24 +88,33 @@ TEST_F(PlayerMovementTest, CreepsFlushToAWall) {
 }
 
 TEST_F(PlayerMovementTest, GuardBoxesReachFartherInTheCombinedStep) {
-  // Walking right at speed 3 from x 64: the probe stands at 67.
+  // Walking right or down at speed 3 from (64, 64): the probe stands at 67.
   struct Case {
+    bool down;
     int guardOffset;  // guard corner minus the probed corner
     int probe;
     int moved;
-  } cases[] = {{29, 2, 0}, {30, 0, 0}, {31, 0, 0}, {32, 0, 3}};
+  } cases[] = {{false, 29, 2, 0}, {false, 30, 0, 0}, {false, 31, 0, 0},
+               {false, 32, 0, 3}, {true, 29, 2, 0},  {true, 30, 0, 0},
+               {true, 31, 0, 0},  {true, 32, 0, 3}};
   for (const Case& c : cases) {
     standAt(64, 64);
-    guardAt(0, 67 + c.guardOffset, 64);
-    player.facing = Direction::Right;
+    if (c.down) {
+      guardAt(0, 64, 67 + c.guardOffset);
+    } else {
+      guardAt(0, 67 + c.guardOffset, 64);
+    }
+    player.facing = c.down ? Direction::Down : Direction::Right;
     EXPECT_EQ(probeStep(player, *map, guards), c.probe)
-        << "offset " << c.guardOffset;
-    hold({Key::Right});
+        << (c.down ? "down" : "right") << " offset " << c.guardOffset;
+    hold({c.down ? Key::Down : Key::Right});
     frames(1);
-    EXPECT_EQ(footX() - 64, c.moved) << "offset " << c.guardOffset;
+    EXPECT_EQ(footX() - 64 + footY() - 64, c.moved)
+        << (c.down ? "down" : "right") << " offset " << c.guardOffset;
   }
   guards.guards[0].active = false;
   standAt(64, 64);
+  hold({Key::Right});
   frames(1);
   EXPECT_EQ(footX(), 67) << "inactive guards are ignored";
 }
@@ -138,6 +147,22 @@ TEST_F(PlayerMovementTest, MapEdgeAndTheGridsFarEdge) {
   standAt(0, 64);
   player.facing = Direction::Left;
   EXPECT_EQ(probeStep(player, *map, guards), 1);
+  // Only the box's corner is held to the 20 x 20 map: her box may reach
+  // up to 31 pixels past its right and lower edges.
+  struct Case {
+    Direction facing;
+    int x, y;
+    int probe;
+  } edges[] = {{Direction::Right, 636, 64, 0},
+               {Direction::Right, 637, 64, 1},
+               {Direction::Down, 64, 636, 0},
+               {Direction::Down, 64, 637, 1}};
+  for (const Case& c : edges) {
+    standAt(c.x, c.y);
+    player.facing = c.facing;
+    EXPECT_EQ(probeStep(player, *map, guards), c.probe)
+        << directionName(c.facing) << " from " << c.x << ", " << c.y;
+  }
   // The probe's far corners may reach past the 200 x 200 grid.
   map->widthTiles = 200;
   standAt(6368, 64);
