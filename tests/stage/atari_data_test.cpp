@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,6 +93,25 @@ TEST_F(AtariDataTest, ChipSheetAndTableAreLoadedOnce) {
   loadChipSheetOnce(*map);
   EXPECT_EQ(map->AtariData[2], 2);
   EXPECT_EQ(map->chipImages[0], firstChip);
+}
+
+}  // namespace
+
+namespace {
+
+// Closing the window is for good, so it is tried in a child process.
+TEST(AtariDataDeathTest, ClosingWindowStopsTheReading) {
+  ensureHeadlessPlatform();
+  ScratchDir dir;
+  dir.write(atariPath, "1,1,1,");
+  EXPECT_EXIT(
+      {
+        SysRequestClose();
+        auto map = std::make_unique<StageMap>();
+        readAtariData(*map);
+        std::exit(map->AtariData[0] == 0 ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

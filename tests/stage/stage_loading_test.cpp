@@ -146,8 +146,14 @@ TEST_F(StageLoadingTest, ResetRunStartsTheRunAfresh) {
   player.fatigue = 100;
   player.facing = Direction::Up;
 
+  GfxSetBright(0, 0, 0);
   resetRun(player, guards, *map, events, flags);
 
+  int brightR = -1;
+  GfxSetDrawListener([&brightR](const DrawCall& c) { brightR = c.brightR; });
+  GfxFillRect(0, 0, 1, 1, 0, true);
+  GfxSetDrawListener(nullptr);
+  EXPECT_EQ(brightR, 255) << "the title is drawn at full brightness";
   EXPECT_EQ(runState.scene, Scene::Title);
   EXPECT_EQ(runState.timer.hours + runState.timer.minutes +
                 runState.timer.seconds + runState.timer.frames,

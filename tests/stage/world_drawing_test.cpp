@@ -232,8 +232,13 @@ TEST_F(WorldDrawingTest, WorldIsDarkHudIsBrightUnlessSpotted) {
 }
 
 TEST_F(WorldDrawingTest, SkyOnlyOnTheRooftop) {
+  map->widthTiles = 1;
+  map->heightTiles = 1;
+  map->baseLayer[0] = 1;
   for (int stage = 0; stage < 16; ++stage) {
     map->stageNumber = stage;
+    EXPECT_EQ(drawsOf(base)[0].brightR, playBrightness)
+        << "the map under the sky keeps the run's brightness, stage " << stage;
     std::vector<DrawCall> sky = drawsOf(hudImages.skyBackground);
     bool rooftop = stage == 11 || stage == 12;
     ASSERT_EQ(sky.size(), rooftop ? 1u : 0u) << "stage " << stage;
