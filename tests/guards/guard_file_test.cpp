@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fatal_of.h"
 #include "guards/guard_record.h"
 #include "headless_fixture.h"
 #include "stage/stage_map.h"
@@ -130,23 +131,16 @@ TEST_F(GuardFileTest, RejectsMalformedFiles) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    try {
-      load(c.bytes);
-      ADD_FAILURE() << "accepted";
-    } catch (const FatalThrown& e) {
-      EXPECT_NE(e.error.file.find("test_enemy.txt"), std::string::npos);
-      EXPECT_EQ(e.error.line, c.line);
-      EXPECT_EQ(e.error.column, c.column);
-    }
+    FatalDataError e = fatalOf([&] { load(c.bytes); });
+    EXPECT_NE(e.file.find("test_enemy.txt"), std::string::npos);
+    EXPECT_EQ(e.line, c.line);
+    EXPECT_EQ(e.column, c.column);
   }
-  try {
-    loadGuardFile("GameData\\EnemyData\\none.txt", roster, *map);
-    ADD_FAILURE() << "accepted";
-  } catch (const FatalThrown& e) {
-    EXPECT_EQ(e.error.what, "cannot open file");
-    EXPECT_EQ(e.error.line, 0);
-    EXPECT_EQ(e.error.column, 0);
-  }
+  FatalDataError missing = fatalOf(
+      [this] { loadGuardFile("GameData\\EnemyData\\none.txt", roster, *map); });
+  EXPECT_EQ(missing.what, "cannot open file");
+  EXPECT_EQ(missing.line, 0);
+  EXPECT_EQ(missing.column, 0);
 }
 
 TEST_F(GuardFileTest, ResetEmptiesARecord) {

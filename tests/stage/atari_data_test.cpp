@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fatal_of.h"
 #include "headless_fixture.h"
 #include "stage/stage_map.h"
 #include "tiny_png.h"
@@ -61,21 +62,13 @@ TEST_F(AtariDataTest, HoldsExactly256Values) {
 
 TEST_F(AtariDataTest, RejectsLongValuesAndMissingFile) {
   dir.write(atariPath, "0,1234567890,");
-  try {
-    readAtariData(*map);
-    ADD_FAILURE() << "accepted";
-  } catch (const FatalThrown& e) {
-    EXPECT_EQ(e.error.line, 1);
-    EXPECT_EQ(e.error.column, 12);
-  }
+  FatalDataError tooLong = fatalOf([this] { readAtariData(*map); });
+  EXPECT_EQ(tooLong.line, 1);
+  EXPECT_EQ(tooLong.column, 12);
   ScratchDir empty;
-  try {
-    readAtariData(*map);
-    ADD_FAILURE() << "accepted";
-  } catch (const FatalThrown& e) {
-    EXPECT_EQ(e.error.what, "cannot open file");
-    EXPECT_EQ(e.error.line, 0);
-  }
+  FatalDataError missing = fatalOf([this] { readAtariData(*map); });
+  EXPECT_EQ(missing.what, "cannot open file");
+  EXPECT_EQ(missing.line, 0);
 }
 
 TEST_F(AtariDataTest, ChipSheetAndTableAreLoadedOnce) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fatal_of.h"
 #include "headless_fixture.h"
 #include "stage/stage_map.h"
 
@@ -164,27 +165,20 @@ TEST_F(MapFileTest, RejectsDataBeyondTheFormat) {
   for (const FatalCase& c : cases) {
     SCOPED_TRACE(c.name);
     clearLayers(*map);
-    try {
-      read(c.bytes);
-      ADD_FAILURE() << "accepted";
-    } catch (const FatalThrown& e) {
-      EXPECT_NE(e.error.file.find("test.csv"), std::string::npos);
-      EXPECT_EQ(e.error.line, c.line);
-      EXPECT_EQ(e.error.column, c.column);
-    }
+    FatalDataError e = fatalOf([&] { read(c.bytes); });
+    EXPECT_NE(e.file.find("test.csv"), std::string::npos);
+    EXPECT_EQ(e.line, c.line);
+    EXPECT_EQ(e.column, c.column);
   }
 }
 
 TEST_F(MapFileTest, MissingFileIsFatal) {
-  try {
-    readMapFile(*map, "GameData\\MapData\\none.csv");
-    ADD_FAILURE() << "accepted";
-  } catch (const FatalThrown& e) {
-    EXPECT_EQ(e.error.file, "GameData\\MapData\\none.csv");
-    EXPECT_EQ(e.error.line, 0);
-    EXPECT_EQ(e.error.column, 0);
-    EXPECT_EQ(e.error.what, "cannot open file");
-  }
+  FatalDataError e =
+      fatalOf([this] { readMapFile(*map, "GameData\\MapData\\none.csv"); });
+  EXPECT_EQ(e.file, "GameData\\MapData\\none.csv");
+  EXPECT_EQ(e.line, 0);
+  EXPECT_EQ(e.column, 0);
+  EXPECT_EQ(e.what, "cannot open file");
 }
 
 }  // namespace
