@@ -69,10 +69,10 @@ def fade_tail(x, ms=8):
 def _response_apply(x, resp_fn):
     n = len(x)
     m = 1 << int(np.ceil(np.log2(max(n, 2))))
-    spec = np.fft.rfft(x, m)
+    spectrum = np.fft.rfft(x, m)
     f = np.fft.rfftfreq(m, 1.0 / SR)
-    spec *= resp_fn(f)
-    return np.fft.irfft(spec, m)[:n]
+    spectrum *= resp_fn(f)
+    return np.fft.irfft(spectrum, m)[:n]
 
 
 def lowpass(x, fc, order=2):
@@ -106,10 +106,10 @@ def wavetable(f0, weight):
     """One period of a band-limited wave for pitch f0. weight(k, freq) gives
     the amplitude of harmonic k; harmonics above 19 kHz are left out."""
     kmax = int(min(TABLE // 2 - 1, 19000.0 / max(f0, 1.0)))
-    spec = np.zeros(TABLE // 2 + 1, dtype=complex)
+    spectrum = np.zeros(TABLE // 2 + 1, dtype=complex)
     k = np.arange(1, kmax + 1)
-    spec[1:kmax + 1] = -1j * weight(k, k * f0) * (TABLE / 2)
-    return np.fft.irfft(spec, TABLE)
+    spectrum[1:kmax + 1] = -1j * weight(k, k * f0) * (TABLE / 2)
+    return np.fft.irfft(spectrum, TABLE)
 
 
 def saw_weight(fc=20000.0, order=2):
@@ -207,10 +207,10 @@ def reverb_ir(length=2.6, t60=2.2, damp=0.45, predelay=0.018, seed=7):
 def convolve_stereo_send(mono, ir):
     n = len(mono) + len(ir)
     m = 1 << int(np.ceil(np.log2(n)))
-    spec = np.fft.rfft(mono, m)
+    spectrum = np.fft.rfft(mono, m)
     out = np.zeros((n, 2))
     for ch in range(2):
-        out[:, ch] = np.fft.irfft(spec * np.fft.rfft(ir[:, ch], m), m)[:n]
+        out[:, ch] = np.fft.irfft(spectrum * np.fft.rfft(ir[:, ch], m), m)[:n]
     return out
 
 

@@ -325,10 +325,10 @@ class Song:
         return out
 
 
-def progression(spec):
+def progression(text):
     """'Am:4 F:4 C:2 G:2' -> [(Chord, beats)]"""
     out = []
-    for tok in spec.split():
+    for tok in text.split():
         sym, _, beats = tok.partition(':')
         out.append((Chord(sym), _num(beats) if beats else 4.0))
     return out
