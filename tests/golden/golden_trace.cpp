@@ -148,8 +148,21 @@ int GoldenRun::find(const std::function<bool(const TraceFrame&)>& test,
   return 0;
 }
 
+bool GoldenRun::pressed(int frame, Key key) const {
+  auto down = [&](int n) {
+    return n >= 1 && n <= static_cast<int>(input.frames.size()) &&
+           input.frames[n - 1].keys[static_cast<int>(key)];
+  };
+  return down(frame) && !down(frame - 1);
+}
+
 GoldenRun runGolden(const std::string& fixture, const std::string& scenario) {
   GoldenRun run;
+  const std::string script =
+      std::string(GOLDEN_DIR) + "/scripts/" + scenario + ".txt";
+  std::string error;
+  EXPECT_TRUE(parseReplayInput(readText(script), run.input, error))
+      << script << ": " << error;
   run.dir = std::make_unique<ScratchDir>();
   const fs::path root = GOLDEN_DIR;
   const fs::path game = run.dir->path();
@@ -289,9 +302,9 @@ int expectContinueFades(const GoldenRun& run, int press, int fatigue) {
   return in + 66;
 }
 
-int expectStartAndOpening(const GoldenRun& run) {
-  int start =
-      run.find([](const TraceFrame& f) { return f.scene() == "Opening"; });
+int expectStartAndOpening(const GoldenRun& run, int from) {
+  int start = run.find(
+      [](const TraceFrame& f) { return f.scene() == "Opening"; }, from);
   if (start == 0) {
     ADD_FAILURE() << "no Opening scene";
     return 0;

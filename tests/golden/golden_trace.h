@@ -11,15 +11,19 @@
 #include <vector>
 
 #include "headless_fixture.h"
+#include "replay_input.h"
 #include "trace_frame.h"
 
 struct GoldenRun {
   std::unique_ptr<ScratchDir> dir;  // the game folder after the run
   std::vector<TraceFrame> frames;   // frames[0] is frame 1
+  ReplayInput input;                // the script's keys, frame by frame
 
   // By frame number, from 1.
   const TraceFrame& at(int frame) const { return frames.at(frame - 1); }
   int last() const { return static_cast<int>(frames.size()); }
+  // The script holds the key in this frame but not in the one before.
+  bool pressed(int frame, Key key) const;
   // The first frame from `from` on for which `test` holds, or 0.
   int find(const std::function<bool(const TraceFrame&)>& test,
            int from = 1) const;
@@ -65,7 +69,7 @@ int expectContinueFades(const GoldenRun& run, int press, int fatigue);
 // checkpoint under the heroine; each Z shows the next line with `select`;
 // closing the first message plays `tsumugi`; closing the second starts
 // Play with the stage music, the timer at 0. Returns the first Play frame.
-int expectStartAndOpening(const GoldenRun& run);
+int expectStartAndOpening(const GoldenRun& run, int from = 1);
 
 // Stamina, every frame the world moved: a frame that decides to run
 // (speed becomes `runSpeed`) costs one point; walking costs and wins
