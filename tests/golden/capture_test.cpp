@@ -17,11 +17,11 @@ TEST(GoldenCapture, MatchesItsTraceAndTheRules) {
   int play = expectStartAndOpening(run);
   ASSERT_NE(play, 0);
   expectTimerRule(run);
-  expectStaminaRule(run, 5, 4);
+  expectStaminaRule(run);
   // The patrol walks 16 frames per tile (2 pixels a frame) and sees 90
   // pixels far; the floor between them is open.
   expectGuardSteps(run, 16);
-  expectOpenFloorSight(run, 90);
+  expectOpenFloorSight(run);
 
   // Slot 1's route is the single code "face left": he turns in the first
   // frame the world moves and never walks.

@@ -97,9 +97,9 @@ TEST(GoldenClear, MatchesItsTraceAndTheRules) {
   int play = expectStartAndOpening(run);
   ASSERT_NE(play, 0);
   expectTimerRule(run);
-  expectStaminaRule(run, 5, 4);
+  expectStaminaRule(run);
   expectGuardSteps(run, 16);
-  expectOpenFloorSight(run, 90);
+  expectOpenFloorSight(run);
 
   // The note: its message, the item sound, then the flag, which moves the
   // checkpoint onto her tile.

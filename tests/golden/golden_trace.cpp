@@ -111,29 +111,41 @@ Step facingStep(const std::string& facing, int pixels) {
   return {0, pixels};
 }
 
-// canSee without walls: a corner within reach and within the half cone.
-bool seesOnOpenFloor(const TraceFrame& f, const std::string& guard,
-                     double sightLength) {
-  std::string facing = f.text(guard + ".facing");
-  Step dir = facingStep(facing, 1);
+struct ModeRules {
+  int framesPerTile;  // 0: as the guard file says
+  double sightLength;
+  int runSpeed;
+  int recoveryDivider;
+};
+
+ModeRules rulesOf(const TraceFrame& f) {
+  const std::string& mode = f.text("mode");
+  if (mode == "Death") return {8, 120, 5, 4};
+  if (mode == "Extra") return {4, 96, 9, 1};
+  return {0, 90, 5, 4};
+}
+
+// canSee without walls: the nearest corner within the half cone.
+double nearestInCone(const TraceFrame& f, const std::string& guard) {
+  Step dir = facingStep(f.text(guard + ".facing"), 1);
   double ex = f.integer(guard + ".x") + 15 + dir.dx;
   double ey = f.integer(guard + ".y") + 15 + dir.dy;
   double px = f.integer("player.x"), py = f.integer("player.y");
   const double corners[4][2] = {
       {px, py}, {px, py + 31}, {px + 31, py}, {px + 31, py + 31}};
   const double halfCone = 3.14159265358979323846 / 2.2 / 2;
+  double nearest = INFINITY;
   for (const auto& c : corners) {
     double dx = c[0] - ex, dy = c[1] - ey;
     double d = std::sqrt(dx * dx + dy * dy);
     if (d == 0) {
       continue;
     }
-    double theta = std::acos((dx * dir.dx + dy * dir.dy) / d);
-    if (theta <= halfCone && d <= sightLength) {
-      return true;
+    if (std::acos((dx * dir.dx + dy * dir.dy) / d) <= halfCone) {
+      nearest = std::min(nearest, d);
     }
   }
-  return false;
+  return nearest;
 }
 
 }  // namespace
@@ -203,14 +215,16 @@ void expectTimerRule(const GoldenRun& run) {
   }
 }
 
-void expectGuardSteps(const GoldenRun& run, int framesPerTile) {
-  const int pixels = 32 / framesPerTile;
+void expectGuardSteps(const GoldenRun& run, int normalFramesPerTile) {
   for (int n = 2; n <= run.last(); ++n) {
     const TraceFrame& before = run.at(n - 1);
     const TraceFrame& now = run.at(n);
     if (!worldMoved(before, now)) {
       continue;
     }
+    int framesPerTile = rulesOf(now).framesPerTile;
+    const int pixels =
+        32 / (framesPerTile != 0 ? framesPerTile : normalFramesPerTile);
     for (int g = 0; g < now.count("guards"); ++g) {
       std::string guard = "guards[" + std::to_string(g) + "]";
       Step step = now.flag(guard + ".walking")
@@ -226,7 +240,11 @@ void expectGuardSteps(const GoldenRun& run, int framesPerTile) {
   }
 }
 
-void expectOpenFloorSight(const GoldenRun& run, double sightLength) {
+double nearestCornerInCone(const TraceFrame& frame, int guard) {
+  return nearestInCone(frame, "guards[" + std::to_string(guard) + "]");
+}
+
+void expectOpenFloorSight(const GoldenRun& run) {
   for (int n = 2; n <= run.last(); ++n) {
     const TraceFrame& now = run.at(n);
     if (!worldMoved(run.at(n - 1), now)) {
@@ -234,8 +252,7 @@ void expectOpenFloorSight(const GoldenRun& run, double sightLength) {
     }
     bool seen = false;
     for (int g = 0; g < now.count("guards"); ++g) {
-      seen = seen || seesOnOpenFloor(now, "guards[" + std::to_string(g) + "]",
-                                     sightLength);
+      seen = seen || nearestCornerInCone(now, g) <= rulesOf(now).sightLength;
     }
     EXPECT_EQ(now.flag("player.spotted"), seen)
         << "frame " << n << ": player (" << now.integer("player.x") << ","
@@ -363,8 +380,7 @@ int expectStartAndOpening(const GoldenRun& run, int from) {
   return play;
 }
 
-void expectStaminaRule(const GoldenRun& run, int runSpeed,
-                       int recoveryDivider) {
+void expectStaminaRule(const GoldenRun& run) {
   int counter = 0;
   for (int n = 2; n <= run.last(); ++n) {
     const TraceFrame& before = run.at(n - 1);
@@ -373,9 +389,14 @@ void expectStaminaRule(const GoldenRun& run, int runSpeed,
         now.scene() == "Play") {
       counter = 0;  // a continue starts a fresh player
     }
+    if (now.scene() == "Title") {
+      counter = 0;  // and so does every new run
+    }
     if (!worldMoved(before, now)) {
       continue;
     }
+    const int runSpeed = rulesOf(now).runSpeed;
+    const int recoveryDivider = rulesOf(now).recoveryDivider;
     int spent =
         now.integer("player.fatigue") - before.integer("player.fatigue");
     int speed = now.integer("player.speed");

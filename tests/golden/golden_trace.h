@@ -44,13 +44,19 @@ void expectTimerRule(const GoldenRun& run);
 
 // Every frame in which the world moved, each guard moved by exactly
 // 32 / framesPerTile pixels toward its facing when walking, and not at all
-// when standing.
-void expectGuardSteps(const GoldenRun& run, int framesPerTile);
+// when standing; framesPerTile is the guard file's in Normal mode, 8 in
+// Death and 4 in Extra.
+void expectGuardSteps(const GoldenRun& run, int normalFramesPerTile);
 
 // On open floor (no wall between a guard and the heroine) the heroine is
 // spotted in exactly the frames in which a corner of her foot box lies
-// within `sightLength` of a guard's eye and within the half cone.
-void expectOpenFloorSight(const GoldenRun& run, double sightLength);
+// within the sight length of a guard's eye (90, 120 in Death, 96 in Extra)
+// and within the half cone.
+void expectOpenFloorSight(const GoldenRun& run);
+
+// The distance from the guard's eye to the nearest corner of her foot box
+// that lies within the half cone; infinity when none does.
+double nearestCornerInCone(const TraceFrame& frame, int guard);
 
 // The game-over fades of a capture in frame `capture`: 65 frames fading out
 // from 130 in steps of 2 (128 .. 2, 0) with no music after `detected`,
@@ -72,10 +78,10 @@ int expectContinueFades(const GoldenRun& run, int press, int fatigue);
 int expectStartAndOpening(const GoldenRun& run, int from = 1);
 
 // Stamina, every frame the world moved: a frame that decides to run
-// (speed becomes `runSpeed`) costs one point; walking costs and wins
-// nothing; standing still wins one point every `recoveryDivider` still
-// frames, counted across the frames of a run.
-void expectStaminaRule(const GoldenRun& run, int runSpeed, int recoveryDivider);
+// (speed becomes the running speed, 5 or 9 in Extra) costs one point;
+// walking costs and wins nothing; standing still wins one point every four
+// still frames (every frame in Extra), counted across the frames of a run.
+void expectStaminaRule(const GoldenRun& run);
 
 // Inside a walled rectangle of open floor (foot box corners from
 // (minX, minY) to (maxX, maxY)), every move with one arrow key is a step

@@ -21,7 +21,7 @@ TEST(GoldenPauseDebug, MatchesItsTraceAndTheRules) {
   ASSERT_NE(play, 0);
   expectTimerRule(run);
   expectGuardSteps(run, 16);
-  expectOpenFloorSight(run, 90);
+  expectOpenFloorSight(run);
 
   // Seen, and nothing comes of it: no game over in debug mode.
   int seen = run.find(

@@ -37,7 +37,7 @@ TEST(GoldenWalkAndRun, MatchesItsTraceAndTheRules) {
   int play = expectStartAndOpening(run);
   ASSERT_NE(play, 0);
   expectTimerRule(run);
-  expectStaminaRule(run, 5, 4);
+  expectStaminaRule(run);
   expectOpenFloorSteps(run, minFoot, minFoot, maxFootX, maxFootY);
 
   // All four directions were walked.
