@@ -12,6 +12,7 @@ map, guards whose routes do not come back to their start or walk into
 walls; more than ten guards on a stage. Exits 1 when anything is wrong.
 """
 
+import math
 import os
 import re
 import sys
@@ -24,6 +25,7 @@ from stage_table import BY_MAP_ID, MESSAGES, STAGES, event_file  # noqa: E402
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 DATA = os.path.join(ROOT, "game", "GameData")
+ARRIVAL_FRAMES = 45  # how long a guard may not see a door she comes through
 MOVES = {"u": (0, -1), "d": (0, 1), "l": (-1, 0), "r": (1, 0), ".": (0, 0)}
 
 problems = []
@@ -156,6 +158,87 @@ def check_guard(guard, stage_map, entries, where):
         problem(where, "route ends at (%d,%d), not back at its start" % (c, r))
 
 
+def blocks_sight(stage_map, c, r):
+    return stage_map.atari[stage_map.cell(c, r)[0]] == 1
+
+
+def can_see(stage_map, gx, gy, facing, px, py, sight):
+    """The guards' sight test: a corner of her box in the cone, no wall between."""
+    ex, ey = gx + 15.0, gy + 15.0
+    fx, fy = {"L": (-1, 0), "R": (1, 0), "U": (0, -1), "D": (0, 1)}[facing]
+    ex, ey = ex + fx, ey + fy
+    for cx, cy in ((px, py), (px, py + 31), (px + 31, py), (px + 31, py + 31)):
+        dx, dy = cx - ex, cy - ey
+        d = math.hypot(dx, dy)
+        if d == 0:
+            continue
+        if math.acos(max(-1.0, min(1.0, (dx * fx + dy * fy) / d))) > math.pi / 4.4 or d > sight:
+            continue
+        phi = math.atan2(dy, dx)
+        vx, vy = 5.5 * math.cos(phi), 5.5 * math.sin(phi)
+        sx, sy = ex - 2.75, ey - 2.75
+        hidden = False
+        if d > 2.4748737:
+            n = 0
+            while True:
+                qx, qy = sx + n * vx + 4.5, sy + n * vy + 4.5
+                for ax, ay in ((sx + n * vx, sy + n * vy), (qx, qy)):
+                    tc, tr = int(ax / 32), int(ay / 32)
+                    if 0 <= tc < stage_map.width and 0 <= tr < stage_map.height:
+                        if blocks_sight(stage_map, tc, tr):
+                            hidden = True
+                if hidden or not d > math.hypot(qx - ex, qy - ey):
+                    break
+                n += 1
+        if not hidden:
+            return True
+    return False
+
+
+def guard_path(guard, frames, frames_per_tile):
+    """Foot box and facing of a guard over its first frames, nothing in its way."""
+    codes = []
+    for letter, count in guard["steps"]:
+        n = int(count)
+        if n == 0:
+            if letter != ".":
+                codes.append(("face", letter))
+        else:
+            codes += [("walk" if letter != "." else "stand", letter)] * n
+    x, y, facing = guard["c"] * 32, guard["r"] * 32, guard["facing"]
+    cursor, ticks = 0, 1
+    step = 32 // frames_per_tile
+    out = []
+    for _ in range(frames):
+        kind, letter = codes[cursor]
+        if ticks >= frames_per_tile:
+            ticks = 0
+            cursor = (cursor + 1) % len(codes)
+        if kind != "stand":
+            facing = {"u": "U", "d": "D", "l": "L", "r": "R"}[letter]
+        if kind == "walk":
+            dx, dy = {"U": (0, -1), "D": (0, 1), "L": (-1, 0), "R": (1, 0)}[facing]
+            x, y = x + dx * step, y + dy * step
+        ticks += 1
+        out.append((x, y, facing))
+    return out
+
+
+def check_arrivals(number, stage_guards, stage_map, entries):
+    """A guard must not see an entry tile in the first frames after a load:
+    whoever comes through a door needs a moment to look around."""
+    for mode, frames_per_tile, sight in (("Normal", None, 90.0), ("Death", 8, 120.0),
+                                         ("Extra", 4, 96.0)):
+        for g in stage_guards:
+            if not g["steps"]:
+                continue
+            path = guard_path(g, ARRIVAL_FRAMES, frames_per_tile or g["speed"])
+            for c, r in sorted(entries):
+                if any(can_see(stage_map, x, y, f, c * 32, r * 32, sight) for x, y, f in path):
+                    problem(g["where"], "sees the entry tile (%d,%d) of stage %d within %d frames "
+                            "of arriving in %s mode" % (c, r, number, ARRIVAL_FRAMES, mode))
+
+
 def check_messages():
     for number, folder, stem in MESSAGES:
         path = os.path.join(DATA, folder, stem + ".txt")
@@ -256,6 +339,7 @@ def main():
             problem(STAGES[number][1], "%d guards, at most 10" % len(stage_guards))
         for g in stage_guards:
             check_guard(g, maps[number], entries[number], g["where"])
+        check_arrivals(number, stage_guards, maps[number], entries[number])
     check_messages()
     for text in problems:
         print(text)

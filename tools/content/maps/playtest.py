@@ -27,6 +27,9 @@ from stage_table import STAGES  # noqa: E402
 
 ROOT = check_data.ROOT
 KEYS = {"L": "Left", "R": "Right", "U": "Up", "D": "Down"}
+LEG_TILES = 4
+WAITS = [0, 15, 30, 45, 60, 90, 120, 150, 180, 240, 300, 360, 420, 480]
+CHOICES = [(wait, run) for wait in WAITS for run in (False, True)]
 
 # The story as a list of steps. ("go", stage, c, r) walks to a tile;
 # ("face", d) turns; ("z",) presses Z and reads what opens; ("wait", n)
@@ -34,7 +37,7 @@ KEYS = {"L": "Left", "R": "Right", "U": "Up", "D": "Down"}
 STORY = [
     ("go", 8, 16, 41), ("read",),
     ("go", 8, 1, 30), ("face", "L"), ("z",), ("expect", 9),
-    ("go", 9, 24, 29), ("go", 9, 24, 16), ("go", 9, 38, 14), ("face", "U"), ("z",),
+    ("go", 9, 2, 16), ("go", 9, 38, 14), ("face", "U"), ("z",),
     ("expect", 6),
     ("go", 6, 5, 10), ("face", "L"), ("z",), ("expect", 7),
     ("go", 7, 12, 13), ("face", "D"), ("z",), ("expect", 14),
@@ -84,7 +87,8 @@ class Session:
         self.hold(1, key)
         self.hold(1)
 
-    def run(self):
+    def run(self, since=None):
+        """Replays the script; with since, fails when she was seen after that frame."""
         script = os.path.join(self.out, "playtest_keys.txt")
         trace = os.path.join(self.out, "playtest_trace.json")
         with open(script, "w") as f:
@@ -94,12 +98,21 @@ class Session:
         with open(trace) as f:
             lines = f.read().splitlines()
         self.state = json.loads(lines[-1])
-        for line in lines[-400:]:
-            s = json.loads(line)
-            if s["scene"] == "GameOver" or (s["player"]["spotted"] and not self.debug):
-                raise SystemExit("seen by a guard at frame %d on stage %d, player at %d,%d"
-                                 % (s["frame"], s["stage"], s["player"]["x"], s["player"]["y"]))
+        self.seen = None
+        if not self.debug:
+            first = self.state["frame"] - len(lines) + 1
+            for line in lines[max(0, (since or 0) - first):]:
+                st = json.loads(line)
+                if st["scene"] == "GameOver" or st["player"]["spotted"]:
+                    self.seen = st
+                    break
         return self.state
+
+    def snapshot(self):
+        return (list(self.lines), self.frames, self.state)
+
+    def restore(self, snap):
+        self.lines, self.frames, self.state = list(snap[0]), snap[1], snap[2]
 
     def stage_map(self, number):
         if number not in self.maps:
@@ -161,36 +174,67 @@ class Session:
         if self.state["stage"] != stage:
             raise SystemExit("expected stage %d, on %d" % (stage, self.state["stage"]))
         tiles = self.path(stage, (c, r))
-        # straight runs of the path
-        runs = []
+        # straight runs of the path, cut into short legs so that waits fit between
+        legs = []
         for a, b in zip(tiles, tiles[1:]):
             d = (b[0] - a[0], b[1] - a[1])
-            if runs and runs[-1][0] == d:
-                runs[-1][1] = b
+            if legs and legs[-1][0] == d and legs[-1][2] < LEG_TILES:
+                legs[-1][1] = b
+                legs[-1][2] += 1
             else:
-                runs.append([d, b])
-        for (dc, dr), (tc, tr) in runs:
-            for attempt in range(12):
-                x, y = self.position()
-                if attempt >= 3:
-                    self.hold(20)  # a guard in the way: let it walk on
-                    self.run()
-                    x, y = self.position()
-                if dc:
-                    dist = tc * 32 - x
-                    key = "Right" if dist > 0 else "Left"
-                else:
-                    dist = tr * 32 - y
-                    key = "Down" if dist > 0 else "Up"
-                frames = int(abs(dist) / 3 + 0.5)
-                if frames == 0:
-                    break
-                self.hold(frames, key)
-                self.run()
+                legs.append([d, b, 1])
+        tries = [0] * len(legs)
+        saves = []
+        i = 0
+        while i < len(legs):
+            save = self.snapshot()
+            done = False
+            while tries[i] < len(CHOICES) and not done:
+                wait, run = CHOICES[tries[i]]
+                tries[i] += 1
+                self.restore(save)
+                self.hold(wait)
+                if self.leg(legs[i], save[1], run):
+                    done = True
+            if done:
+                saves.append(save)
+                i += 1
                 if self.state["runningEvent"] != -1:
                     return
+                continue
+            if i == 0:
+                raise SystemExit("no safe way on stage %d towards %d,%d (seen at frame %d, %s)"
+                                 % (stage, c, r, self.seen["frame"], self.seen["player"]))
+            tries[i] = 0
+            i -= 1
+            self.restore(saves.pop())
         self.hold(1)
         self.run()
+
+    def leg(self, leg, since, run):
+        """Walks (or runs) one leg; false when she was seen on the way."""
+        (dc, dr), (tc, tr), _ = leg
+        for attempt in range(6):
+            speed = 5 if run and attempt == 0 and self.state["player"]["fatigue"] < 200 else 3
+            x, y = self.position()
+            if dc:
+                dist = tc * 32 - x
+                key = "Right" if dist > 0 else "Left"
+            else:
+                dist = tr * 32 - y
+                key = "Down" if dist > 0 else "Up"
+            frames = int(abs(dist) / 3 + 0.5) if speed == 3 else int((abs(dist) - 3) / 5 + 1.5)
+            if frames == 0:
+                return True
+            if attempt >= 3:
+                self.hold(10)  # something in the way: let it pass
+            self.hold(frames, key, *(["LCtrl"] if speed == 5 else []))
+            self.run(since)
+            if self.seen:
+                return False
+            if self.state["runningEvent"] != -1:
+                return True
+        return True
 
     def step(self, action):
         kind = action[0]
@@ -247,7 +291,7 @@ def main(argv):
         s = session.state
         print("%-28s stage %2d at %4d,%4d  frame %5d  flags %s"
               % (" ".join(str(a) for a in action), s["stage"], s["player"]["x"],
-                 s["player"]["y"], s["frame"], ",".join(s["flags"])))
+                 s["player"]["y"], s["frame"], ",".join(s["flags"])), flush=True)
     print("cleared: scene %s after %d frames" % (session.state["scene"], session.frames))
 
 

@@ -31,7 +31,8 @@ ROOM_COLOURS = {
     "machine": (74, 86, 96),
     "cannon": (255, 150, 40),
 }
-LEGEND = [("通路", FLOOR), ("壁", WALL), ("家具", FURNITURE), ("ドア", DOOR),
+START = (255, 246, 210)
+LEGEND = [("スタート", START), ("通路", FLOOR), ("壁", WALL), ("家具", FURNITURE), ("ドア", DOOR),
           ("階段", STAIRS), ("教室", ROOM_COLOURS["classroom"]),
           ("職員室", ROOM_COLOURS["staff"]), ("特別教室", ROOM_COLOURS["special"])]
 
@@ -109,14 +110,12 @@ def render(sources, compiled, chips, path):
         if stage == "stagef1p" and "start" in src.anchors:
             c, r = src.anchors["start"]
             draw.ellipse([ox + c * scale - 1, oy + r * scale - 1,
-                          ox + (c + 1) * scale, oy + (r + 1) * scale], fill=(255, 246, 210))
-            draw.text((ox + c * scale + scale + 2, oy + r * scale - 4), "スタート",
-                      font=label_font, fill=(255, 246, 210))
+                          ox + (c + 1) * scale, oy + (r + 1) * scale], fill=START)
     ly = SIZE[1] - LEGEND_HEIGHT + 8
     x = 10
     for name, colour in LEGEND:
         draw.rectangle([x, ly + 2, x + 11, ly + 13], fill=colour, outline=(20, 18, 30))
         draw.text((x + 15, ly + 1), name, font=label_font, fill=(232, 240, 255))
-        x += 20 + int(draw.textlength(name, font=label_font)) + 14
+        x += 15 + int(draw.textlength(name, font=label_font)) + 12
     draw.text((SIZE[0] - 150, ly + 1), "右Shiftで閉じる", font=label_font, fill=(232, 240, 255))
     image.save(path)
