@@ -21,18 +21,12 @@ TEST(GoldenCapture, MatchesItsTraceAndTheRules) {
   // The patrol walks 16 frames per tile (2 pixels a frame) and sees 90
   // pixels far; the floor between them is open.
   expectGuardSteps(run, 16);
-  expectOpenFloorSight(run);
-
+  expectUnblockedPatrol(run, 0, 480, 896, "rrrddllluu", 16);
   // Slot 1's route is the single code "face left": he turns in the first
   // frame the world moves and never walks.
+  expectUnblockedPatrol(run, 1, 96, 96, "L", 1);
   EXPECT_EQ(run.at(play).text("guards[1].facing"), "Up");
-  for (int n = play + 1; n <= run.last(); ++n) {
-    if (run.at(n - 1).scene() == "Play" &&
-        run.at(n).pass() != run.at(n - 1).pass()) {
-      ASSERT_EQ(run.at(n).text("guards[1].facing"), "Left") << "frame " << n;
-      ASSERT_FALSE(run.at(n).flag("guards[1].walking")) << "frame " << n;
-    }
-  }
+  expectOpenFloorSight(run);
 
   // The first capture: fades, music, one game over counted.
   int first = run.find(caught, play);

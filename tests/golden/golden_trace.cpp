@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -238,6 +239,51 @@ void expectGuardSteps(const GoldenRun& run, int normalFramesPerTile) {
           << "frame " << n << ", " << guard;
     }
   }
+}
+
+void expectUnblockedPatrol(const GoldenRun& run, int guard, int startX,
+                           int startY, const std::string& route,
+                           int normalFramesPerTile) {
+  const std::string g = "guards[" + std::to_string(guard) + "]";
+  int k = 0;  // world frames since the guard was placed
+  int x = startX, y = startY;
+  int checked = 0;
+  for (int n = 2; n <= run.last(); ++n) {
+    const TraceFrame& now = run.at(n);
+    if (now.scene() == "Title" || now.scene() == "GameOver") {
+      k = 0;
+      x = startX;
+      y = startY;
+      continue;
+    }
+    if (!worldMoved(run.at(n - 1), now)) {
+      continue;
+    }
+    int framesPerTile = rulesOf(now).framesPerTile;
+    if (framesPerTile == 0) {
+      framesPerTile = normalFramesPerTile;
+    }
+    char code = route[(k++ / framesPerTile) % route.size()];
+    static const std::string letters = "lrud";
+    static const char* const facings[] = {"Left", "Right", "Up", "Down"};
+    size_t walk = letters.find(code);
+    size_t turn = letters.find(static_cast<char>(std::tolower(code)));
+    if (walk != std::string::npos) {
+      Step step = facingStep(facings[walk], 32 / framesPerTile);
+      x += step.dx;
+      y += step.dy;
+    }
+    EXPECT_EQ(now.integer(g + ".x"), x) << "frame " << n << ", " << g;
+    EXPECT_EQ(now.integer(g + ".y"), y) << "frame " << n << ", " << g;
+    if (turn != std::string::npos) {
+      EXPECT_EQ(now.text(g + ".facing"), facings[turn])
+          << "frame " << n << ", " << g;
+    }
+    EXPECT_EQ(now.flag(g + ".walking"), walk != std::string::npos)
+        << "frame " << n << ", " << g;
+    ++checked;
+  }
+  EXPECT_GT(checked, 0) << g;
 }
 
 double nearestCornerInCone(const TraceFrame& frame, int guard) {

@@ -21,6 +21,7 @@ TEST(GoldenPauseDebug, MatchesItsTraceAndTheRules) {
   ASSERT_NE(play, 0);
   expectTimerRule(run);
   expectGuardSteps(run, 16);
+  expectUnblockedPatrol(run, 0, 480, 896, "rrrddllluu", 16);
   expectOpenFloorSight(run);
 
   // Seen, and nothing comes of it: no game over in debug mode.
