@@ -129,30 +129,36 @@ def text_window():
 
 
 def result_backdrop():
-    """A pale dawn over the school, soft as paper: black text reads on it."""
+    """A pale dawn over the school, soft as paper: black text reads on it.
+
+    The screen's texts fill the sheet from the top down to the
+    "Congratulations!" line (y 300..370 at full size) and the hint at y 450,
+    so the school stands small in the band between them, on the horizon
+    at y 436, and the sky above is left plain for the text."""
     rng = np.random.default_rng(21)
     w, h = 320, 240
-    t = G.vertical_t(h, w, 0, 118)
+    horizon = 218
+    t = G.vertical_t(h, w, 0, horizon - 24)
     img = G.dither_ramp(t, [(206, 216, 238), (222, 224, 240), (240, 228, 232), (252, 230, 212), (255, 238, 206)])
-    G.dithered_glow(img, 236, 124, 90, (255, 246, 220), 0.55)
+    G.dithered_glow(img, 236, horizon - 22, 90, (255, 246, 220), 0.55)
     # the sun just rising behind the school
     yy, xx = np.mgrid[0:h, 0:w]
-    sun = (xx - 236) ** 2 + (yy - 124) ** 2
-    img[sun <= 15 ** 2] = (255, 206, 150)
-    img[sun <= 13 ** 2] = (255, 226, 182)
+    sun = (xx - 236) ** 2 + (yy - (horizon - 22)) ** 2
+    img[sun <= 12 ** 2] = (255, 206, 150)
+    img[sun <= 10 ** 2] = (255, 226, 182)
     # far hills and the school in soft lavender
     for x in range(w):
-        hgt = int(6 + 3 * np.sin(x / 19.0 + 2) + 2 * np.sin(x / 6.1))
-        S.rect(img, x, 132 - hgt, x + 1, 132, (206, 196, 214))
+        hgt = int(5 + 2 * np.sin(x / 19.0 + 2) + 1.5 * np.sin(x / 6.1))
+        S.rect(img, x, horizon - 14 - hgt, x + 1, horizon, (212, 202, 218))
     s = S.DAWN_SCHEME
-    S.school(img, s, rng, cx=170, base=146, lit={(0, 3)}, height=26, floors=2)
-    S.tree_clump(img, 26, 146, 9, s, rng)
-    S.tree_clump(img, 300, 146, 10, s, rng)
+    S.school(img, s, rng, cx=170, base=horizon, lit={(0, 3)}, height=18, floors=2)
+    S.tree_clump(img, 26, horizon, 7, s, rng)
+    S.tree_clump(img, 300, horizon, 8, s, rng)
     # the misty field in front, pale for the lower texts
-    t2 = G.vertical_t(h, w, 142, 240)
+    t2 = G.vertical_t(h, w, horizon - 2, 240)
     field = G.dither_ramp(t2, [(236, 228, 222), (244, 238, 226), P.PAPER, (248, 244, 228)])
-    img[142:] = field[142:]
-    S.rect(img, 0, 142, w, 143, (214, 204, 214))
+    img[horizon - 2:] = field[horizon - 2:]
+    S.rect(img, 0, horizon - 2, w, horizon - 1, (214, 204, 214))
     # birds flying home
     for (bx, by) in ((250, 30), (262, 24), (272, 34), (236, 40)):
         for dx, dy in ((-2, -1), (-1, 0), (0, 1), (1, 0), (2, -1)):

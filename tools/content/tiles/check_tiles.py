@@ -68,7 +68,7 @@ def check():
             continue
         _, name, _, layer, _ = table[index]
         alpha = cell[:, :, 3]
-        if layer == "base" and name not in ("barrier", "roof_facade_s") and alpha.min() < 255:
+        if layer == "base" and name != "roof_facade_s" and alpha.min() < 255:
             faults.append("base chip %d %s has transparent pixels" % (index, name))
         if name.startswith("floor") and len(np.unique(cell[:, :, :3].reshape(-1, 3), axis=0)) < 4:
             faults.append("floor chip %d %s is nearly flat" % (index, name))

@@ -70,13 +70,20 @@ def corridor_b():
     return c
 
 
+# The staff-room carpet is a warm grey-green: at night brightness the
+# palette's blue-grey carpet had the same tone as the wall tops around it,
+# and the navy chairs and uniforms sank into it.
+CARPET = (104, 118, 100)
+CARPET_LIGHT = (134, 146, 124)
+
+
 def carpet():
-    c = X.canvas(S, S, P.CARPET_LIGHT)
+    c = X.canvas(S, S, CARPET_LIGHT)
     xs, ys = X.grid(S, S)
     weave = ((xs + ys) % 4 < 2) ^ ((xs - ys) % 4 < 2)
     c[weave, :3] *= 0.9
     dots = ((xs % 4) == 0) & ((ys % 4) == 2)
-    X.paint(c, dots, X.shade(P.CARPET_LIGHT, 1.1))
+    X.paint(c, dots, X.shade(CARPET_LIGHT, 1.1))
     X.texture(c, X.quantize(X.periodic_noise(S, S, 31, blur=2), 2), 0.05)
     return c
 
@@ -84,8 +91,8 @@ def carpet():
 def carpet_b():
     c = carpet()
     for x, y in ((6, 5), (22, 9), (13, 20), (27, 26), (3, 28)):
-        X.put(c, x, y, X.shade(P.CARPET_LIGHT, 1.25))
-        X.put(c, x + 1, y, X.shade(P.CARPET, 0.9))
+        X.put(c, x, y, X.shade(CARPET_LIGHT, 1.25))
+        X.put(c, x + 1, y, X.shade(CARPET, 0.9))
     return c
 
 

@@ -4,6 +4,7 @@ import numpy as np
 
 import floors
 import pixel as X
+import walls
 from pixel import P
 from furniture import cut
 
@@ -270,6 +271,17 @@ def cannon():
     X.paint(c, (r <= 17) & (r > 16) & (ang < -0.8) & (ang > -2.6), P.STEEL_LIGHT)
     X.paint(c, r <= 5, P.BRASS)
     X.paint(c, r <= 2.5, P.BRASS_LIGHT)
+    # A pennant on a pole lashed to the trail, so the cannon's top-left
+    # cell shows something and the cannon reads from afar.
+    X.rect(c, 11, 8, 12, 84, P.WOOD_DARK)
+    X.vline(c, 11, 8, 84, P.WOOD_MID)
+    X.rect(c, 10, 6, 13, 7, P.BRASS_LIGHT)
+    for y in range(9, 24):
+        reach = int(round(16 * (1 - abs(y - 16) / 7.5)))
+        if reach > 0:
+            X.hline(c, 13, 12 + reach, y, P.RIBBON if y < 16 else P.RIBBON_DARK)
+    X.hline(c, 13, 21, 15, P.WHITE)
+    X.hline(c, 13, 21, 16, P.WHITE)
     # A neat stack of cannonballs beside it.
     for cx, cy in ((74, 86), (84, 86), (79, 79)):
         X.disc(c, cx, cy, 4.6, P.SHADOW)
@@ -308,7 +320,9 @@ def void():
 
 
 def barrier():
-    return X.canvas(S, S)
+    # It sits under wall tops that must block, so it looks like the inside
+    # of a wall slab: anything left uncovered still reads as wall.
+    return walls.wall_top(walls.N | walls.E | walls.SOUTH | walls.W)
 
 
 def crate():
