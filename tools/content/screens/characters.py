@@ -18,17 +18,24 @@ import palette as P
 from pixelart import from_template, mirror, outline, shade, upscale
 
 # ---------------------------------------------------------------- Tsumugi
-HAIR_SHEEN = (98, 100, 150)
-SKIRT = shade(P.NAVY, 0.8)
-SKIRT_LIGHT = P.NAVY_LIGHT
+# The play scene draws her at about half brightness, where the shared navy
+# and hair colours fall to the ink of her outline: her sprite uses lifted
+# shades of them so the uniform and the hair keep their shapes at night.
+HAIR_DARK = (40, 34, 56)
+HAIR = (70, 60, 92)
+HAIR_SHEEN = (126, 128, 186)
+NAVY = (50, 62, 122)
+NAVY_LIGHT = (84, 100, 168)
+SKIRT = shade(NAVY, 0.8)
+SKIRT_LIGHT = NAVY_LIGHT
 SOCK = (226, 228, 238)
 EYE = (44, 36, 70)
 BLUSH = (240, 160, 164)
 
 TSUMUGI_KEY = {
     "k": P.INK,
-    "H": P.HAIR_DARK,
-    "h": P.HAIR,
+    "H": HAIR_DARK,
+    "h": HAIR,
     "l": HAIR_SHEEN,
     "s": P.SKIN,
     "S": P.SKIN_SHADE,
@@ -37,8 +44,8 @@ TSUMUGI_KEY = {
     "w": P.WHITE,
     "p": BLUSH,
     "m": (196, 118, 112),
-    "N": P.NAVY,
-    "n": P.NAVY_LIGHT,
+    "N": NAVY,
+    "n": NAVY_LIGHT,
     "W": P.WHITE,
     "R": P.RIBBON,
     "r": P.RIBBON_DARK,
