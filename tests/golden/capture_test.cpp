@@ -72,10 +72,10 @@ TEST(GoldenCapture, MatchesItsTraceAndTheRules) {
   EXPECT_EQ(t.footY(), 1152);
   EXPECT_EQ(t.integer("player.fatigue"), 0);
   EXPECT_EQ(t.count("flags"), 0);
-  // X gave up without continuing: no `ok`, no fade after it.
-  for (int n = again; n < title; ++n) {
-    EXPECT_FALSE(run.at(n).contains("sounds", "ok")) << "frame " << n;
-  }
+  // X went down during the fade-in, when keys are not read, and was held:
+  // the first frame after the fades sees it pressed and she gives up.
+  EXPECT_EQ(title, again);
+  EXPECT_TRUE(run.input.frames[again - 2].keys[static_cast<int>(Key::X)]);
   EXPECT_EQ(run.at(title).pass(), run.at(title - 1).pass() + 1);
 }
 

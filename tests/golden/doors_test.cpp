@@ -102,6 +102,11 @@ TEST(GoldenDoors, MatchesItsTraceAndTheRules) {
     EXPECT_TRUE(run.at(n).flag("eventHold")) << "frame " << n;
   }
   EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  for (int n = text; n <= closed; ++n) {
+    EXPECT_EQ(run.pressed(n, Key::Z), run.at(n).contains("sounds", "select") ||
+                                          run.at(n).contains("sounds", "ok"))
+        << "frame " << n;
+  }
   int reached4 = run.find(
       [](const TraceFrame& f) {
         return !f.isNull("message") && f.integer("message[1]") == 4;

@@ -423,6 +423,14 @@ int expectStartAndOpening(const GoldenRun& run, int from) {
     }
   }
   EXPECT_NE(play, 0) << "the opening never ended";
+  // Each press of Z moves the window on once (`select` or `ok`); Z held
+  // from the Start into the opening, or held on, does nothing.
+  for (int n = start + 1; n <= play; ++n) {
+    const TraceFrame& f = run.at(n);
+    EXPECT_EQ(run.pressed(n, Key::Z),
+              f.contains("sounds", "select") || f.contains("sounds", "ok"))
+        << "frame " << n;
+  }
   return play;
 }
 
