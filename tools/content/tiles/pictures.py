@@ -33,9 +33,13 @@ def cone_left():
     dy = (ys + 0.5) - h / 2
     r = np.hypot(dx, dy)
     ang = np.arctan2(np.abs(dy), dx)
-    angular = smoothstep(CONE_HALF_ANGLE, CONE_HALF_ANGLE * 0.6, ang)
+    # The light has to cover what the guard sees: a corner of the heroine's
+    # foot box within 90 px of the eye (the cone is drawn 108.5 px long from
+    # there) and within the half angle. So it stays bright out to that
+    # distance and angle and fades only beyond them.
+    angular = smoothstep(CONE_HALF_ANGLE * 1.12, CONE_HALF_ANGLE * 0.86, ang)
     d = r / w
-    radial = np.clip(1 - d, 0, 1) ** 1.35
+    radial = (1 - 0.45 * d) * smoothstep(1.0, 0.84, d)
     core = np.exp(-(ang / (CONE_HALF_ANGLE * 0.42)) ** 2) * 0.3
     near = smoothstep(0, 5, r)  # no single hot pixel at the tip itself
     edges = (smoothstep(0, 10, np.minimum(ys, h - 1 - ys)) * smoothstep(0, 12, xs))
