@@ -21,10 +21,10 @@ TEST(GoldenCapture, MatchesItsTraceAndTheRules) {
   // The patrol walks 16 frames per tile (2 pixels a frame) and sees 90
   // pixels far; the floor between them is open.
   expectGuardSteps(run, 16);
-  expectUnblockedPatrol(run, 0, 480, 896, "rrrddllluu", 16);
+  expectPatrol(run, 0, 480, 896, "rrrddllluu", 16);
   // Slot 1's route is the single code "face left": he turns in the first
   // frame the world moves and never walks.
-  expectUnblockedPatrol(run, 1, 96, 96, "L", 1);
+  expectPatrol(run, 1, 96, 96, "L", 1);
   EXPECT_EQ(run.at(play).text("guards[1].facing"), "Up");
   expectOpenFloorSight(run);
 

@@ -99,7 +99,7 @@ TEST(GoldenClear, MatchesItsTraceAndTheRules) {
   expectTimerRule(run);
   expectStaminaRule(run);
   expectGuardSteps(run, 16);
-  expectUnblockedPatrol(run, 0, 480, 896, "rrrddllluu", 16);
+  expectPatrol(run, 0, 480, 896, "rrrddllluu", 16);
   expectOpenFloorSight(run);
 
   // The note: its message, the item sound, then the flag, which moves the

@@ -241,9 +241,8 @@ void expectGuardSteps(const GoldenRun& run, int normalFramesPerTile) {
   }
 }
 
-void expectUnblockedPatrol(const GoldenRun& run, int guard, int startX,
-                           int startY, const std::string& route,
-                           int normalFramesPerTile) {
+void expectPatrol(const GoldenRun& run, int guard, int startX, int startY,
+                  const std::string& route, int normalFramesPerTile) {
   const std::string g = "guards[" + std::to_string(guard) + "]";
   int k = 0;  // world frames since the guard was placed
   int x = startX, y = startY;
@@ -268,10 +267,18 @@ void expectUnblockedPatrol(const GoldenRun& run, int guard, int startX,
     static const char* const facings[] = {"Left", "Right", "Up", "Down"};
     size_t walk = letters.find(code);
     size_t turn = letters.find(static_cast<char>(std::tolower(code)));
+    bool walking = false;
     if (walk != std::string::npos) {
       Step step = facingStep(facings[walk], 32 / framesPerTile);
-      x += step.dx;
-      y += step.dy;
+      int nx = x + step.dx, ny = y + step.dy;
+      int px = now.integer("player.x"), py = now.integer("player.y");
+      bool touches = nx + 1 <= px + 31 && px <= nx + 31 && ny + 1 <= py + 31 &&
+                     py <= ny + 31;
+      if (!touches) {
+        x = nx;
+        y = ny;
+        walking = true;
+      }
     }
     EXPECT_EQ(now.integer(g + ".x"), x) << "frame " << n << ", " << g;
     EXPECT_EQ(now.integer(g + ".y"), y) << "frame " << n << ", " << g;
@@ -279,8 +286,7 @@ void expectUnblockedPatrol(const GoldenRun& run, int guard, int startX,
       EXPECT_EQ(now.text(g + ".facing"), facings[turn])
           << "frame " << n << ", " << g;
     }
-    EXPECT_EQ(now.flag(g + ".walking"), walk != std::string::npos)
-        << "frame " << n << ", " << g;
+    EXPECT_EQ(now.flag(g + ".walking"), walking) << "frame " << n << ", " << g;
     ++checked;
   }
   EXPECT_GT(checked, 0) << g;

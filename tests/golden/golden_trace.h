@@ -48,13 +48,14 @@ void expectTimerRule(const GoldenRun& run);
 // Death and 4 in Extra.
 void expectGuardSteps(const GoldenRun& run, int normalFramesPerTile);
 
-// A guard whose walk is never blocked plays its route from its start tile
-// code by code, each for framesPerTile world frames, starting again from
-// the start at every stage load (a new run, a continue). `route` holds one
-// letter per code: l r u d walk, L R U D turn, . stand.
-void expectUnblockedPatrol(const GoldenRun& run, int guard, int startX,
-                           int startY, const std::string& route,
-                           int normalFramesPerTile);
+// A guard on open floor plays its route from its start tile code by code,
+// each for framesPerTile world frames, starting again from the start at
+// every stage load (a new run, a continue). A step whose box would touch
+// the heroine's is not made, and not made up later: the route's time runs
+// on. `route` holds one letter per code: l r u d walk, L R U D turn,
+// . stand.
+void expectPatrol(const GoldenRun& run, int guard, int startX, int startY,
+                  const std::string& route, int normalFramesPerTile);
 
 // On open floor (no wall between a guard and the heroine) the heroine is
 // spotted in exactly the frames in which a corner of her foot box lies

@@ -22,7 +22,7 @@ TEST(GoldenModes, MatchesItsTraceAndTheRules) {
   expectTimerRule(run);
   expectStaminaRule(run);
   expectGuardSteps(run, 16);
-  expectUnblockedPatrol(run, 0, 480, 896, "rrrddllluu", 16);
+  expectPatrol(run, 0, 480, 896, "rrrddllluu", 16);
   expectOpenFloorSight(run);
 
   // The title: every press of D or E, in order.

@@ -1,6 +1,7 @@
 // Debug mode switched on at the title (Left Shift held, F12 pressed) makes
 // the heroine uncatchable; F1 pauses and resumes the music; Right Shift
-// opens the school map, which stops the timer.
+// opens the school map, which stops the timer; standing in a guard's way
+// stops his steps.
 #include <gtest/gtest.h>
 
 #include "golden_trace.h"
@@ -21,7 +22,7 @@ TEST(GoldenPauseDebug, MatchesItsTraceAndTheRules) {
   ASSERT_NE(play, 0);
   expectTimerRule(run);
   expectGuardSteps(run, 16);
-  expectUnblockedPatrol(run, 0, 480, 896, "rrrddllluu", 16);
+  expectPatrol(run, 0, 480, 896, "rrrddllluu", 16);
   expectOpenFloorSight(run);
 
   // Seen, and nothing comes of it: no game over in debug mode.
