@@ -1,6 +1,8 @@
 // A guard on a square patrol sees the heroine: the game over with its
 // fades and music, a continue at the checkpoint with half stamina, a
 // second capture and giving up with X.
+// Expected trace: expected/capture.jsonl; NIGHTESCAPE_UPDATE_GOLDEN=1
+// rewrites it (see golden_trace.h).
 #include <gtest/gtest.h>
 
 #include "golden_trace.h"

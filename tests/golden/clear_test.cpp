@@ -3,6 +3,8 @@
 // steps, the rank-in, the name entry (a comma and a Backspace typed), the
 // ranking and the title. The second run has no game over: its bonus takes
 // the clear time down to 0:00:00. Both times land in Data/rank.dat.
+// Expected trace: expected/clear.jsonl; NIGHTESCAPE_UPDATE_GOLDEN=1
+// rewrites it (see golden_trace.h).
 #include <gtest/gtest.h>
 
 #include <fstream>

@@ -1,6 +1,8 @@
 // A door on 1F opened with Z while facing it, a classroom message of
 // three-line pages whose script also sets a flag (moving the checkpoint),
 // and stairs up to 2F stepped on.
+// Expected trace: expected/doors.jsonl; NIGHTESCAPE_UPDATE_GOLDEN=1
+// rewrites it (see golden_trace.h).
 #include <gtest/gtest.h>
 
 #include "golden_trace.h"

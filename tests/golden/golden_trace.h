@@ -1,8 +1,19 @@
 // Golden traces: a fixture game folder, a script of keys and the trace the
-// replay tool wrote for them, frame by frame, compared with a committed
-// expected file. Set NIGHTESCAPE_UPDATE_GOLDEN=1 to rewrite the expected
-// files on purpose; the rule checks of each scenario still run on the new
-// trace.
+// replay tool writes for them, one JSON line per presented frame, compared
+// line by line with a committed expected file; a mismatch names the frame
+// and its first differing field. Every scenario also checks the rules it
+// shows on the trace itself, so a rewritten expected file is still checked.
+//
+//   fixtures/common/      the sounds (a tenth of a second of silence each),
+//                         the collision table, the flags, the opening texts
+//   fixtures/<name>/      a game folder of its own, copied over common/
+//   scripts/<scenario>.txt, expected/<scenario>.jsonl
+//
+// To rewrite the expected files on purpose, after a deliberate change of
+// behaviour, run the tests with NIGHTESCAPE_UPDATE_GOLDEN=1, then read the
+// diff of expected/ before committing it:
+//
+//   NIGHTESCAPE_UPDATE_GOLDEN=1 build/tests/golden/golden_tests
 #pragma once
 
 #include <functional>

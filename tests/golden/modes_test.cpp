@@ -3,6 +3,8 @@
 // 120 pixels of sight, Dflg set) given up after a capture; an Extra run
 // (running at 9, a stamina point back every still frame, a full bar after
 // a continue).
+// Expected trace: expected/modes.jsonl; NIGHTESCAPE_UPDATE_GOLDEN=1
+// rewrites it (see golden_trace.h).
 #include <gtest/gtest.h>
 
 #include "golden_trace.h"

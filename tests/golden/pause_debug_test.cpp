@@ -2,6 +2,8 @@
 // the heroine uncatchable; F1 pauses and resumes the music; Right Shift
 // opens the school map, which stops the timer; standing in a guard's way
 // stops his steps.
+// Expected trace: expected/pause_debug.jsonl; NIGHTESCAPE_UPDATE_GOLDEN=1
+// rewrites it (see golden_trace.h).
 #include <gtest/gtest.h>
 
 #include "golden_trace.h"

@@ -2,6 +2,8 @@
 // in one frame, the ranking opens with the result music and returns to a
 // title whose music starts again with the cursor where it was, and Exit
 // ends the game without another frame.
+// Expected trace: expected/title_menu.jsonl; NIGHTESCAPE_UPDATE_GOLDEN=1
+// rewrites it (see golden_trace.h).
 #include <gtest/gtest.h>
 
 #include "golden_trace.h"
