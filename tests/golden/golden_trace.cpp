@@ -479,23 +479,46 @@ void expectStaminaRule(const GoldenRun& run) {
 
 void expectOpenFloorSteps(const GoldenRun& run, int minX, int minY, int maxX,
                           int maxY) {
+  // The order in which the arrow keys are handled: the last one held sets
+  // the facing.
+  static const Key arrows[] = {Key::Left, Key::Right, Key::Down, Key::Up};
+  static const char* const names[] = {"Left", "Right", "Down", "Up"};
+  auto inside = [&](int x, int y) {
+    return x >= minX && x <= maxX && y >= minY && y <= maxY;
+  };
   for (int n = 2; n <= run.last(); ++n) {
     const TraceFrame& before = run.at(n - 1);
     const TraceFrame& now = run.at(n);
-    if (!worldMoved(before, now)) {
+    if (!worldMoved(before, now) ||
+        n > static_cast<int>(run.input.frames.size())) {
       continue;
     }
-    Step dir = facingStep(now.text("player.facing"), 1);
-    int x = before.footX(), y = before.footY();
+    const ReplayFrame& keys = run.input.frames[n - 1];
+    const int x = before.footX(), y = before.footY();
+    const int speed = before.integer("player.speed");
     int dx = 0, dy = 0;
-    if (now.flag("player.moving")) {
-      int speed = before.integer("player.speed");
-      int tx = x + dir.dx * speed, ty = y + dir.dy * speed;
-      bool inside = tx >= minX && tx <= maxX && ty >= minY && ty <= maxY;
-      bool aligned = dir.dx != 0 ? x % 32 == 0 : y % 32 == 0;
-      int step = inside ? speed : aligned ? 0 : 1;
-      dx = dir.dx * step;
-      dy = dir.dy * step;
+    const char* facing = nullptr;
+    for (int i = 0; i < 4; ++i) {
+      if (!keys.keys[static_cast<int>(arrows[i])]) {
+        continue;
+      }
+      facing = names[i];
+      Step d = facingStep(names[i], 1);
+      if (inside(x + d.dx * speed, y + d.dy * speed)) {
+        dx += d.dx * speed;
+        dy += d.dy * speed;
+      } else if ((d.dx != 0 ? x : y) % 32 != 0) {
+        dx += d.dx;  // creeping up flush to the wall
+        dy += d.dy;
+      }
+    }
+    // The combined step is dropped whole when its box would reach a wall.
+    if (!inside(x + dx, y + dy)) {
+      dx = dy = 0;
+    }
+    EXPECT_EQ(now.flag("player.moving"), facing != nullptr) << "frame " << n;
+    if (facing != nullptr) {
+      EXPECT_EQ(now.text("player.facing"), facing) << "frame " << n;
     }
     EXPECT_EQ(now.footX() - x, dx) << "frame " << n;
     EXPECT_EQ(now.footY() - y, dy) << "frame " << n;

@@ -104,8 +104,10 @@ int expectStartAndOpening(const GoldenRun& run, int from = 1);
 void expectStaminaRule(const GoldenRun& run);
 
 // Inside a walled rectangle of open floor (foot box corners from
-// (minX, minY) to (maxX, maxY)), every move with one arrow key is a step
-// of the speed decided in the frame before, or a one-pixel creep when a
-// full step would reach the wall, or nothing when she stands flush.
+// (minX, minY) to (maxX, maxY)), every arrow key the script holds adds a
+// step of the speed decided in the frame before, or a one-pixel creep when
+// a full step would reach the wall, or nothing when she stands flush;
+// opposite keys cancel, the last key handled (Left, Right, Down, Up) sets
+// the facing, and a combined step that would reach a wall is dropped.
 void expectOpenFloorSteps(const GoldenRun& run, int minX, int minY, int maxX,
                           int maxY);

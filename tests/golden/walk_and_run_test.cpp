@@ -53,10 +53,32 @@ TEST(GoldenWalkAndRun, MatchesItsTraceAndTheRules) {
               0)
         << facing;
   }
-  // The first frame with Left Control held still moves at walking speed;
-  // the speed it decides is the running one.
-  int firstRun = run.find(
-      [](const TraceFrame& f) { return f.integer("player.speed") == 5; }, play);
+  // Left and Right together: no step sideways, facing Right, and Left
+  // Control still spends stamina, since she counts as moving.
+  int both = 0;
+  for (int n = play; n <= run.last(); ++n) {
+    const bool* keys = run.input.frames[n - 1].keys;
+    if (keys[static_cast<int>(Key::Left)] &&
+        keys[static_cast<int>(Key::Right)] &&
+        keys[static_cast<int>(Key::LCtrl)]) {
+      both = both == 0 ? n : both;
+      EXPECT_EQ(run.at(n).text("player.facing"), "Right") << "frame " << n;
+      EXPECT_EQ(run.at(n).footX(), run.at(n - 1).footX()) << "frame " << n;
+      EXPECT_EQ(run.at(n).integer("player.fatigue"),
+                run.at(n - 1).integer("player.fatigue") + 1)
+          << "frame " << n;
+    }
+  }
+  EXPECT_NE(both, 0);
+  // The first frame of a run with Left Control still moves at walking
+  // speed; the speed it decides is the running one.
+  int firstRun = 0;
+  for (int n = both + 1; n <= run.last() && firstRun == 0; ++n) {
+    if (run.at(n).integer("player.speed") == 5 &&
+        run.at(n - 1).integer("player.speed") == 3) {
+      firstRun = n;
+    }
+  }
   ASSERT_NE(firstRun, 0);
   EXPECT_EQ(run.at(firstRun - 1).footX() - run.at(firstRun).footX(), 3);
   EXPECT_EQ(run.at(firstRun + 1).footX() - run.at(firstRun + 2).footX(), 5);
