@@ -60,6 +60,20 @@ TEST(GoldenPauseDebug, MatchesItsTraceAndTheRules) {
   }
   EXPECT_EQ(run.at(resumed - 1).timerFrames() - run.at(paused).timerFrames(),
             resumed - 1 - paused);
+  // The trigger scan runs while paused: Z on the event's tile (15, 28)
+  // plays its sound(2) in the frame of the press.
+  int zonst = 0;
+  for (int n = paused; n < resumed; ++n) {
+    if (run.pressed(n, Key::Z)) {
+      zonst = n;
+      EXPECT_EQ(run.at(n).list("sounds"), std::vector<std::string>{"select"});
+      EXPECT_EQ((run.at(n).integer("player.x") + 15) / 32, 15);
+      EXPECT_EQ((run.at(n).integer("player.y") + 15) / 32, 28);
+    } else if (n > paused) {
+      EXPECT_TRUE(run.at(n).list("sounds").empty()) << "frame " << n;
+    }
+  }
+  EXPECT_NE(zonst, 0);
   // Resuming plays the remembered music again and the world moves at once.
   const TraceFrame& back = run.at(resumed);
   EXPECT_EQ(back.list("sounds"),
