@@ -2,10 +2,10 @@
 // fades and music, a continue at the checkpoint with half stamina, a
 // second capture and giving up with X.
 // Expected trace: expected/capture.jsonl; NIGHTESCAPE_UPDATE_GOLDEN=1
-// rewrites it (see golden_trace.h).
+// rewrites it (see golden_run.h).
 #include <gtest/gtest.h>
 
-#include "golden_trace.h"
+#include "trace_rules.h"
 
 namespace {
 

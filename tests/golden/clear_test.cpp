@@ -4,13 +4,13 @@
 // ranking and the title. The second run has no game over: its bonus takes
 // the clear time down to 0:00:00. Both times land in Data/rank.dat.
 // Expected trace: expected/clear.jsonl; NIGHTESCAPE_UPDATE_GOLDEN=1
-// rewrites it (see golden_trace.h).
+// rewrites it (see golden_run.h).
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-#include "golden_trace.h"
+#include "trace_rules.h"
 
 namespace {
 

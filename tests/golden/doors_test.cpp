@@ -2,10 +2,10 @@
 // three-line pages whose script also sets a flag (moving the checkpoint),
 // and stairs up to 2F stepped on.
 // Expected trace: expected/doors.jsonl; NIGHTESCAPE_UPDATE_GOLDEN=1
-// rewrites it (see golden_trace.h).
+// rewrites it (see golden_run.h).
 #include <gtest/gtest.h>
 
-#include "golden_trace.h"
+#include "trace_rules.h"
 
 namespace {
 

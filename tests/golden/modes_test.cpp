@@ -4,10 +4,10 @@
 // (running at 9, a stamina point back every still frame, a full bar after
 // a continue).
 // Expected trace: expected/modes.jsonl; NIGHTESCAPE_UPDATE_GOLDEN=1
-// rewrites it (see golden_trace.h).
+// rewrites it (see golden_run.h).
 #include <gtest/gtest.h>
 
-#include "golden_trace.h"
+#include "trace_rules.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // opens the school map, which stops the timer; standing in a guard's way
 // stops his steps.
 // Expected trace: expected/pause_debug.jsonl; NIGHTESCAPE_UPDATE_GOLDEN=1
-// rewrites it (see golden_trace.h).
+// rewrites it (see golden_run.h).
 #include <gtest/gtest.h>
 
-#include "golden_trace.h"
+#include "trace_rules.h"
 
 namespace {
 

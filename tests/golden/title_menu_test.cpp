@@ -3,10 +3,10 @@
 // title whose music starts again with the cursor where it was, and Exit
 // ends the game without another frame.
 // Expected trace: expected/title_menu.jsonl; NIGHTESCAPE_UPDATE_GOLDEN=1
-// rewrites it (see golden_trace.h).
+// rewrites it (see golden_run.h).
 #include <gtest/gtest.h>
 
-#include "golden_trace.h"
+#include "trace_rules.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Title, Start, the opening, then walking in four directions and running
 // with Left Control until the stamina is spent, on an open walled floor.
 // Expected trace: expected/walk_and_run.jsonl; NIGHTESCAPE_UPDATE_GOLDEN=1
-// rewrites it (see golden_trace.h).
+// rewrites it (see golden_run.h).
 #include <gtest/gtest.h>
 
-#include "golden_trace.h"
+#include "trace_rules.h"
 
 namespace {
 
