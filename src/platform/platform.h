@@ -56,6 +56,10 @@ void SysSetTitle(const std::string& utf8Title);
 // lost focus it waits here until it comes back.
 int SysPump();
 int SysMillis();
+// Waits inside a frame without presenting (the name entry's wait for
+// Backspace to be let go). Headless, it waits for nothing and tells the wait
+// hook instead, so a scripted run can let time pass.
+void SysWait(int milliseconds);
 void SysEnd();
 
 // Shift-JIS (code page 932) bytes of the game's data texts to UTF-8.
@@ -176,6 +180,8 @@ void SysRequestClose();               // SysPump then reports closed
 // replay tool feeds its keys and writes its trace from here.
 void SysSetPresentHook(std::function<void()> hook);
 long long SysPresentedFrames();  // presents since SysInit
+// Called by every SysWait in headless mode.
+void SysSetWaitHook(std::function<void()> hook);
 
 // The back buffer as it was last presented (or as drawn so far).
 std::uint32_t GfxReadPixel(int x, int y);  // 0xRRGGBB of the back buffer

@@ -19,6 +19,7 @@ struct PlatformState {
   long long presentedFrames = 0;
   bool closeRequested = false;
   std::function<void()> presentHook;
+  std::function<void()> waitHook;
   FatalHandler fatalHandler;
 };
 

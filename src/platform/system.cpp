@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -185,6 +186,21 @@ int SysPump() {
     waitWhileSuspended();
   }
   return p.closeRequested ? 1 : 0;
+}
+
+void SysWait(int milliseconds) {
+  PlatformState& p = platformState();
+  if (p.headless) {
+    if (p.waitHook) {
+      p.waitHook();
+    }
+    return;
+  }
+  SDL_Delay(static_cast<Uint32>(std::max(0, milliseconds)));
+}
+
+void SysSetWaitHook(std::function<void()> hook) {
+  platformState().waitHook = std::move(hook);
 }
 
 int SysMillis() {

@@ -16,6 +16,7 @@ bool typable(int c) { return c >= 0x20 && c <= 0x7f && c != ','; }
 // not eat the whole name.
 void waitForBackspaceUp() {
   while (KeyIsDown(Key::Backspace) != 0 && SysPump() == 0) {
+    SysWait(1000 / 60);
   }
 }
 

@@ -76,7 +76,12 @@ class Flattener {
         return false;
       }
     }
-    out_[self].value = "[" + std::to_string(count) + "]";
+    // Appended piece by piece: "[" + std::to_string(...) trips a false
+    // -Wrestrict warning of GCC 12.
+    std::string size = "[";
+    size += std::to_string(count);
+    size += "]";
+    out_[self].value = size;
     return true;
   }
 

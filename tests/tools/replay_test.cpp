@@ -92,4 +92,31 @@ TEST(Replay, ABadScriptLineIsRejectedWithItsNumber) {
   EXPECT_NE(result.err.find("line 3"), std::string::npos) << result.err;
 }
 
+TEST(Replay, AHeldBackspaceTakesFramesOfTheScriptWhileTheGameWaits) {
+  ScratchDir dir;
+  writeSmallSchool(dir);
+  // The first play frame clears the run, so the name entry comes quickly.
+  dir.write(
+      "GameData\\EventData\\stagef1p_event.csv",
+      "column,row,mode,conditions,commands\r\n15,36,0,onst,gameclear(1)\r\n");
+  const char* const script =
+      "4\n2 Z\n2\n2 Z\n2\n2 Z\n3\n"  // title, opening, the clear
+      "210\n2 Z\n80\n"               // result steps and the rank-in
+      "type ab\n3\n"
+      "type \\b\n10 Backspace\n5\n"  // one press removes one letter
+      "type \\r\n5\n";
+  RunResult result;
+  std::vector<std::string> trace =
+      lines(replay(dir, script, "trace.jsonl", &result));
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(readFile(dir.path() + "/Data/rank.dat").substr(0, 5), "a,0\r\n");
+  // The frames that went by while the game waited (nine more with the key
+  // held, one in which it is seen up) were not presented.
+  const size_t scripted =
+      4 + 2 + 2 + 2 + 2 + 2 + 3 + 210 + 2 + 80 + 3 + 10 + 5 + 5;
+  EXPECT_EQ(trace.size(), scripted - 10);
+  EXPECT_NE(trace.back().find("\"scene\":\"Ranking\""), std::string::npos)
+      << trace.back();
+}
+
 }  // namespace

@@ -84,18 +84,29 @@ struct Replay {
   std::FILE* trace = nullptr;
   TraceFrame current;
   long long pass = 0;
+  size_t cursor = 0;  // the input frame whose keys are held now, from 1
 };
 
 Replay* replay = nullptr;
 
-// Holds exactly the keys of frame n (from 1) and types its characters.
-void applyFrame(Replay& r, long long n) {
+// Holds exactly the keys of input frame n (from 1) and types its characters.
+void applyFrame(Replay& r, size_t n) {
+  r.cursor = n;
   const ReplayFrame& frame = r.input.frames[n - 1];
   for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
     KeySetDown(static_cast<Key>(k), frame.keys[k]);
   }
   for (int c : frame.typed) {
     KeyPushChar(c);
+  }
+}
+
+// The next input frame, or the end of the run when the script is over.
+void advanceInput(Replay& r) {
+  if (r.cursor < r.input.frames.size()) {
+    applyFrame(r, r.cursor + 1);
+  } else {
+    SysRequestClose();
   }
 }
 
@@ -113,11 +124,7 @@ void afterPresent() {
     std::fprintf(stderr, "nightescape-replay: cannot write %s\n",
                  shot->second.c_str());
   }
-  if (n < static_cast<long long>(r.input.frames.size())) {
-    applyFrame(r, n + 1);
-  } else {
-    SysRequestClose();  // the script has ended: so does the run
-  }
+  advanceInput(r);
 }
 
 }  // namespace
@@ -159,6 +166,10 @@ int main(int argc, char** argv) {
   });
   SysSetHeadless(true);
   SysSetPresentHook(afterPresent);
+  // A wait inside a frame (the name entry waiting for Backspace to be let
+  // go) presents nothing, yet the player's hands move on: each wait takes
+  // one frame of the script.
+  SysSetWaitHook([] { advanceInput(*replay); });
   SndSetPlayListener(
       [](int sound, int) { replay->current.soundsStarted.push_back(sound); });
   if (r.input.frames.empty()) {
