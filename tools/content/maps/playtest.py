@@ -29,6 +29,8 @@ ROOT = check_data.ROOT
 KEYS = {"L": "Left", "R": "Right", "U": "Up", "D": "Down"}
 LEG_TILES = 4
 WAITS = [0, 15, 30, 45, 60, 90, 120, 150, 180, 240, 300, 360, 420, 480]
+LOOKAHEAD = 30  # frames she must stay unseen where a leg ends
+MODEL_FRAMES = 40000
 CHOICES = [(wait, run) for wait in WAITS for run in (False, True)]
 
 # The story as a list of steps. ("go", stage, c, r) walks to a tile;
@@ -37,7 +39,8 @@ CHOICES = [(wait, run) for wait in WAITS for run in (False, True)]
 STORY = [
     ("go", 8, 16, 41), ("read",),
     ("go", 8, 1, 30), ("face", "L"), ("z",), ("expect", 9),
-    ("go", 9, 2, 16), ("go", 9, 38, 14), ("face", "U"), ("z",),
+    ("go", 9, 2, 14), ("go", 9, 24, 14, "direct"), ("go", 9, 38, 14, "direct"), ("face", "U"),
+    ("z",),
     ("expect", 6),
     ("go", 6, 5, 10), ("face", "L"), ("z",), ("expect", 7),
     ("go", 7, 12, 13), ("face", "D"), ("z",), ("expect", 14),
@@ -46,15 +49,38 @@ STORY = [
     ("go", 14, 13, 14), ("face", "U"), ("z",), ("expect", 2),
     ("go", 2, 2, 14), ("face", "D"), ("z",), ("expect", 14),
     ("go", 14, 1, 15), ("face", "L"), ("z",), ("expect", 15),
-    ("go", 15, 46, 4), ("face", "U"), ("z",), ("expect", 11),
+    ("go", 15, 24, 15), ("go", 15, 24, 18, "direct"), ("go", 15, 44, 14),
+    ("go", 15, 44, 5, "direct"), ("go", 15, 46, 4), ("face", "U"), ("z",), ("expect", 11),
     ("go", 11, 28, 11), ("face", "U"), ("z",), ("expect_flag", "gameclear"),
 ]
+
+
+class GuardModel:
+    """The guards of a stage as their routes move them, nothing in their way."""
+
+    def __init__(self, stage, mode):
+        guard_stem = STAGES[stage][3]
+        self.guards = check_data.read_guards(
+            os.path.join(check_data.DATA, "EnemyData", guard_stem + ".txt")) if guard_stem else []
+        self.fpt = {"Death": 8, "Extra": 4}.get(mode)
+        self.sight = {"Death": 120.0, "Extra": 96.0}.get(mode, 90.0)
+        self.paths = [check_data.guard_path(g, MODEL_FRAMES, self.fpt or g["speed"])
+                      for g in self.guards]
+
+    def at(self, k):
+        """Where every guard stands after k frames of the stage."""
+        if k == 0:
+            return [(g["c"] * 32, g["r"] * 32, g["facing"]) for g in self.guards]
+        return [path[min(k, MODEL_FRAMES) - 1] for path in self.paths]
 
 
 class Session:
     def __init__(self, replay, out, mode, debug):
         self.replay = replay
         self.debug = debug
+        self.mode = mode
+        self.models = {}
+        self.k = None
         self.out = out
         self.lines = []
         self.state = None
@@ -98,6 +124,7 @@ class Session:
         with open(trace) as f:
             lines = f.read().splitlines()
         self.state = json.loads(lines[-1])
+        self.calibrate(lines)
         self.seen = None
         if not self.debug:
             first = self.state["frame"] - len(lines) + 1
@@ -108,11 +135,47 @@ class Session:
                     break
         return self.state
 
+    def calibrate(self, lines):
+        """Finds how many frames the guards of this stage have moved, so that
+        their routes can be played ahead here without the game."""
+        stage = self.state["stage"]
+        moved = 0
+        for line in reversed(lines):
+            st = json.loads(line)
+            if st["stage"] != stage or st["scene"] not in ("Play", "SchoolMap"):
+                break
+            if st["scene"] == "Play" and st["runningEvent"] == -1 and not st["paused"]:
+                moved += 1
+        self.k = None
+        model = self.guard_model(stage)
+        actual = [(g["x"], g["y"]) for g in self.state["guards"]]
+        for k in sorted(range(max(0, moved - 4), moved + 5), key=lambda k: abs(k - moved)):
+            if [(x, y) for x, y, _ in model.at(k)] == actual:
+                self.k = k
+                return
+
+    def guard_model(self, stage):
+        if stage not in self.models:
+            self.models[stage] = GuardModel(stage, self.mode)
+        return self.models[stage]
+
+    def safe(self, stage, k, boxes):
+        """True when no guard sees her at the given boxes, one per frame from k + 1."""
+        model = self.guard_model(stage)
+        m = self.stage_map(stage)
+        for i, (x, y) in enumerate(boxes, 1):
+            for gx, gy, facing in model.at(k + i):
+                if abs(gx - x) > 200 or abs(gy - y) > 200:
+                    continue
+                if check_data.can_see(m, gx, gy, facing, x, y, model.sight + 8):
+                    return False
+        return True
+
     def snapshot(self):
-        return (list(self.lines), self.frames, self.state)
+        return (list(self.lines), self.frames, self.state, self.k)
 
     def restore(self, snap):
-        self.lines, self.frames, self.state = list(snap[0]), snap[1], snap[2]
+        self.lines, self.frames, self.state, self.k = list(snap[0]), snap[1], snap[2], snap[3]
 
     def stage_map(self, number):
         if number not in self.maps:
@@ -170,10 +233,18 @@ class Session:
             tiles.append(came[tiles[-1]])
         return tiles[::-1]
 
-    def go(self, stage, c, r):
+    def go(self, stage, c, r, how="shortest"):
         if self.state["stage"] != stage:
             raise SystemExit("expected stage %d, on %d" % (stage, self.state["stage"]))
-        tiles = self.path(stage, (c, r))
+        if how == "direct":  # along the row, then the column
+            x, y = self.position()
+            c0, r0 = (x + 15) // 32, (y + 15) // 32
+            sx = 1 if c > c0 else -1
+            sy = 1 if r > r0 else -1
+            tiles = [(cc, r0) for cc in range(c0, c + sx, sx)]
+            tiles += [(c, rr) for rr in range(r0 + sy, r + sy, sy)] if r != r0 else []
+        else:
+            tiles = self.path(stage, (c, r))
         # straight runs of the path, cut into short legs so that waits fit between
         legs = []
         for a, b in zip(tiles, tiles[1:]):
@@ -193,6 +264,9 @@ class Session:
                 wait, run = CHOICES[tries[i]]
                 tries[i] += 1
                 self.restore(save)
+                if not self.debug and self.k is not None and not self.predicted_safe(
+                        stage, legs[i], wait, run):
+                    continue
                 self.hold(wait)
                 if self.leg(legs[i], save[1], run):
                     done = True
@@ -210,6 +284,28 @@ class Session:
             self.restore(saves.pop())
         self.hold(1)
         self.run()
+
+    def predicted_safe(self, stage, leg, wait, run):
+        """Plays the leg ahead against the guards' routes: her box frame by frame."""
+        (dc, dr), (tc, tr), _ = leg
+        x, y = self.position()
+        boxes = [(x, y)] * wait
+        speed = 3
+        target = tc * 32 if dc else tr * 32
+        for frame in range(400):
+            here = x if dc else y
+            if abs(target - here) <= 1:
+                break
+            step = min(speed, abs(target - here)) * (1 if target > here else -1)
+            if dc:
+                x += step
+            else:
+                y += step
+            boxes.append((x, y))
+            if run and self.state["player"]["fatigue"] < 200:
+                speed = 5
+        boxes += [(x, y)] * LOOKAHEAD
+        return self.safe(stage, self.k, boxes)
 
     def leg(self, leg, since, run):
         """Walks (or runs) one leg; false when she was seen on the way."""
@@ -289,9 +385,10 @@ def main(argv):
     for action in STORY:
         session.step(action)
         s = session.state
-        print("%-28s stage %2d at %4d,%4d  frame %5d  flags %s"
+        print("%-28s stage %2d at %4d,%4d  frame %5d  guards %s  flags %s"
               % (" ".join(str(a) for a in action), s["stage"], s["player"]["x"],
-                 s["player"]["y"], s["frame"], ",".join(s["flags"])), flush=True)
+                 s["player"]["y"], s["frame"], "?" if session.k is None else "ok",
+                 ",".join(s["flags"])), flush=True)
     print("cleared: scene %s after %d frames" % (session.state["scene"], session.frames))
 
 

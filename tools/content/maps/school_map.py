@@ -103,14 +103,18 @@ def render(sources, compiled, chips, path):
                 continue
             cx = ox + (c0 + c1 + 1) * scale / 2
             cy = oy + (r0 + r1 + 1) * scale / 2
+            start = src.anchors.get("start") if stage == "stagef1p" else None
+            if start and c0 <= start[0] <= c1 and r0 <= start[1] <= r1:
+                cy = oy + (r0 + 1.5) * scale  # keep the start mark clear
             w = draw.textlength(label, font=label_font)
             draw.text((cx - w / 2 + 1, cy - 5 + 1), label, font=label_font, fill=(0, 0, 0))
             draw.text((cx - w / 2, cy - 5), label, font=label_font, fill=(248, 248, 250))
         draw.text((px + 8, py + 3), title, font=title_font, fill=(255, 226, 150))
         if stage == "stagef1p" and "start" in src.anchors:
             c, r = src.anchors["start"]
-            draw.ellipse([ox + c * scale - 1, oy + r * scale - 1,
-                          ox + (c + 1) * scale, oy + (r + 1) * scale], fill=START)
+            draw.ellipse([ox + c * scale - 3, oy + r * scale - 3,
+                          ox + (c + 1) * scale + 2, oy + (r + 1) * scale + 2], fill=START,
+                         outline=(20, 18, 30))
     ly = SIZE[1] - LEGEND_HEIGHT + 8
     x = 10
     for name, colour in LEGEND:
