@@ -4,14 +4,16 @@ the doors, the note and the cannon, reads every message, and reports each
 stage reached, the flags and whether a guard saw her.
 
     /usr/bin/python3 tools/content/maps/playtest.py [--replay PATH] [--mode Normal|Death|Extra]
-        [--debug] [--out DIR]
+        [--debug] [--game DIR] [--out DIR]
 
 The replay tool runs the game headless on a key script; every step here
 replays the script so far and reads the last trace line, so the walk
 follows the real movement. --debug switches debug mode on at the title
 (guards cannot catch her): that checks the story flow alone. Without it,
 waits are added where the route says so, and a game over fails the run.
-The script is left in DIR/playtest_keys.txt (default /tmp/playtest).
+--game plays another copy of the game folder (one with its guard files
+emptied checks the story flow alone). The script is left in
+DIR/playtest_keys.txt (default /tmp/playtest).
 """
 
 import heapq
@@ -29,6 +31,7 @@ ROOT = check_data.ROOT
 KEYS = {"L": "Left", "R": "Right", "U": "Up", "D": "Down"}
 LEG_TILES = 4
 WAITS = [0, 15, 30, 45, 60, 90, 120, 150, 180, 240, 300, 360, 420, 480]
+GAME_DIR = [os.path.join(ROOT, "game")]
 LOOKAHEAD = 30  # frames she must stay unseen where a leg ends
 MODEL_FRAMES = 40000
 CHOICES = [(wait, run) for wait in WAITS for run in (False, True)]
@@ -119,7 +122,7 @@ class Session:
         trace = os.path.join(self.out, "playtest_trace.json")
         with open(script, "w") as f:
             f.write("\n".join(self.lines) + "\n")
-        subprocess.run([self.replay, "--dir", os.path.join(ROOT, "game"), "--trace", trace,
+        subprocess.run([self.replay, "--dir", GAME_DIR[0], "--trace", trace,
                         script], check=True, capture_output=True)
         with open(trace) as f:
             lines = f.read().splitlines()
@@ -377,6 +380,10 @@ def main(argv):
             i += 1
         elif argv[i] == "--mode":
             mode = argv[i + 1]
+            i += 1
+        elif argv[i] == "--game":
+            GAME_DIR[0] = argv[i + 1]
+            check_data.DATA = os.path.join(argv[i + 1], "GameData")
             i += 1
         elif argv[i] == "--debug":
             debug = True
