@@ -15,7 +15,7 @@ from PIL import Image, ImageDraw
 import palette as P
 import painting as G
 import school as S
-from pixelart import mix, shade
+from pixelart import mix, outline, shade
 
 MUZZLE = (87.5, 148.5)            # logical pixels, centre of the ball at the start
 AXIS = (0.806, -0.592)            # the flight direction
@@ -202,15 +202,7 @@ def cannonball():
     put(6, 10, P.RIBBON)
     put(5, 10, P.RIBBON)
     put(6, 11, P.RIBBON_DARK)
-    a = out[:, :, 3] > 0
-    ring = np.zeros_like(a)
-    ring[1:, :] |= a[:-1, :]
-    ring[:-1, :] |= a[1:, :]
-    ring[:, 1:] |= a[:, :-1]
-    ring[:, :-1] |= a[:, 1:]
-    ring &= ~a
-    out[ring, :3] = P.INK
-    out[ring, 3] = 255
+    out = outline(out)
     put(7, 3, P.WHITE)
     put(8, 3, P.STEEL_LIGHT)
     return np.repeat(np.repeat(out, 2, 0), 2, 1)

@@ -11,7 +11,7 @@ import numpy as np
 from PIL import Image, ImageDraw
 
 import palette as P
-from pixelart import from_template, mirror, shade
+from pixelart import from_template, mirror, outline, shade
 
 HAIR_SHEEN = (98, 100, 150)
 HAIR_MID = (66, 58, 86)
@@ -52,18 +52,6 @@ KOKO_EYE = [
     "....IIIIIII...",
 ]
 KOKO_EYE_KEY = {"k": P.INK, "I": (30, 96, 118), "j": (96, 196, 200), "w": P.WHITE, "P": (16, 40, 56)}
-
-
-def _outline(img, ink=P.INK):
-    a = img[:, :, 3] > 0
-    ring = np.zeros_like(a)
-    ring[1:, :] |= a[:-1, :]
-    ring[:-1, :] |= a[1:, :]
-    ring[:, 1:] |= a[:, :-1]
-    ring[:, :-1] |= a[:, 1:]
-    ring &= ~a
-    img[ring, :3] = ink
-    img[ring, 3] = 255
 
 
 def _stamp(img, tmpl, key, x, y, flip=False):
@@ -172,7 +160,7 @@ def tsumugi():
     # hair tie on the ponytail
     _layer(img, size, [("ellipse", [72, 6, 84, 16])], P.RIBBON)
     _layer(img, size, [("ellipse", [74, 7, 79, 10])], shade(P.RIBBON, 1.35))
-    _outline(img)
+    img[...] = outline(img)
     # ink line under the chin
     _layer(img, size, [("line", [(40, 67), (46, 71), (55, 74), (64, 71), (70, 67)])], P.INK)
     return np.repeat(np.repeat(img, 2, 0), 2, 1)
@@ -279,7 +267,7 @@ def kokomi():
                [("line", [(cx - 8, 16), (cx + 2, 15)])], P.BRASS_LIGHT)
     _layer(img, size, [("rectangle", [58, 22, 66, 28])], P.BRASS)
     _layer(img, size, [("rectangle", [60, 23, 64, 24])], P.BRASS_LIGHT)
-    _outline(img)
+    img[...] = outline(img)
     _layer(img, size, [("line", [(42, 86), (50, 92), (62, 97), (74, 92), (82, 86)])], P.INK)
     # she is the smaller of the two: sit her lower in her frame, so her head
     # comes level with Tsumugi's although her frame starts higher
