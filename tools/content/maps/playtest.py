@@ -4,7 +4,7 @@ the doors, the note and the cannon, reads every message, and reports each
 stage reached, the flags and whether a guard saw her.
 
     /usr/bin/python3 tools/content/maps/playtest.py [--replay PATH] [--mode Normal|Death|Extra]
-        [--debug] [--game DIR] [--out DIR]
+        [--debug] [--game DIR] [--out DIR] [--finish KEYS | --resume KEYS STEP]
 
 The replay tool runs the game headless on a key script; every step here
 replays the script so far and reads the last trace line, so the walk
@@ -32,7 +32,7 @@ KEYS = {"L": "Left", "R": "Right", "U": "Up", "D": "Down"}
 LEG_TILES = 4
 WAITS = [0, 15, 30, 45, 60, 90, 120, 150, 180, 240, 300, 360, 420, 480]
 GAME_DIR = [os.path.join(ROOT, "game")]
-LOOKAHEAD = 30  # frames she must stay unseen where a leg ends
+LOOKAHEAD = int(os.environ.get("PLAYTEST_LOOKAHEAD", "30"))  # frames she must stay unseen where a leg ends
 MODEL_FRAMES = 40000
 CHOICES = [(wait, run) for wait in WAITS for run in (False, True)]
 
@@ -56,7 +56,32 @@ STORY = [
     ("go", 15, 24, 15), ("go", 15, 24, 18, "direct"), ("go", 15, 44, 14),
     ("go", 15, 44, 5, "direct"), ("go", 15, 46, 4), ("face", "U"), ("z",), ("expect", 11),
     ("go", 11, 28, 11), ("face", "U"), ("z",), ("expect_flag", "gameclear"),
+    ("finish", "TSUMUGI"),
 ]
+
+
+def exact_moves(dist, fast, run):
+    """Holds that move her exactly dist pixels from standing: a frame of
+    Left Control moves 3 pixels, the next ones and the first one after it
+    `fast`, plain frames 3. None when no mix of them gives dist."""
+    if run:
+        for walk in range(1, 8):
+            rest = dist - 3 * walk
+            if rest >= fast and rest % fast == 0:
+                return [(rest // fast, ("LCtrl",)), (walk, ())]
+    if dist % 3 == 0:
+        return [(dist // 3, ())]
+    for runs in (1, 2, 3):
+        rest = dist - fast * runs
+        if rest >= 3 and rest % 3 == 0:
+            return [(runs, ("LCtrl",)), (rest // 3, ())]
+    return None
+
+# In Extra the north corridor guard of 2F sees the staff room door from his
+# post: come round by the south and east corridors while he walks west.
+EXTRA_STORY = STORY[:6] + [
+    ("go", 9, 47, 30), ("go", 9, 47, 15, "direct"), ("go", 9, 38, 15, "direct"),
+    ("go", 9, 38, 14, "direct")] + STORY[9:]
 
 
 class GuardModel:
@@ -79,10 +104,11 @@ class GuardModel:
 
 
 class Session:
-    def __init__(self, replay, out, mode, debug):
+    def __init__(self, replay, out, mode, debug, keys=None):
         self.replay = replay
         self.debug = debug
         self.mode = mode
+        self.run_speed = 9 if mode == "Extra" else 5
         self.models = {}
         self.k = None
         self.out = out
@@ -91,6 +117,13 @@ class Session:
         self.maps = {}
         self.frames = 0
         os.makedirs(out, exist_ok=True)
+        if keys:  # carry on from a script already played
+            with open(keys) as f:
+                self.lines = f.read().splitlines()
+            self.frames = sum(int(line.split()[0]) for line in self.lines
+                              if line and line[0].isdigit())
+            self.run()
+            return
         self.hold(30)
         if debug:
             self.hold(1, "LShift")
@@ -281,8 +314,9 @@ class Session:
                     return
                 continue
             if i == 0:
-                raise SystemExit("no safe way on stage %d towards %d,%d (seen at frame %d, %s)"
-                                 % (stage, c, r, self.seen["frame"], self.seen["player"]))
+                seen = self.seen or {"frame": "-", "player": "every choice looked unsafe"}
+                raise SystemExit("no safe way on stage %d towards %d,%d (seen at frame %s, %s)"
+                                 % (stage, c, r, seen["frame"], seen["player"]))
             tries[i] = 0
             i -= 1
             self.restore(saves.pop())
@@ -307,7 +341,7 @@ class Session:
                 y += step
             boxes.append((x, y))
             if run and self.state["player"]["fatigue"] < 200:
-                speed = 5
+                speed = self.run_speed
         boxes += [(x, y)] * LOOKAHEAD
         return self.safe(stage, self.k, boxes)
 
@@ -315,7 +349,8 @@ class Session:
         """Walks (or runs) one leg; false when she was seen on the way."""
         (dc, dr), (tc, tr), _ = leg
         for attempt in range(6):
-            speed = 5 if run and attempt == 0 and self.state["player"]["fatigue"] < 200 else 3
+            fast = self.run_speed
+            speed = fast if run and attempt == 0 and self.state["player"]["fatigue"] < 200 else 3
             x, y = self.position()
             if dc:
                 dist = tc * 32 - x
@@ -323,18 +358,46 @@ class Session:
             else:
                 dist = tr * 32 - y
                 key = "Down" if dist > 0 else "Up"
-            frames = int(abs(dist) / 3 + 0.5) if speed == 3 else int((abs(dist) - 3) / 5 + 1.5)
-            if frames == 0:
+            if dist == 0:
                 return True
             if attempt >= 3:
                 self.hold(10)  # something in the way: let it pass
-            self.hold(frames, key, *(["LCtrl"] if speed == 5 else []))
+            moves = exact_moves(abs(dist), fast, speed != 3)
+            if moves is None and attempt >= 1:
+                # A few pixels short: into the wall ahead she creeps flush;
+                # in the open, past the mark and back by whole steps.
+                back = {"Left": "Right", "Right": "Left", "Up": "Down", "Down": "Up"}[key]
+                overs = [n for n in (12, 24, 36) if exact_moves(abs(dist) + n, fast, False)]
+                if self.blocked_ahead(key):
+                    moves = [(abs(dist) + 1, ())]
+                elif overs:
+                    moves = exact_moves(abs(dist) + overs[0], fast, False)
+                    moves.append((overs[0] // 3, ("back",)))
+            if moves is None:
+                if abs(dist) < 2:
+                    return True  # no whole steps close the last pixel
+                moves = [(int(abs(dist) / 3 + 0.5), ())]
+            for frames, extra in moves:
+                if extra == ("back",):
+                    self.hold(frames, back)
+                else:
+                    self.hold(frames, key, *extra)
+            self.hold(1)  # the trace shows where she stands a frame late
             self.run(since)
             if self.seen:
                 return False
             if self.state["runningEvent"] != -1:
                 return True
         return True
+
+    def blocked_ahead(self, key):
+        """True when the tile just past her box in that direction is solid."""
+        x, y = self.position()
+        m = self.stage_map(self.state["stage"])
+        dx, dy = {"Left": (-1, 0), "Right": (1, 0), "Up": (0, -1), "Down": (0, 1)}[key]
+        ahead = [(x + (32 if dx > 0 else -1 if dx < 0 else 0), y + (32 if dy > 0 else -1 if dy < 0 else 0))]
+        ahead.append((ahead[0][0] + (31 if dy else 0), ahead[0][1] + (31 if dx else 0)))
+        return any(not m.free(px // 32, py // 32) for px, py in ahead)
 
     def step(self, action):
         kind = action[0]
@@ -365,12 +428,44 @@ class Session:
                 self.hold(10)
                 self.run()
             raise SystemExit("flag %s never set" % action[1])
+        elif kind == "finish":
+            self.finish(action[1])
         self.last = action
+
+    def until(self, scene, most=100):
+        """Stands still, ten frames at a time, until that scene shows."""
+        for _ in range(most):
+            if self.state["scene"] == scene:
+                return
+            self.hold(10)
+            self.run()
+        raise SystemExit("scene %s never came (on %s)" % (scene, self.state["scene"]))
+
+    def finish(self, name):
+        """From the clear to the title: the result, the name entry, the ranking."""
+        self.until("Result")
+        self.hold(220)  # the result takes no key before its count is done
+        self.tap("Z")
+        self.run()
+        self.until("NameEntry")
+        self.hold(2)
+        self.lines.append("type " + name)
+        self.hold(2)
+        self.lines.append("type \\r")
+        self.hold(2)
+        self.run()
+        self.until("Ranking")
+        self.hold(30)
+        self.tap("Z")
+        self.run()
+        self.until("Title")
+        self.hold(30)
+        self.run()
 
 
 def main(argv):
     replay = os.path.join("/work", "build-level", "nightescape-replay")
-    out, mode, debug = "/tmp/playtest", "Normal", False
+    out, mode, debug, keys, start = "/tmp/playtest", "Normal", False, None, 0
     i = 0
     while i < len(argv):
         if argv[i] == "--replay":
@@ -386,11 +481,20 @@ def main(argv):
             GAME_DIR[0] = argv[i + 1]
             check_data.DATA = os.path.join(argv[i + 1], "GameData")
             i += 1
+        elif argv[i] == "--finish":
+            keys, start = argv[i + 1], len(STORY) - 1
+            i += 1
+        elif argv[i] == "--resume":  # a script played up to that story step
+            keys, start = argv[i + 1], int(argv[i + 2])
+            i += 2
         elif argv[i] == "--debug":
             debug = True
         i += 1
-    session = Session(replay, out, mode, debug)
-    for action in STORY:
+    session = Session(replay, out, mode, debug, keys)
+    story = EXTRA_STORY if mode == "Extra" else STORY
+    if keys and start == len(STORY) - 1:
+        start = len(story) - 1
+    for action in story[start:]:
         session.step(action)
         s = session.state
         print("%-28s stage %2d at %4d,%4d  frame %5d  guards %s  flags %s"
