@@ -203,16 +203,7 @@ void checkEntryTile(DataCheck& check, const EventRecord& e, int column, int row,
 
 void checkCommands(DataCheck& check, const EventRecord& e, int stage,
                    const bool messagePresent[messageSlots]) {
-  size_t argument = 0;
-  for (int kind : e.commandKinds) {
-    if (kind == commandFlag) {
-      continue;
-    }
-    const std::vector<int> noArguments;
-    const std::vector<int>& args = argument < e.argumentLists.size()
-                                       ? e.argumentLists[argument]
-                                       : noArguments;
-    ++argument;
+  forEachCommand(e, [&](int kind, const std::vector<int>& args) {
     if (kind == commandMapch) {
       if (args.size() < 3) {
         report(check, e.file, e.line, true,
@@ -240,7 +231,7 @@ void checkCommands(DataCheck& check, const EventRecord& e, int stage,
       report(check, e.file, e.line, false,
              "okuzyouevent outside the rooftop stage okuzyou");
     }
-  }
+  });
 }
 
 void readStage(DataCheck& check, int s) {

@@ -41,6 +41,23 @@ struct DataCheck {
   CheckedStage stages[stageCount];
 };
 
+// Calls visit(kind, arguments) for every command of the event that is not a
+// flag command, in script order, with its own argument list (empty when the
+// line gave it none).
+template <typename Visit>
+void forEachCommand(const EventRecord& e, Visit visit) {
+  static const std::vector<int> noArguments;
+  size_t argument = 0;
+  for (int kind : e.commandKinds) {
+    if (kind == commandFlag) {
+      continue;
+    }
+    visit(kind, argument < e.argumentLists.size() ? e.argumentLists[argument]
+                                                  : noArguments);
+    ++argument;
+  }
+}
+
 // Runs every check in the current working folder (the game's folder).
 void checkGameData(DataCheck& check);
 int errorCount(const DataCheck& check);

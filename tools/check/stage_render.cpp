@@ -63,19 +63,14 @@ void drawEvents(const CheckedStage& stage, const Chunk& chunk) {
 void drawEntries(const DataCheck& check, int stageNumber, const Chunk& chunk) {
   for (const CheckedStage& from : check.stages) {
     for (const EventRecord& e : from.events.events) {
-      size_t argument = 0;
-      for (int kind : e.commandKinds) {
-        if (kind == commandFlag) {
-          continue;
-        }
-        const auto& args = e.argumentLists[argument++];
+      forEachCommand(e, [&](int kind, const std::vector<int>& args) {
         if (kind == commandMapch && args.size() >= 3 &&
             stageOfMapId(args[2]) == stageNumber) {
           int x = args[0] * tileSize - chunk.originX + 10;
           int y = args[1] * tileSize - chunk.originY + 10;
           GfxFillRect(x, y, x + 12, y + 12, entryColour, true);
         }
-      }
+      });
     }
   }
 }
@@ -103,11 +98,8 @@ void drawGuard(const GuardRecord& g, const int* sheet, const Chunk& chunk) {
     int sy = y + 16 + static_cast<int>(g.sightLength * std::sin(t));
     GfxFillRect(sx, sy, sx + 2, sy + 2, sightColour, true);
   }
-  int row = g.facing == Direction::Down    ? 0
-            : g.facing == Direction::Left  ? 1
-            : g.facing == Direction::Right ? 2
-                                           : 3;
-  GfxDrawStretched(x - 4, y - 37, x + 36, y + 31, sheet[row * 3 + 1], true);
+  GfxDrawStretched(x - 4, y - 37, x + 36, y + 31,
+                   sheet[sheetRowOf(g.facing) * 3 + 1], true);
 }
 
 void copyChunk(Canvas& canvas, const Chunk& chunk) {
