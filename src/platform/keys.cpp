@@ -105,6 +105,11 @@ void handleKeyEvent(const SDL_Event& event) {
   if (event.type == SDL_TEXTINPUT) {
     queueUtf8(event.text.text);
   } else if (event.type == SDL_KEYDOWN) {
+    // The window system repeats a held key; one press is one Backspace or
+    // one Return, however long it is held.
+    if (event.key.repeat != 0) {
+      return;
+    }
     SDL_Keycode code = event.key.keysym.sym;
     if (code == SDLK_BACKSPACE) {
       queueCharacter(8);
@@ -151,3 +156,18 @@ void KeySetDown(Key key, bool down) {
 }
 
 void KeyPushChar(int character) { queueCharacter(character); }
+
+void KeyFeedEvent(Key key, bool down, bool repeat) {
+  SDL_Event event{};
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.key.repeat = repeat ? 1 : 0;
+  event.key.keysym.scancode = scancodeOf(key);
+  // The keymap needs the video subsystem; the two keys the queue reads
+  // are named directly.
+  event.key.keysym.sym = key == Key::Backspace ? SDLK_BACKSPACE
+                         : key == Key::Return
+                             ? SDLK_RETURN
+                             : SDL_SCANCODE_TO_KEYCODE(scancodeOf(key));
+  handleKeyEvent(event);
+}

@@ -175,7 +175,10 @@ std::string FileNativePath(const std::string& path);
 // Only meaningful in headless mode (tests, the replay tool, benchmarks).
 void KeySetDown(Key key, bool down);  // scripted key state
 void KeyPushChar(int character);      // into the typed-character queue
-void SysRequestClose();               // SysPump then reports closed
+// A key event as the window system delivers it (repeat: an auto-repeat of a
+// held key), handled exactly as the window's own events are.
+void KeyFeedEvent(Key key, bool down, bool repeat);
+void SysRequestClose();  // SysPump then reports closed
 // Called at the end of every GfxPresent, after the frame was shown; the
 // replay tool feeds its keys and writes its trace from here.
 void SysSetPresentHook(std::function<void()> hook);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "headless_fixture.h"
 
 namespace {
@@ -36,6 +38,25 @@ TEST(Headless, ClockKeysAndHookFollowThePresents) {
   KeyClearChars();
   EXPECT_EQ(KeyReadChar(), 0);
   EXPECT_EQ(SysPump(), 0);
+}
+
+// The window system repeats a held key; the queue takes each press once.
+TEST(Headless, AHeldBackspaceOrReturnIsOnePress) {
+  ensureHeadlessPlatform();
+  for (auto [key, character] :
+       {std::pair{Key::Backspace, 8}, std::pair{Key::Return, 13}}) {
+    KeyClearChars();
+    for (int press = 0; press < 2; ++press) {
+      KeyFeedEvent(key, true, false);
+      for (int repeat = 0; repeat < 5; ++repeat) {
+        KeyFeedEvent(key, true, true);
+      }
+      KeyFeedEvent(key, false, false);
+    }
+    EXPECT_EQ(KeyReadChar(), character);
+    EXPECT_EQ(KeyReadChar(), character) << "the second press";
+    EXPECT_EQ(KeyReadChar(), 0) << "repeats queued for " << character;
+  }
 }
 
 TEST(Headless, FatalHandlerGetsTheWhereAndWhat) {
