@@ -33,6 +33,10 @@ extern ScriptState scriptState;
 // never goes on inside the next one.
 void stopScript();
 
+// Whether the command the running script plays draws the whole screen
+// itself (the rooftop finale), so that the school must not show under it.
+bool scriptDrawsWholeScreen();
+
 int checkTriggers(EventTable& events, FlagStore& flags, PlayerState& player,
                   StageMap& map, GuardRoster& guards);
 int runScript(EventTable& events, FlagStore& flags, PlayerState& player,

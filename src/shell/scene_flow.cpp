@@ -42,9 +42,12 @@ bool worldMoves(GameObjects& game) {
   int answer = checkTriggers(game.events, game.flags, game.player, *game.map,
                              game.guards);
   if (answer == 1) {
-    // The school stays visible under the script from its first frame on.
+    // The school stays visible under the script from its first frame on,
+    // except under the rooftop finale, which is black from its first frame.
     if (!runState.eventHold) {
-      drawWorldOf(game);
+      if (!scriptDrawsWholeScreen()) {
+        drawWorldOf(game);
+      }
       runState.eventHold = true;
     }
     return false;

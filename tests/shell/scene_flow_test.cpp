@@ -187,6 +187,39 @@ TEST_F(SceneFlowTest, ScriptHoldsTheWorld) {
   EXPECT_EQ(draws[2], draws[1] + 1) << "the world moved and was drawn";
 }
 
+// The play frame that starts the rooftop finale draws no school under it:
+// the screen is black from the first frame of the fade on.
+TEST_F(SceneFlowTest, TheRooftopFinaleIsBlackFromItsFirstFrame) {
+  start();
+  startRun();
+  const StageRow& rooftop = StageTable[11];
+  dir.write(rooftop.eventFile,
+            "column,row,mode,conditions,commands\r\n"
+            "2,2,0,zonst,okuzyouevent(),gameclear(1)\r\n");
+  loadStage(*game->map, 2, 2, 11, game->guards, game->events);
+  dir.write("frame.png", tinyPng());
+  hudImages.staminaFrame = GfxLoadImage("frame.png");
+  int worldDraws = 0;
+  GfxSetDrawListener([&worldDraws](const DrawCall& call) {
+    worldDraws += call.image == hudImages.staminaFrame ? 1 : 0;
+  });
+  pass();
+  ASSERT_EQ(worldDraws, 1) << "the school is drawn before the finale";
+  std::vector<int> brightness;
+  for (int frame = 0; frame < 22; ++frame) {
+    worldDraws = 0;
+    pass(frame == 0 ? std::initializer_list<Key>{Key::Z}
+                    : std::initializer_list<Key>{});
+    EXPECT_EQ(worldDraws, 0) << "frame " << frame << " of the fade";
+    brightness.push_back(runState.brightness);
+  }
+  GfxSetDrawListener(nullptr);
+  hudImages.staminaFrame = -1;
+  EXPECT_TRUE(runState.eventHold);
+  EXPECT_EQ(brightness.front(), 124);
+  EXPECT_EQ(brightness.back(), 0);
+}
+
 // The debug lines show the tile she stood on when the frame began.
 TEST_F(SceneFlowTest, PlayerTileBeforeTheMove) {
   start();
