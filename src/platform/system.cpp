@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/frame_pacer.h"
 #include "platform/keys.h"
@@ -32,6 +33,31 @@ std::string& pendingTitle() {
   return title;
 }
 
+// SDL falls back to drivers that show nothing when no display server
+// answers; a window there would run on unseen. They are used only when the
+// player names them through SDL's own variable.
+bool showsOnADisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) {
+    return false;
+  }
+  std::string name = driver;
+  if (name != "offscreen" && name != "dummy") {
+    return true;
+  }
+  // The variable may list several drivers, separated by commas.
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  std::string list = asked != nullptr ? asked : "";
+  for (size_t start = 0; start <= list.size();) {
+    size_t end = std::min(list.find(',', start), list.size());
+    if (SDL_strcasecmp(list.substr(start, end - start).c_str(), driver) == 0) {
+      return true;
+    }
+    start = end + 1;
+  }
+  return false;
+}
+
 bool openWindow(PlatformState& p) {
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   // One 640 x 480 copy per frame needs no GPU driver, and the plain copy
@@ -40,7 +66,15 @@ bool openWindow(PlatformState& p) {
   SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "cannot start the video: %s\n", SDL_GetError());
+    std::fprintf(stderr, "no display to open the window on (%s)\n",
+                 SDL_GetError());
+    return false;
+  }
+  if (!showsOnADisplay()) {
+    std::fprintf(stderr,
+                 "no display to open the window on (SDL_VIDEODRIVER=%s runs "
+                 "without one)\n",
+                 SDL_GetCurrentVideoDriver());
     return false;
   }
   p.window = SDL_CreateWindow(pendingTitle().c_str(), SDL_WINDOWPOS_CENTERED,

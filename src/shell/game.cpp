@@ -161,6 +161,9 @@ int runGame() {
     while (framePass(game)) {
     }
   }
+  // A platform that could not start (no display, most often) has said why
+  // on stderr; it is a failure like every other fatal error.
+  bool started = game.platformStarted;
   endGame(game);
-  return 0;
+  return started ? 0 : 1;
 }

@@ -29,7 +29,8 @@ struct GameObjects {
 };
 
 // Starts the platform (headless or windowed as set before), loads, runs the
-// frame loop until the game ends and shuts down. Returns the exit status.
+// frame loop until the game ends and shuts down. Returns the exit status: 0,
+// or 1 when the platform could not start (no display to show the window on).
 int runGame();
 
 // The pieces of runGame, for tests and tools that drive the game themselves.
