@@ -47,6 +47,12 @@ void setCheckpoint(int stageNumber, int column, int row) {
   runState.checkpoint.row = row;
 }
 
+std::string entryOutside(int column, int row, int stageNumber) {
+  return "mapch puts the heroine on tile (" + std::to_string(column) + ", " +
+         std::to_string(row) + "), outside the map of " +
+         StageTable[stageNumber].name;
+}
+
 bool playMapch(ScriptFrame& frame) {
   const std::vector<int>& a = frame.arguments();
   if (a.size() < 3) {
@@ -57,8 +63,20 @@ bool playMapch(ScriptFrame& frame) {
     frame.fail("mapch names the map id " + std::to_string(a[2]) +
                ", which is not one of 0-15");
   }
-  loadStage(frame.map, a[0], a[1], stageNumber, frame.guards, frame.events);
-  setCheckpoint(stageNumber, a[0], a[1]);
+  // The grid bound first: the scroll is worked out from the tile before the
+  // map's own size is known.
+  const int column = a[0];
+  const int row = a[1];
+  if (column < 0 || row < 0 || column >= mapLimit || row >= mapLimit) {
+    frame.fail(entryOutside(column, row, stageNumber));
+  }
+  loadStage(frame.map, column, row, stageNumber, frame.guards, frame.events);
+  if (column >= frame.map.widthTiles || row >= frame.map.heightTiles) {
+    frame.fail(entryOutside(column, row, stageNumber) + " (" +
+               std::to_string(frame.map.widthTiles) + " x " +
+               std::to_string(frame.map.heightTiles) + " tiles)");
+  }
+  setCheckpoint(stageNumber, column, row);
   frame.drawWorldNow();
   return true;
 }

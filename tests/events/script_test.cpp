@@ -133,7 +133,7 @@ TEST_F(Script, FlagCommandsMoveTheCheckpointExceptTheRiddleFlags) {
 TEST_F(Script, MapchMidScriptGoesOnFromTheScriptsCopy) {
   int stage = stageOfMapId(7);
   ASSERT_EQ(StageTable[stage].guardFile, nullptr);
-  dir.write(StageTable[stage].mapFile, "0,0\n0,0\n");
+  dir.write(StageTable[stage].mapFile, "0,0,0\n0,0,0\n0,0,0\n0,0,0\n");
   dir.write(StageTable[stage].eventFile, "h\n9,9,0,onst,text(1)\n");
   script("sound(1),mapch(2/3/7),playermove(0),sound(2)");
   PlayCounter counter;
@@ -174,6 +174,37 @@ TEST_F(Script, BadCommandsAreFatalWhenTheyRun) {
     }
     stopScript();
   }
+}
+
+// The entry tile must lie on the map it enters: a tile far outside it would
+// overflow the scroll, one just past its edge leaves her in the void.
+TEST_F(Script, MapChangeOntoATileOutsideItsMapIsFatal) {
+  const StageRow& target = StageTable[stageOfMapId(2)];
+  dir.write(target.mapFile, "2,2,2\n2,2,2\n");  // 3 x 2 tiles
+  dir.write(target.eventFile, "x,y,mode,conditions,commands\n");
+  dir.write(target.guardFile, "");
+  for (const char* commands :
+       {"sound(1),mapch(99999999/-99999999/2)", "sound(1),mapch(-1/0/2)",
+        "sound(1),mapch(3/0/2)", "sound(1),mapch(0/2/2)"}) {
+    script(commands);
+    EXPECT_EQ(frame(), 1);
+    try {
+      frame();
+      ADD_FAILURE() << commands << ": accepted";
+    } catch (const FatalThrown& e) {
+      EXPECT_EQ(e.error.file, "e.csv");
+      EXPECT_EQ(e.error.line, 2);
+      EXPECT_EQ(e.error.column, 32) << commands;
+      EXPECT_NE(e.error.what.find("outside the map of stagef1p"),
+                std::string::npos)
+          << e.error.what;
+    }
+    stopScript();
+  }
+  script("sound(1),mapch(2/1/2)");
+  EXPECT_EQ(frame(), 1);
+  EXPECT_EQ(frame(), 2) << "the far corner tile is on the map";
+  EXPECT_EQ(map->stageNumber, stageOfMapId(2));
 }
 
 TEST_F(Script, StoppedScriptDoesNotLeakIntoTheNext) {
