@@ -166,6 +166,18 @@ TEST(Patrol, GuardsStopEachOtherInSlotOrder) {
   EXPECT_EQ(left.routeTicks, 20 % 8 + 1) << "route time runs on";
 }
 
+// A record of the previous stage keeps its foot box when it is switched
+// off; it must not stand in the way of the guards of this one.
+TEST(Patrol, AnInactiveRecordNeverBlocks) {
+  GuardWorld w;
+  GuardRecord& walker = w.guard(0, 0, 64, Direction::Right, {walkRight}, 8);
+  GuardRecord& stale = w.guard(1, 36, 64, Direction::Left, {stand}, 8);
+  stale.active = false;
+  w.frames(8);
+  EXPECT_EQ(walker.footX, 32);
+  EXPECT_TRUE(walker.walking);
+}
+
 TEST(Patrol, AnimationCyclesWhileWalking) {
   GuardWorld w;
   GuardRecord& g = w.guard(0, 64, 64, Direction::Down, {walkDown}, 32);

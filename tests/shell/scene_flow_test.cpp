@@ -9,6 +9,7 @@
 #include "audio/sound_table.h"
 #include "events/event_table.h"
 #include "events/flag_store.h"
+#include "events/triggers.h"
 #include "platform/platform.h"
 #include "ranking/ranking_table.h"
 #include "ranking/result_screen.h"
@@ -403,6 +404,58 @@ TEST_F(SceneFlowTest, ClearResultNameEntryRanking) {
   EXPECT_FALSE(peekFlag(game->flags, "gameclear")) << "the run was reset";
   press({Key::Z});
   EXPECT_EQ(runState.scene, Scene::Title);
+}
+
+// Seen in the very frame the run is cleared: the clear wins, with no game
+// over and the penalty of the earlier ones added once.
+TEST_F(SceneFlowTest, AClearAndACaptureInOneFrameStayAClear) {
+  start(watchingGuard);
+  startRun();
+  runState.gameOverCount = 2;
+  runState.timer = {0, 1, 0, 0};
+  writeFlag(game->flags, "gameclear", true);
+  int detected = 0;
+  SndSetPlayListener([&detected](int sound, int) {
+    detected += sound == sounds.detected ? 1 : 0;
+  });
+  pass();
+  EXPECT_TRUE(game->player.spotted) << "the guard saw her in that frame";
+  EXPECT_EQ(runState.scene, Scene::Result);
+  EXPECT_EQ(runState.gameOverCount, 2);
+  EXPECT_EQ(show(runState.timer), "0:1:20.1") << "two penalties, once";
+  pass();
+  EXPECT_EQ(runState.scene, Scene::Result);
+  EXPECT_EQ(detected, 0);
+}
+
+// gameclear(1) before the script's last command: the clear leaves the play
+// scene with the script unfinished; the next run must not inherit it.
+TEST_F(SceneFlowTest, AClearInTheMiddleOfAScriptEndsIt) {
+  start();
+  for (RankingEntry& row : game->rankings[0].rows) {
+    row = {"fast", 0};
+  }
+  dir.write(StageTable[firstStage].eventFile,
+            "column,row,mode,conditions,commands\r\n"
+            "15,36,0,zonst&!gameclear,gameclear(1),sound(2),sound(2)\r\n");
+  loadEventFile(StageTable[firstStage].eventFile, game->events);
+  startRun();
+  pass();
+  pass({Key::Z});
+  ASSERT_EQ(runState.scene, Scene::Result);
+  EXPECT_FALSE(runState.eventHold);
+  EXPECT_EQ(runningEvent, -1);
+  pass();
+  resultStep = 4;
+  press({Key::Z});
+  ASSERT_EQ(runState.scene, Scene::Title) << "no ranking place";
+  pass();
+  startRun();
+  pass();
+  const int scrollX = game->map->scrollX;
+  pass({Key::Right});
+  EXPECT_FALSE(runState.eventHold);
+  EXPECT_NE(game->map->scrollX, scrollX) << "the next run moves";
 }
 
 TEST_F(SceneFlowTest, ClearWithGameOversAndNoPlace) {
