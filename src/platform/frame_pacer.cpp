@@ -1,22 +1,26 @@
 #include "platform/frame_pacer.h"
 
-#include <SDL.h>
+#include <sys/prctl.h>
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
+#include <cerrno>
 
 namespace {
 
+using Nanos = long long;
+
+constexpr Nanos second = 1000000000LL;
 constexpr int recentPresents = 120;
 
 struct FramePacer {
   bool running = false;
-  Uint64 start = 0;
+  bool slackSet = false;
+  Nanos start = 0;
   long long frame = 0;
-  Uint64 deadline = 0;
-  Uint64 handedOver = 0;
-  Uint64 durations[recentPresents] = {};
+  Nanos deadline = 0;
+  Nanos handedOver = 0;
+  Nanos durations[recentPresents] = {};
   int nextDuration = 0;
 };
 
@@ -25,42 +29,56 @@ FramePacer& pacer() {
   return p;
 }
 
-double frequency() {
-  return static_cast<double>(SDL_GetPerformanceFrequency());
+// The clock that clock_nanosleep sleeps on, so that a wake-up target and
+// the time read after it agree to the nanosecond.
+Nanos now() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * second + t.tv_nsec;
 }
 
-// Sleeping stops this long before a target: the scheduler may oversleep
-// by a millisecond or more, the rest is spun.
-constexpr double spinSeconds = 0.002;
-constexpr double wakeEarlySeconds = 0.001;
+// The scheduler wakes a sleeper a little late (tens of microseconds on an
+// idle machine); the last stretch before a deadline is watched on the clock
+// instead. Short enough to cost next to nothing, long enough to absorb the
+// usual lateness.
+constexpr Nanos watchedNanos = 250000;
 // Further behind than this (a long load, a stall) the count starts anew
 // rather than rushing frames to catch up.
-constexpr double restartSeconds = 0.1;
+constexpr Nanos restartNanos = 100000000;
 // The hand-over never starts earlier than this before the deadline.
-constexpr double maxLeadSeconds = 0.010;
+constexpr Nanos maxLeadNanos = 10000000;
 
-void sleepUntil(Uint64 target, double marginSeconds) {
-  Uint64 now = SDL_GetPerformanceCounter();
-  if (now >= target) {
-    return;
-  }
-  double remaining = (target - now) / frequency();
-  if (remaining > marginSeconds) {
-    std::this_thread::sleep_for(
-        std::chrono::duration<double>(remaining - marginSeconds));
+// Sleeps until the clock reads target, on an absolute target, so that a
+// signal or a late start does not stretch the wait.
+void sleepUntil(Nanos target) {
+  timespec t{static_cast<time_t>(target / second),
+             static_cast<long>(target % second)};
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) ==
+         EINTR) {
   }
 }
 
-void waitUntil(Uint64 target) {
-  sleepUntil(target, spinSeconds);
-  while (SDL_GetPerformanceCounter() < target) {
+void waitUntil(Nanos target) {
+  if (now() < target - watchedNanos) {
+    sleepUntil(target - watchedNanos);
+  }
+  while (now() < target) {
   }
 }
 
 // As long as the slowest of the recent presents.
-Uint64 leadTime(const FramePacer& p) {
-  Uint64 longest = *std::max_element(p.durations, p.durations + recentPresents);
-  return std::min(longest, static_cast<Uint64>(maxLeadSeconds * frequency()));
+Nanos leadTime(const FramePacer& p) {
+  Nanos longest = *std::max_element(p.durations, p.durations + recentPresents);
+  return std::min(longest, maxLeadNanos);
+}
+
+// The kernel lets a normal thread's timers fire up to 50 microseconds late
+// so that it can batch wake-ups; a frame deadline wants them on time.
+void askForPreciseTimers(FramePacer& p) {
+  if (!p.slackSet) {
+    p.slackSet = true;
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+  }
 }
 
 }  // namespace
@@ -69,33 +87,33 @@ void restartFramePacing() { pacer().running = false; }
 
 void waitToPresent() {
   FramePacer& p = pacer();
-  Uint64 now = SDL_GetPerformanceCounter();
+  askForPreciseTimers(p);
+  Nanos t = now();
   if (!p.running) {
     p.running = true;
-    p.start = now;
+    p.start = t;
     p.frame = 0;
-    p.deadline = now;
+    p.deadline = t;
   } else {
     ++p.frame;
-    p.deadline = p.start + static_cast<Uint64>(p.frame * frequency() / 60.0);
-    if (now > p.deadline && (now - p.deadline) / frequency() > restartSeconds) {
-      p.start = now;
+    p.deadline = p.start + p.frame * second / 60;
+    if (t - p.deadline > restartNanos) {
+      p.start = t;
       p.frame = 0;
-      p.deadline = now;
+      p.deadline = t;
     }
   }
-  Uint64 lead = leadTime(p);
-  // Oversleeping here only eats into the lead, so this wait does not spin;
-  // it wakes a little early instead.
-  if (p.deadline > lead) {
-    sleepUntil(p.deadline - lead, wakeEarlySeconds);
+  // Waking late here only eats into the lead, so this wait is not watched.
+  Nanos handOver = p.deadline - leadTime(p);
+  if (t < handOver) {
+    sleepUntil(handOver);
   }
-  p.handedOver = SDL_GetPerformanceCounter();
+  p.handedOver = now();
 }
 
 void finishPresent() {
   FramePacer& p = pacer();
-  p.durations[p.nextDuration] = SDL_GetPerformanceCounter() - p.handedOver;
+  p.durations[p.nextDuration] = now() - p.handedOver;
   p.nextDuration = (p.nextDuration + 1) % recentPresents;
   waitUntil(p.deadline);
 }

@@ -131,7 +131,8 @@ int KeyIsDown(Key key) {
   if (p.headless || p.window == nullptr) {
     return 0;
   }
-  SDL_PumpEvents();
+  // As pumped at the last present or SysPump: a loop that waits for a key
+  // inside a frame pumps by itself.
   const Uint8* state = SDL_GetKeyboardState(nullptr);
   return state[scancodeOf(key)] ? 1 : 0;
 }

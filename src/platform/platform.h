@@ -90,7 +90,8 @@ void GfxClear();
 void GfxSetClearColour(int r, int g, int b);
 // Shows the back buffer with the debug text on top, paced to exactly 60
 // frames per second on the high-resolution clock (the window) or at once
-// (headless).
+// (headless). The window takes it in its framebuffer, with no GPU driver,
+// unless the player names a renderer through SDL_RENDER_DRIVER.
 void GfxPresent();
 
 int GfxLoadImage(const std::string& path);
@@ -139,8 +140,10 @@ void DbgPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void DbgClear();
 
 // ---------------------------------------------------------------- keys
-int KeyIsDown(Key key);  // the state at the moment of the call
-int KeyReadChar();       // next typed character; 0 if none; 8 BS, 13 Return
+// The state as the window system last told it: at the end of every present
+// and in every SysPump (a loop that waits for a key inside a frame pumps).
+int KeyIsDown(Key key);
+int KeyReadChar();  // next typed character; 0 if none; 8 BS, 13 Return
 void KeyClearChars();
 
 // ---------------------------------------------------------------- sound

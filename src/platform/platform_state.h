@@ -14,6 +14,8 @@ struct PlatformState {
   bool headless = false;
   bool started = false;
   SDL_Window* window = nullptr;
+  // Only when the player names a renderer through SDL_RENDER_DRIVER; the
+  // window's own framebuffer shows the frames otherwise.
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   long long presentedFrames = 0;

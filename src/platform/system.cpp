@@ -58,12 +58,33 @@ bool showsOnADisplay() {
   return false;
 }
 
+// A renderer only for a player who names one: the window's framebuffer
+// takes the one finished picture per frame with a single copy.
+bool openRenderer(PlatformState& p) {
+  // No PRESENTVSYNC: the frame pacer alone decides when a frame shows.
+  p.renderer = SDL_CreateRenderer(p.window, -1, 0);
+  if (p.renderer == nullptr) {
+    std::fprintf(stderr, "cannot create the renderer: %s\n", SDL_GetError());
+    return false;
+  }
+  p.texture =
+      SDL_CreateTexture(p.renderer, SDL_PIXELFORMAT_ARGB8888,
+                        SDL_TEXTUREACCESS_STREAMING, screenWidth, screenHeight);
+  if (p.texture == nullptr) {
+    std::fprintf(stderr, "cannot create the screen texture: %s\n",
+                 SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
 bool openWindow(PlatformState& p) {
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-  // One 640 x 480 copy per frame needs no GPU driver, and the plain copy
-  // to the window has the steadiest hand-over times on every display
-  // server (SDL_RENDER_DRIVER still chooses another).
-  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+  // Left to itself SDL puts a window's framebuffer behind a GL texture and
+  // loads a whole GL driver (a software one on most machines) for a single
+  // 640 x 480 copy per frame. The player's own SDL variables still win.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0",
+                          SDL_HINT_DEFAULT);
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "no display to open the window on (%s)\n",
@@ -84,19 +105,11 @@ bool openWindow(PlatformState& p) {
     std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
     return false;
   }
-  // No PRESENTVSYNC: the frame pacer alone decides when a frame shows.
-  p.renderer = SDL_CreateRenderer(p.window, -1, 0);
-  if (p.renderer == nullptr) {
-    std::fprintf(stderr, "cannot create the renderer: %s\n", SDL_GetError());
-    return false;
-  }
-  p.texture =
-      SDL_CreateTexture(p.renderer, SDL_PIXELFORMAT_ARGB8888,
-                        SDL_TEXTUREACCESS_STREAMING, screenWidth, screenHeight);
-  if (p.texture == nullptr) {
-    std::fprintf(stderr, "cannot create the screen texture: %s\n",
-                 SDL_GetError());
-    return false;
+  bool rendererAsked = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  if (rendererAsked || SDL_GetWindowSurface(p.window) == nullptr) {
+    if (!openRenderer(p)) {
+      return false;
+    }
   }
   SDL_StartTextInput();
   return true;

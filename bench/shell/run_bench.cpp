@@ -1,0 +1,365 @@
+// What the game costs its player: the shipped game driven by a key script
+// (the recorded Normal run), headless or in a real window, with the figures
+// printed at the end.
+//
+//   shell_run_bench [--window] [--script FILE] [--loops N] [--skip FRAMES]
+//                   [--frames N] [--memory-at FRAME] GAME_DIR
+//
+// - start-up: milliseconds from main to the first title frame presented, and
+//   the peak resident memory (VmHWM) at that frame;
+// - per-frame cost (headless): the mean time from one present to the next,
+//   over the whole run and for each kind of screen, beside the bare cost of
+//   clearing and presenting one frame (the ratio is what stays comparable
+//   on a busy machine);
+// - CPU share: user and system time of every thread over wall time, from
+//   frame --skip on for --frames frames (a window presents 60 a second);
+// - frame intervals in a window: mean, p99 and max;
+// - memory: resident memory after each clear (--loops plays the script again
+//   from the title, with the rankings emptied so that every loop types its
+//   name) and at frame --memory-at.
+// The name entry writes Data\rank.dat into GAME_DIR: point it at a copy.
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <numeric>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "messages/cannon_sequence.h"
+#include "messages/message_table.h"
+#include "platform/platform.h"
+#include "replay_input.h"
+#include "shell/game.h"
+#include "shell/run_state.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const Clock::time_point processStart = Clock::now();
+
+struct Options {
+  bool window = false;
+  std::string script;
+  int loops = 1;
+  long long skip = 0;
+  long long frames = -1;  // to the end of the script
+  long long memoryAt = 30000;
+  std::string dir;
+};
+
+// VmHWM or VmRSS of /proc/self/status in MB.
+double statusMb(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  size_t length = std::strlen(field);
+  while (std::getline(status, line)) {
+    if (line.compare(0, length, field) == 0 && line[length] == ':') {
+      return std::stol(line.substr(length + 1)) / 1024.0;
+    }
+  }
+  return 0;
+}
+
+double cpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double millisSince(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// The screens whose cost the issue of speed is about.
+const char* screenKind(const GameObjects& game) {
+  if (runState.scene == Scene::Title) {
+    return "title";
+  }
+  if (runState.scene != Scene::Play) {
+    return "other";
+  }
+  if (cannonState.cannonStep == 5) {
+    return "explosion";
+  }
+  bool rooftop = game.map->stageNumber == 11 || game.map->stageNumber == 12;
+  bool worldMessage = openMessage > 0 && cannonState.cannonStep <= 0;
+  if (rooftop) {
+    return worldMessage ? "rooftop with message" : "rooftop";
+  }
+  bool guards =
+      std::any_of(std::begin(game.guards.guards), std::end(game.guards.guards),
+                  [](const GuardRecord& g) { return g.active; });
+  if (worldMessage) {
+    return "floor with message";
+  }
+  return guards ? "floor with guards" : "floor";
+}
+
+struct Run {
+  Options options;
+  GameObjects game;
+  ReplayInput input;
+  size_t cursor = 0;  // input frame held now, from 1
+  int loopsDone = 0;
+  long long presents = 0;
+  Clock::time_point lastPresent;
+  std::vector<double> intervals;  // every interval, ms
+  std::map<std::string, std::vector<double>> byScreen;
+  double measuredCpuStart = 0;
+  Clock::time_point measuredStart;
+  bool measuring = false;
+  bool measured = false;
+  double measuredCpu = 0;
+  double measuredWall = 0;
+  std::vector<double> memoryAfterLoop;
+  double memoryAtFrame = 0;
+};
+
+Run* run = nullptr;
+
+void emptyRankings(GameObjects& game) {
+  for (RankingTable& table : game.rankings) {
+    for (RankingEntry& row : table.rows) {
+      row = RankingEntry{};
+    }
+  }
+}
+
+void holdFrame(Run& r, size_t n) {
+  r.cursor = n;
+  const ReplayFrame& frame = r.input.frames[n - 1];
+  for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
+    KeySetDown(static_cast<Key>(k), frame.keys[k]);
+  }
+  for (int c : frame.typed) {
+    KeyPushChar(c);
+  }
+}
+
+void releaseKeys() {
+  for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
+    KeySetDown(static_cast<Key>(k), false);
+  }
+}
+
+// Past the end of the script: again from the title, or the end of the run.
+void advanceScript(Run& r) {
+  if (r.input.frames.empty()) {
+    return;
+  }
+  if (r.cursor < r.input.frames.size()) {
+    holdFrame(r, r.cursor + 1);
+    return;
+  }
+  ++r.loopsDone;
+  r.memoryAfterLoop.push_back(statusMb("VmRSS"));
+  if (r.loopsDone < r.options.loops) {
+    emptyRankings(r.game);
+    holdFrame(r, 1);
+  } else {
+    releaseKeys();
+    if (r.options.frames < 0) {
+      SysRequestClose();
+    }
+  }
+}
+
+void noteMeasurement(Run& r, Clock::time_point now) {
+  if (r.presents == r.options.skip) {
+    r.measuring = true;
+    r.measuredStart = now;
+    r.measuredCpuStart = cpuSeconds();
+  }
+  if (r.measuring && r.options.frames >= 0 &&
+      r.presents == r.options.skip + r.options.frames) {
+    r.measuring = false;
+    r.measured = true;
+    r.measuredWall = millisSince(r.measuredStart, now) / 1000.0;
+    r.measuredCpu = cpuSeconds() - r.measuredCpuStart;
+    SysRequestClose();
+  }
+}
+
+void afterPresent() {
+  Run& r = *run;
+  Clock::time_point now = Clock::now();
+  ++r.presents;
+  // The first present is the loading frame; intervals start at the title.
+  if (r.presents > 2) {
+    double ms = millisSince(r.lastPresent, now);
+    if (r.measuring) {
+      r.intervals.push_back(ms);
+      r.byScreen[screenKind(r.game)].push_back(ms);
+    }
+  }
+  r.lastPresent = now;
+  if (r.presents == r.options.memoryAt) {
+    r.memoryAtFrame = statusMb("VmRSS");
+  }
+  noteMeasurement(r, now);
+  advanceScript(r);
+}
+
+double mean(const std::vector<double>& v) {
+  return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / v.size();
+}
+
+double percentile(std::vector<double> v, double p) {
+  if (v.empty()) {
+    return 0;
+  }
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<size_t>(v.size() * p))];
+}
+
+// Clearing and presenting alone, with the title music playing (headless,
+// the mix of one frame is part of a present).
+double bareFrameMs() {
+  SysSetPresentHook(nullptr);
+  constexpr int frames = 600;
+  Clock::time_point start = Clock::now();
+  for (int i = 0; i < frames; ++i) {
+    GfxClear();
+    GfxPresent();
+  }
+  return millisSince(start, Clock::now()) / frames;
+}
+
+bool parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    bool more = i + 1 < argc;
+    if (a == "--window") {
+      o.window = true;
+    } else if (a == "--script" && more) {
+      o.script = argv[++i];
+    } else if (a == "--loops" && more) {
+      o.loops = std::max(1, std::atoi(argv[++i]));
+    } else if (a == "--skip" && more) {
+      o.skip = std::atoll(argv[++i]);
+    } else if (a == "--frames" && more) {
+      o.frames = std::atoll(argv[++i]);
+    } else if (a == "--memory-at" && more) {
+      o.memoryAt = std::atoll(argv[++i]);
+    } else if (!a.empty() && a[0] != '-' && o.dir.empty()) {
+      o.dir = a;
+    } else {
+      return false;
+    }
+  }
+  if (o.script.empty() && o.frames < 0) {
+    o.frames = 600;
+  }
+  // Present 1 is the loading frame, present 2 the first title frame.
+  o.skip = std::max(o.skip, 2LL);
+  return !o.dir.empty();
+}
+
+bool readScript(Run& r) {
+  if (r.options.script.empty()) {
+    return true;
+  }
+  std::ifstream in(r.options.script, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  if (!in || !parseReplayInput(text.str(), r.input, error)) {
+    std::fprintf(stderr, "%s: %s\n", r.options.script.c_str(),
+                 in ? error.c_str() : "cannot read");
+    return false;
+  }
+  return true;
+}
+
+void report(Run& r, double startupMs, double startupPeakMb,
+            double titleResidentMb) {
+  std::printf(
+      "start-up to the first title frame: %.1f ms, peak %.1f MB, resident "
+      "%.1f MB\n",
+      startupMs, startupPeakMb, titleResidentMb);
+  if (!r.intervals.empty()) {
+    std::printf("frames %zu: mean %.3f ms  p99 %.3f ms  max %.3f ms  (%s)\n",
+                r.intervals.size(), mean(r.intervals),
+                percentile(r.intervals, 0.99), percentile(r.intervals, 1.0),
+                r.options.window ? "intervals in the window" : "headless cost");
+  }
+  if (!r.options.window) {
+    for (const auto& [kind, v] : r.byScreen) {
+      std::printf("  %-22s %6zu frames  mean %.3f ms  p99 %.3f ms\n",
+                  kind.c_str(), v.size(), mean(v), percentile(v, 0.99));
+    }
+  }
+  if (r.measured || !r.options.window) {
+    double wall = r.measured
+                      ? r.measuredWall
+                      : millisSince(r.measuredStart, Clock::now()) / 1000.0;
+    double cpu = r.measured ? r.measuredCpu : cpuSeconds() - r.measuredCpuStart;
+    std::printf("CPU %.1f %% of a core over %.1f s\n", 100.0 * cpu / wall,
+                wall);
+  }
+  for (size_t i = 0; i < r.memoryAfterLoop.size(); ++i) {
+    std::printf("resident after clear %zu: %.1f MB\n", i + 1,
+                r.memoryAfterLoop[i]);
+  }
+  if (r.memoryAtFrame > 0) {
+    std::printf("resident at frame %lld: %.1f MB\n", r.options.memoryAt,
+                r.memoryAtFrame);
+  }
+  std::printf("peak resident: %.1f MB\n", statusMb("VmHWM"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  static Run r;
+  run = &r;
+  if (!parse(argc, argv, r.options)) {
+    std::fprintf(stderr,
+                 "usage: shell_run_bench [--window] [--script FILE] "
+                 "[--loops N] [--skip FRAMES] [--frames N] "
+                 "[--memory-at FRAME] GAME_DIR\n");
+    return 2;
+  }
+  if (!readScript(r)) {
+    return 2;
+  }
+  if (chdir(r.options.dir.c_str()) != 0) {
+    std::fprintf(stderr, "%s: no such folder\n", r.options.dir.c_str());
+    return 2;
+  }
+  SysSetHeadless(!r.options.window);
+  SysSetPresentHook(afterPresent);
+  // The name entry's wait for Backspace takes a frame of the script.
+  SysSetWaitHook([] { advanceScript(*run); });
+  if (!r.input.frames.empty()) {
+    holdFrame(r, 1);
+  }
+  if (!startGame(r.game) || !framePass(r.game)) {
+    endGame(r.game);
+    return 1;
+  }
+  double startupMs = millisSince(processStart, Clock::now());
+  double startupPeakMb = statusMb("VmHWM");
+  double titleResidentMb = statusMb("VmRSS");
+  while (framePass(r.game)) {
+  }
+  double bare = r.options.window ? 0 : bareFrameMs();
+  report(r, startupMs, startupPeakMb, titleResidentMb);
+  if (!r.options.window) {
+    std::printf("bare clear and present: %.3f ms; whole run / bare: %.2f\n",
+                bare, mean(r.intervals) / bare);
+  }
+  endGame(r.game);
+  return 0;
+}
