@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/prepared_picture.h"
+
 struct Image {
   int width = 0;
   int height = 0;
-  std::vector<std::uint32_t> pixels;
+  std::vector<std::uint32_t> pixels;  // never changed once stored
+  mutable PreparedPictures prepared;
 };
 
 const Image* findImage(int image);

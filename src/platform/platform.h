@@ -189,9 +189,15 @@ long long SysPresentedFrames();  // presents since SysInit
 // Called by every SysWait in headless mode.
 void SysSetWaitHook(std::function<void()> hook);
 
+// The renderer's fast paths (on at start) or the plain per-pixel path
+// alone; both draw the same pixels.
+void GfxUseFastPaths(bool on);
+
 // The back buffer as it was last presented (or as drawn so far).
 std::uint32_t GfxReadPixel(int x, int y);  // 0xRRGGBB of the back buffer
 std::uint32_t GfxReadPresentedPixel(int x, int y);
+// The whole frame last presented: 640 x 480 pixels 0xFFRRGGBB, row by row.
+const std::uint32_t* GfxPresentedFrame();
 bool GfxSavePresentedPng(const std::string& path);
 bool GfxSaveImagePng(int image, const std::string& path);
 

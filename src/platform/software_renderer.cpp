@@ -8,12 +8,12 @@
 #include <functional>
 #include <vector>
 
+#include "platform/fast_drawing.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
+#include "platform/sampling.h"
 
 namespace {
-
-enum class PixelOp { Copy, Alpha, Add };
 
 struct DrawState {
   int blendMode = 0;
@@ -22,6 +22,7 @@ struct DrawState {
   bool brightFull = true;
   std::uint8_t brightTable[3][256];
   std::uint32_t clearColour = 0xFF000000u;
+  bool fastPaths = true;
   std::function<void(const DrawCall&)> listener;
 };
 
@@ -43,9 +44,6 @@ DrawState& drawState() {
   static DrawState state = makeDrawState();
   return state;
 }
-
-// Exact rounding of v / 255 for v up to 255 * 255.
-inline std::uint32_t div255(std::uint32_t v) { return ((v + 128) * 257) >> 16; }
 
 struct PixelContext {
   const std::uint8_t* tr;
@@ -122,40 +120,12 @@ void blitChooseAlpha(const Image& image, const Span& span,
 
 template <PixelOp op>
 void blitChooseBright(const Image& image, const Span& span,
-                      const PixelContext& c, bool transparent) {
-  if (drawState().brightFull) {
+                      const PixelContext& c, bool transparent, bool bright) {
+  if (!bright) {
     blitChooseAlpha<op, false>(image, span, c, transparent);
   } else {
     blitChooseAlpha<op, true>(image, span, c, transparent);
   }
-}
-
-// Sets up the source stepping of one axis: dest [lo, hi) from a source of
-// `size` pixels, clipped to [0, limit); false if nothing remains.
-bool axisSetup(int from, int to, int size, int limit, int& d0, int& d1,
-               std::int32_t& s0, std::int32_t& ds) {
-  bool mirrored = to < from;
-  int lo = mirrored ? to : from;
-  int hi = mirrored ? from : to;
-  int length = hi - lo;
-  if (length <= 0 || size <= 0) {
-    return false;
-  }
-  d0 = std::max(lo, 0);
-  d1 = std::min(hi, limit);
-  if (d0 >= d1) {
-    return false;
-  }
-  std::int64_t step = (static_cast<std::int64_t>(size) << 16) / length;
-  // Sample each destination pixel at its centre.
-  std::int64_t start = step / 2 + step * (d0 - lo);
-  if (mirrored) {
-    start = (static_cast<std::int64_t>(size) << 16) - 1 - start;
-    step = -step;
-  }
-  s0 = static_cast<std::int32_t>(start);
-  ds = static_cast<std::int32_t>(step);
-  return true;
 }
 
 PixelOp currentOp(bool forceNormal) {
@@ -169,26 +139,42 @@ PixelOp currentOp(bool forceNormal) {
   return PixelOp::Copy;
 }
 
-void blit(const Image& image, const Span& span, bool transparent,
-          bool forceNormal) {
+// What a draw does with the current blend and brightness: a transparent
+// draw in mode 0 is an alpha blend at the full amount.
+DrawSettings settingsOf(bool transparent, bool forceNormal) {
   const DrawState& s = drawState();
-  PixelContext c{
-      s.brightTable[0], s.brightTable[1], s.brightTable[2],
-      forceNormal ? 255u : static_cast<std::uint32_t>(s.blendAmount)};
-  PixelOp op = currentOp(forceNormal);
-  if (op == PixelOp::Copy && transparent) {
-    op = PixelOp::Alpha;
-    c.amount = 255;
+  DrawSettings d;
+  d.op = currentOp(forceNormal);
+  d.amount = forceNormal ? 255u : static_cast<std::uint32_t>(s.blendAmount);
+  d.transparent = transparent;
+  if (d.op == PixelOp::Copy && transparent) {
+    d.op = PixelOp::Alpha;
+    d.amount = 255;
   }
-  switch (op) {
+  d.brightFull = forceNormal || s.brightFull;
+  if (!d.brightFull) {
+    d.r = s.brightR;
+    d.g = s.brightG;
+    d.b = s.brightB;
+  }
+  for (int c = 0; c < 3; ++c) {
+    d.tables[c] = s.brightTable[c];
+  }
+  return d;
+}
+
+void blit(const Image& image, const Span& span, const DrawSettings& d) {
+  PixelContext c{d.tables[0], d.tables[1], d.tables[2], d.amount};
+  bool bright = !d.brightFull;
+  switch (d.op) {
     case PixelOp::Copy:
-      blitChooseBright<PixelOp::Copy>(image, span, c, false);
+      blitChooseBright<PixelOp::Copy>(image, span, c, false, bright);
       break;
     case PixelOp::Alpha:
-      blitChooseBright<PixelOp::Alpha>(image, span, c, transparent);
+      blitChooseBright<PixelOp::Alpha>(image, span, c, d.transparent, bright);
       break;
     case PixelOp::Add:
-      blitChooseBright<PixelOp::Add>(image, span, c, transparent);
+      blitChooseBright<PixelOp::Add>(image, span, c, d.transparent, bright);
       break;
   }
 }
@@ -210,7 +196,11 @@ void drawSpanOf(const Image& image, int x1, int y1, int x2, int y2,
                  span.v0, span.dv)) {
     return;
   }
-  blit(image, span, transparent, forceNormal);
+  DrawSettings d = settingsOf(transparent, forceNormal);
+  if (drawState().fastPaths && drawPrepared(image, x1, y1, x2, y2, d)) {
+    return;
+  }
+  blit(image, span, d);
 }
 
 void fillSpan(int x0, int y0, int x1, int y1, std::uint32_t colour) {
@@ -221,12 +211,26 @@ void fillSpan(int x0, int y0, int x1, int y1, std::uint32_t colour) {
   if (x0 >= x1 || y0 >= y1) {
     return;
   }
+  DrawSettings d = settingsOf(false, false);
+  if (drawState().fastPaths && d.op == PixelOp::Copy) {
+    std::uint32_t c =
+        0xFF000000u |
+        (static_cast<std::uint32_t>(d.tables[0][colour >> 16]) << 16) |
+        (static_cast<std::uint32_t>(d.tables[1][(colour >> 8) & 0xFF]) << 8) |
+        d.tables[2][colour & 0xFF];
+    for (int y = y0; y < y1; ++y) {
+      std::uint32_t* row =
+          backBuffer().data() + static_cast<size_t>(y) * screenWidth;
+      std::fill(row + x0, row + x1, c);
+    }
+    return;
+  }
   // A one-pixel picture stretched over the rectangle goes through the same
   // blending as every picture.
-  static Image dot{1, 1, {0}};
+  static Image dot{1, 1, {0}, {}};
   dot.pixels[0] = 0xFF000000u | colour;
   Span span{x0, x1, y0, y1, 0, 0, 0, 0};
-  blit(dot, span, false, false);
+  blit(dot, span, d);
 }
 
 }  // namespace
@@ -244,6 +248,8 @@ void drawImageUnmodified(const Image& image, int x, int y) {
   drawSpanOf(image, x, y, x + image.width, y + image.height, true, true);
   s.brightFull = full;
 }
+
+void GfxUseFastPaths(bool on) { drawState().fastPaths = on; }
 
 void GfxUseBackBuffer() {}
 
@@ -334,6 +340,8 @@ std::uint32_t GfxReadPresentedPixel(int x, int y) {
   return presentedBuffer()[static_cast<size_t>(y) * screenWidth + x] &
          0xFFFFFFu;
 }
+
+const std::uint32_t* GfxPresentedFrame() { return presentedBuffer().data(); }
 
 bool GfxSavePresentedPng(const std::string& path) {
   return saveImagePng(presentedBuffer().data(), screenWidth, screenHeight,

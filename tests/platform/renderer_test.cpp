@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -164,6 +166,84 @@ TEST_F(Renderer, InvertKeepsAlphaAndStripCutsRowByRow) {
   EXPECT_EQ(GfxLoadImage("GameData\\none.png"), -1);
   EXPECT_EQ(GfxImageWidth(-1), 0);
   GfxDraw(0, 0, -1, true);  // nothing happens
+}
+
+struct PathCase {
+  const char* name;
+  int mode, amount;
+  bool transparent;
+  int bright;
+  int x1, y1, x2, y2;
+};
+
+// Bands of colour under the draws, so that every blend has something to
+// mix with.
+void drawBands() {
+  GfxSetBlend(0, 0);
+  GfxSetBright(255, 255, 255);
+  for (int band = 0; band < 48; ++band) {
+    GfxFillRect(0, band * 10, 640, band * 10 + 10,
+                GfxRgb(band * 5, 255 - band * 5, (band * 37) % 256), true);
+  }
+}
+
+std::vector<std::uint32_t> screenPixels() {
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < screenHeight; ++y) {
+    for (int x = 0; x < screenWidth; ++x) {
+      pixels.push_back(GfxReadPixel(x, y));
+    }
+  }
+  return pixels;
+}
+
+// The fast paths draw from copies prepared on the second draw of a size and
+// brightness; the third draw of each case uses one.
+TEST_F(Renderer, FastPathsDrawWhatThePlainPathDraws) {
+  int keyed = GfxLoadImage(fixture("keyed.png"));
+  ASSERT_NE(keyed, -1);
+  const PathCase cases[] = {
+      {"opaque draw", 0, 0, false, 255, 3, 4, 9, 8},
+      {"unscaled", 0, 0, true, 255, 5, 5, 8, 7},
+      {"night brightness", 0, 0, true, 130, 20, 20, 23, 22},
+      {"mirrored stretch", 0, 0, true, 130, 40, 30, 8, 60},
+      {"additive", 2, 250, true, 130, 100, 90, 30, 160},
+      {"additive at the full amount", 2, 255, true, 255, 50, 50, 70, 90},
+      {"additive without alpha", 2, 128, false, 200, 0, 0, 17, 33},
+      {"blend mode 1", 1, 100, true, 200, 60, 10, 90, 50},
+      {"blend mode 1 without alpha", 1, 77, false, 255, 61, 11, 91, 51},
+      {"over every edge", 0, 0, true, 130, -5, -7, 700, 500},
+      {"coloured brightness", 0, 0, true, 255, 300, 200, 260, 150},
+  };
+  for (int picture : {quad, alpha, keyed}) {
+    for (const PathCase& c : cases) {
+      std::vector<std::uint32_t> drawn[2];
+      for (int fast = 0; fast < 2; ++fast) {
+        GfxUseFastPaths(fast == 1);
+        for (int draw = 0; draw < 3; ++draw) {
+          drawBands();
+          GfxSetBlend(c.mode, c.amount);
+          if (std::string(c.name) == "coloured brightness") {
+            GfxSetBright(255, 90, 10);
+          } else {
+            GfxSetBright(c.bright, c.bright, c.bright);
+          }
+          GfxDrawStretched(c.x1, c.y1, c.x2, c.y2, picture, c.transparent);
+        }
+        drawn[fast] = screenPixels();
+      }
+      GfxUseFastPaths(true);
+      auto differs =
+          std::mismatch(drawn[0].begin(), drawn[0].end(), drawn[1].begin());
+      if (differs.first != drawn[0].end()) {
+        long at = differs.first - drawn[0].begin();
+        ADD_FAILURE() << c.name << ", picture " << picture << ": pixel "
+                      << at % screenWidth << "," << at / screenWidth
+                      << " plain " << std::hex << *differs.first << " fast "
+                      << *differs.second;
+      }
+    }
+  }
 }
 
 TEST_F(Renderer, ReportsPictureDrawsToTheListener) {

@@ -1,0 +1,247 @@
+#include "platform/fast_drawing.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/platform.h"
+#include "platform/platform_state.h"
+#include "platform/sampling.h"
+
+namespace {
+
+// Larger stretches (a picture blown up far past the screen) are drawn by
+// the plain path rather than kept as a copy.
+constexpr long long largestCopyPixels = 1024 * 1024;
+
+long long& useClock() {
+  static long long clock = 0;
+  return clock;
+}
+
+AlphaKind ownAlpha(const Image& image) {
+  PreparedPictures& p = image.prepared;
+  if (p.alpha == AlphaKind::Unknown) {
+    p.alpha = alphaKindOf(image.pixels.data(), image.pixels.size());
+  }
+  return p.alpha;
+}
+
+// The picture stretched to |w| x |h| exactly as the plain path samples it,
+// and multiplied by the brightness.
+PreparedPicture prepare(const Image& image, int w, int h,
+                        const DrawSettings& s) {
+  PreparedPicture p;
+  p.width = w;
+  p.height = h;
+  p.r = s.r;
+  p.g = s.g;
+  p.b = s.b;
+  int aw = std::abs(w), ah = std::abs(h);
+  int d0 = 0, d1 = 0;
+  std::int32_t u0 = 0, du = 0, v0 = 0, dv = 0;
+  axisSetup(w < 0 ? aw : 0, w < 0 ? 0 : aw, image.width, aw, d0, d1, u0, du);
+  axisSetup(h < 0 ? ah : 0, h < 0 ? 0 : ah, image.height, ah, d0, d1, v0, dv);
+  p.pixels.resize(static_cast<size_t>(aw) * ah);
+  std::uint32_t* out = p.pixels.data();
+  std::int32_t v = v0;
+  for (int y = 0; y < ah; ++y, v += dv) {
+    const std::uint32_t* row =
+        image.pixels.data() + static_cast<size_t>(v >> 16) * image.width;
+    std::int32_t u = u0;
+    for (int x = 0; x < aw; ++x, u += du) {
+      std::uint32_t c = row[u >> 16];
+      if (!s.brightFull) {
+        c = (c & 0xFF000000u) |
+            (static_cast<std::uint32_t>(s.tables[0][(c >> 16) & 0xFF]) << 16) |
+            (static_cast<std::uint32_t>(s.tables[1][(c >> 8) & 0xFF]) << 8) |
+            s.tables[2][c & 0xFF];
+      }
+      *out++ = c;
+    }
+  }
+  p.alpha = alphaKindOf(p.pixels.data(), p.pixels.size());
+  return p;
+}
+
+bool sameAsk(const PreparedPictures::Asked& a, int w, int h,
+             const DrawSettings& s) {
+  return a.width == w && a.height == h && a.r == s.r && a.g == s.g &&
+         a.b == s.b;
+}
+
+// The copy for this size and brightness; made on the second ask, so that
+// a size or brightness used once (a frame of a fade) costs no copy.
+const PreparedPicture* preparedFor(const Image& image, int w, int h,
+                                   const DrawSettings& s) {
+  PreparedPictures& p = image.prepared;
+  long long now = ++useClock();
+  for (PreparedPicture& copy : p.copies) {
+    if (copy.width == w && copy.height == h && copy.r == s.r && copy.g == s.g &&
+        copy.b == s.b) {
+      copy.lastUse = now;
+      return &copy;
+    }
+  }
+  if (static_cast<long long>(std::abs(w)) * std::abs(h) > largestCopyPixels) {
+    return nullptr;
+  }
+  bool askedBefore = false;
+  for (int i = 0; i < p.askedCount; ++i) {
+    askedBefore = askedBefore || sameAsk(p.asked[i], w, h, s);
+  }
+  if (!askedBefore) {
+    p.asked[p.nextAsked] = {w, h, s.r, s.g, s.b};
+    p.nextAsked = (p.nextAsked + 1) % PreparedPictures::rememberedAsks;
+    p.askedCount = std::min(p.askedCount + 1, PreparedPictures::rememberedAsks);
+    return nullptr;
+  }
+  if (static_cast<int>(p.copies.size()) >= PreparedPictures::keptCopies) {
+    auto oldest = std::min_element(
+        p.copies.begin(), p.copies.end(),
+        [](const PreparedPicture& a, const PreparedPicture& b) {
+          return a.lastUse < b.lastUse;
+        });
+    p.copies.erase(oldest);
+  }
+  p.copies.push_back(prepare(image, w, h, s));
+  p.copies.back().lastUse = now;
+  return &p.copies.back();
+}
+
+// ---------------------------------------------------------------- rows
+// Each loop writes what the plain path's per-pixel blend writes: alpha 0
+// adds nothing and blends to the old pixel, alpha 255 blends to the new
+// one, so none of them needs a branch.
+
+enum class Factor { Alpha, AlphaTimesAmount, Amount };
+
+template <Factor factor>
+inline std::uint32_t factorOf(std::uint32_t pixel, std::uint32_t amount) {
+  if (factor == Factor::Alpha) {
+    return pixel >> 24;
+  }
+  if (factor == Factor::AlphaTimesAmount) {
+    return div255((pixel >> 24) * amount);
+  }
+  return amount;
+}
+
+void copyRow(std::uint32_t* d, const std::uint32_t* s, int n) {
+  for (int i = 0; i < n; ++i) {
+    d[i] = s[i] | 0xFF000000u;
+  }
+}
+
+// Every alpha is 0 or 255.
+void keyedRow(std::uint32_t* d, const std::uint32_t* s, int n) {
+  for (int i = 0; i < n; ++i) {
+    d[i] = (s[i] >> 24) != 0 ? s[i] | 0xFF000000u : d[i];
+  }
+}
+
+template <Factor factor>
+void blendRow(std::uint32_t* d, const std::uint32_t* s, int n,
+              std::uint32_t amount) {
+  for (int i = 0; i < n; ++i) {
+    std::uint32_t p = s[i], q = d[i];
+    std::uint32_t f = factorOf<factor>(p, amount), k = 255 - f;
+    std::uint32_t r = div255(((p >> 16) & 0xFF) * f + ((q >> 16) & 0xFF) * k);
+    std::uint32_t g = div255(((p >> 8) & 0xFF) * f + ((q >> 8) & 0xFF) * k);
+    std::uint32_t b = div255((p & 0xFF) * f + (q & 0xFF) * k);
+    d[i] = 0xFF000000u | (r << 16) | (g << 8) | b;
+  }
+}
+
+template <Factor factor>
+void addRow(std::uint32_t* d, const std::uint32_t* s, int n,
+            std::uint32_t amount) {
+  for (int i = 0; i < n; ++i) {
+    std::uint32_t p = s[i], q = d[i];
+    std::uint32_t f = factorOf<factor>(p, amount);
+    std::uint32_t r = std::min<std::uint32_t>(
+        255, ((q >> 16) & 0xFF) + div255(((p >> 16) & 0xFF) * f));
+    std::uint32_t g = std::min<std::uint32_t>(
+        255, ((q >> 8) & 0xFF) + div255(((p >> 8) & 0xFF) * f));
+    std::uint32_t b =
+        std::min<std::uint32_t>(255, (q & 0xFF) + div255((p & 0xFF) * f));
+    d[i] = 0xFF000000u | (r << 16) | (g << 8) | b;
+  }
+}
+
+using RowFunction = void (*)(std::uint32_t*, const std::uint32_t*, int,
+                             std::uint32_t);
+
+template <void (*row)(std::uint32_t*, const std::uint32_t*, int)>
+void withoutAmount(std::uint32_t* d, const std::uint32_t* s, int n,
+                   std::uint32_t) {
+  row(d, s, n);
+}
+
+RowFunction chooseRow(const DrawSettings& s, AlphaKind alpha) {
+  bool weighted = s.transparent && alpha != AlphaKind::Opaque;
+  switch (s.op) {
+    case PixelOp::Copy:
+      return withoutAmount<copyRow>;
+    case PixelOp::Alpha:
+      if (!weighted) {
+        return s.amount == 255 ? withoutAmount<copyRow>
+                               : blendRow<Factor::Amount>;
+      }
+      if (s.amount == 255) {
+        return alpha == AlphaKind::Binary ? withoutAmount<keyedRow>
+                                          : blendRow<Factor::Alpha>;
+      }
+      return blendRow<Factor::AlphaTimesAmount>;
+    case PixelOp::Add:
+      if (!weighted) {
+        return addRow<Factor::Amount>;
+      }
+      return s.amount == 255 ? addRow<Factor::Alpha>
+                             : addRow<Factor::AlphaTimesAmount>;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+AlphaKind alphaKindOf(const std::uint32_t* pixels, std::size_t count) {
+  bool opaque = true, binary = true;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::uint32_t a = pixels[i] >> 24;
+    opaque = opaque && a == 255;
+    binary = binary && (a == 255 || a == 0);
+  }
+  return opaque   ? AlphaKind::Opaque
+         : binary ? AlphaKind::Binary
+                  : AlphaKind::Mixed;
+}
+
+bool drawPrepared(const Image& image, int x1, int y1, int x2, int y2,
+                  const DrawSettings& s) {
+  int w = x2 - x1, h = y2 - y1;
+  const std::uint32_t* pixels;
+  AlphaKind alpha;
+  if (w == image.width && h == image.height && s.brightFull) {
+    pixels = image.pixels.data();
+    alpha = ownAlpha(image);
+  } else {
+    const PreparedPicture* p = preparedFor(image, w, h, s);
+    if (p == nullptr) {
+      return false;
+    }
+    pixels = p->pixels.data();
+    alpha = p->alpha;
+  }
+  int stride = std::abs(w);
+  int left = std::min(x1, x2), top = std::min(y1, y2);
+  int dx0 = std::max(left, 0), dx1 = std::min(left + stride, screenWidth);
+  int dy0 = std::max(top, 0), dy1 = std::min(top + std::abs(h), screenHeight);
+  RowFunction row = chooseRow(s, alpha);
+  std::uint32_t* buffer = backBuffer().data();
+  for (int y = dy0; y < dy1; ++y) {
+    row(buffer + static_cast<size_t>(y) * screenWidth + dx0,
+        pixels + static_cast<size_t>(y - top) * stride + (dx0 - left),
+        dx1 - dx0, s.amount);
+  }
+  return true;
+}

@@ -1,0 +1,49 @@
+// Copies of a picture made ready for the fast drawing paths: stretched to
+// the size it is drawn at and multiplied by the brightness it is drawn
+// with, so that drawing it again is a plain row copy or blend. A picture is
+// prepared only once the same size and brightness are asked for a second
+// time (a fade, which changes the brightness every frame, never prepares
+// anything), and it keeps a few copies at most.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// How a picture's alpha looks: every pixel opaque, every pixel either
+// opaque or invisible, or anything.
+enum class AlphaKind { Unknown, Opaque, Binary, Mixed };
+
+struct PreparedPicture {
+  int width = 0;  // signed: negative when drawn mirrored on that axis
+  int height = 0;
+  int r = 255, g = 255, b = 255;
+  AlphaKind alpha = AlphaKind::Unknown;
+  long long lastUse = 0;
+  std::vector<std::uint32_t> pixels;  // |width| x |height|, as drawn
+};
+
+// Belongs to one picture and is never copied with it: a copy of a picture
+// (an inverted one) starts without any.
+struct PreparedPictures {
+  struct Asked {
+    int width, height, r, g, b;
+  };
+  static constexpr int keptCopies = 2;
+  static constexpr int rememberedAsks = 4;
+  std::vector<PreparedPicture> copies;
+  Asked asked[rememberedAsks] = {};
+  int askedCount = 0;
+  int nextAsked = 0;
+  AlphaKind alpha = AlphaKind::Unknown;  // of the picture itself
+
+  PreparedPictures() = default;
+  PreparedPictures(const PreparedPictures&) {}
+  PreparedPictures& operator=(const PreparedPictures&) {
+    *this = PreparedPictures();
+    return *this;
+  }
+  PreparedPictures(PreparedPictures&&) = default;
+  PreparedPictures& operator=(PreparedPictures&&) = default;
+};
+
+AlphaKind alphaKindOf(const std::uint32_t* pixels, std::size_t count);
