@@ -121,24 +121,29 @@ void endStep() {
   cs.cannonStep = stepFadeOut;
 }
 
+// Every picture of the scene, the explosion cells and the ball included, is
+// loaded on the first frame the sequence ever runs and kept: loading the
+// cells anew at every shot made a store that only grows, and a hitch at the
+// shot. What is drawn, and when, is the same.
 void loadSceneImages() {
   cs.blackImage = GfxLoadImage("GameData\\Picture\\black.png");
   cs.backgroundImage = GfxLoadImage("GameData\\Picture\\bakuhatu_haikei.png");
+  for (ExplosionSprite& sprite : cs.sprites) {
+    GfxLoadStrip("GameData\\Picture\\bakuhatu_anime.png", 12, 4, 3, 144, 144,
+                 sprite.cells);
+  }
+  cs.ballImage = GfxLoadImage("GameData\\Picture\\bakuhatu_tama.png");
   cs.cannonStep = stepFadeOut;
 }
 
-// The explosion cells and the ball are loaded anew at every shot.
 void setUpShot() {
   cs.explosionPhase = phaseFlight;
   cs.explosionFrame = 0;
   for (int k = 0; k < 3; ++k) {
     ExplosionSprite& sprite = cs.sprites[k];
-    GfxLoadStrip("GameData\\Picture\\bakuhatu_anime.png", 12, 4, 3, 144, 144,
-                 sprite.cells);
     sprite.cell = 5 * k;
     sprite.ticksPerCell = 5;
   }
-  cs.ballImage = GfxLoadImage("GameData\\Picture\\bakuhatu_tama.png");
   cs.cannonball = Cannonball{160.0, 282.0, 31.0 / 9.0, -38.0 / 15.0};
   playOnce(sounds.taihou);
 }

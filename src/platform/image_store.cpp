@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <tuple>
 
 #include "platform/platform.h"
 
@@ -15,18 +19,68 @@ std::vector<Image>& images() {
   return store;
 }
 
+// Handle -> picture. A file loaded again gets handles of its own (the game
+// tells its loads apart by handle) that share the picture of its first load.
+std::vector<int>& handles() {
+  static std::vector<int> table;
+  return table;
+}
+
+int shareImage(int handle) {
+  handles().push_back(handles()[handle]);
+  return static_cast<int>(handles().size()) - 1;
+}
+
+// A picture file as it is now: the same path may name another file later
+// (a test's scratch folder), and a file may be rewritten.
+struct FileIdentity {
+  dev_t device;
+  ino_t inode;
+  off_t size;
+  long long modifiedNs;
+  bool operator<(const FileIdentity& o) const {
+    return std::tie(device, inode, size, modifiedNs) <
+           std::tie(o.device, o.inode, o.size, o.modifiedNs);
+  }
+};
+
+bool identify(const std::string& path, FileIdentity& id) {
+  struct stat s {};
+  if (stat(FileNativePath(path).c_str(), &s) != 0) {
+    return false;
+  }
+  id = {s.st_dev, s.st_ino, s.st_size,
+        s.st_mtim.tv_sec * 1000000000LL + s.st_mtim.tv_nsec};
+  return true;
+}
+
+// Pictures never change once stored, so a file loaded again (the title's
+// two Death backdrops, the cannon's sheet in every run) is decoded once per
+// process.
+struct LoadedFiles {
+  std::map<FileIdentity, int> pictures;
+  std::map<std::tuple<FileIdentity, int, int, int, int, int>, std::vector<int>>
+      strips;
+};
+
+LoadedFiles& loadedFiles() {
+  static LoadedFiles files;
+  return files;
+}
+
 }  // namespace
 
 const Image* findImage(int image) {
-  if (image < 0 || image >= static_cast<int>(images().size())) {
+  if (image < 0 || image >= static_cast<int>(handles().size())) {
     return nullptr;
   }
-  return &images()[image];
+  return &images()[handles()[image]];
 }
 
 int addImage(Image image) {
   images().push_back(std::move(image));
-  return static_cast<int>(images().size()) - 1;
+  handles().push_back(static_cast<int>(images().size()) - 1);
+  return static_cast<int>(handles().size()) - 1;
 }
 
 bool loadImageFile(const std::string& path, Image& out) {
@@ -69,23 +123,29 @@ bool saveImagePng(const std::uint32_t* pixels, int width, int height,
 }
 
 int GfxLoadImage(const std::string& path) {
+  FileIdentity id{};
+  bool known = identify(path, id);
+  if (known) {
+    auto found = loadedFiles().pictures.find(id);
+    if (found != loadedFiles().pictures.end()) {
+      return shareImage(found->second);
+    }
+  }
   Image image;
   if (!loadImageFile(path, image)) {
     return -1;
   }
-  return addImage(std::move(image));
+  int handle = addImage(std::move(image));
+  if (known) {
+    loadedFiles().pictures[id] = handle;
+  }
+  return handle;
 }
 
-int GfxLoadStrip(const std::string& path, int count, int columns, int rows,
-                 int cellW, int cellH, int* handles) {
-  for (int i = 0; i < count; ++i) {
-    handles[i] = -1;
-  }
-  Image sheet;
-  if (count <= 0 || columns <= 0 || rows <= 0 || cellW <= 0 || cellH <= 0 ||
-      !loadImageFile(path, sheet)) {
-    return -1;
-  }
+namespace {
+
+void cutStrip(const Image& sheet, int count, int columns, int cellW, int cellH,
+              int* handles) {
   for (int i = 0; i < count; ++i) {
     int left = (i % columns) * cellW;
     int top = (i / columns) * cellH;
@@ -105,6 +165,38 @@ int GfxLoadStrip(const std::string& path, int count, int columns, int rows,
       }
     }
     handles[i] = addImage(std::move(cell));
+  }
+}
+
+}  // namespace
+
+int GfxLoadStrip(const std::string& path, int count, int columns, int rows,
+                 int cellW, int cellH, int* handles) {
+  for (int i = 0; i < count; ++i) {
+    handles[i] = -1;
+  }
+  if (count <= 0 || columns <= 0 || rows <= 0 || cellW <= 0 || cellH <= 0) {
+    return -1;
+  }
+  FileIdentity id{};
+  bool known = identify(path, id);
+  auto key = std::make_tuple(id, count, columns, rows, cellW, cellH);
+  if (known) {
+    auto found = loadedFiles().strips.find(key);
+    if (found != loadedFiles().strips.end()) {
+      for (int i = 0; i < count; ++i) {
+        handles[i] = shareImage(found->second[i]);
+      }
+      return 0;
+    }
+  }
+  Image sheet;
+  if (!loadImageFile(path, sheet)) {
+    return -1;
+  }
+  cutStrip(sheet, count, columns, cellW, cellH, handles);
+  if (known) {
+    loadedFiles().strips[key] = std::vector<int>(handles, handles + count);
   }
   return 0;
 }

@@ -212,8 +212,9 @@ struct DrawCall {
 };
 void GfxSetDrawListener(std::function<void(const DrawCall&)> listener);
 
-// Sound mixed for the frames presented so far (stereo, 44100 Hz, 16 bit
-// interleaved). Headless: 735 frames of samples per present.
+// Sound mixed for the frames presented since the last take, at most the
+// last 15 seconds of them (stereo, 44100 Hz, 16 bit interleaved). Headless:
+// 735 frames of samples per present.
 constexpr int soundRate = 44100;
 std::vector<std::int16_t> SndTakeMixed();
 // Called whenever a play starts (mode as given to SndPlay).

@@ -16,18 +16,46 @@
 
 namespace {
 
-// Longer sounds stay compressed and are decoded while they play.
-constexpr long long decodeAtLoadFrames = 10LL * soundRate;
 constexpr int framesPerPresent = soundRate / 60;
-// The headless buffer keeps at most this much when nobody takes it.
-constexpr size_t mixedKeepSamples = 120LL * soundRate * 2;
+// The headless record of the mix keeps the last 15 seconds (the longest
+// stretch a test reads at once is under 12), in a ring made at start, so
+// that a long run's memory stays where it was at the title.
+constexpr size_t mixedKeepSamples = 15LL * soundRate * 2;
+
+// The sound mixed for the latest presents, oldest first when taken.
+struct MixedRecord {
+  std::vector<std::int16_t> ring;
+  size_t next = 0;  // where the next sample goes
+  size_t count = 0;
+
+  void append(const std::int16_t* samples, size_t n) {
+    if (ring.empty()) {
+      ring.assign(mixedKeepSamples, 0);
+    }
+    for (size_t i = 0; i < n; ++i) {
+      ring[next] = samples[i];
+      next = (next + 1) % ring.size();
+    }
+    count = std::min(count + n, ring.size());
+  }
+  std::vector<std::int16_t> take() {
+    std::vector<std::int16_t> taken(count);
+    size_t first =
+        (next + ring.size() - count) % std::max<size_t>(1, ring.size());
+    for (size_t i = 0; i < count; ++i) {
+      taken[i] = ring[(first + i) % ring.size()];
+    }
+    count = 0;
+    return taken;
+  }
+};
 
 struct SoundSystem {
   std::vector<std::unique_ptr<Sound>> sounds;
   SDL_AudioDeviceID device = 0;
   bool headless = false;
   long long playCount = 0;
-  std::vector<std::int16_t> mixed;
+  MixedRecord mixed;
   std::function<void(int, int)> playListener;
 };
 
@@ -90,8 +118,10 @@ std::unique_ptr<Sound> loadSound(const std::string& path) {
                  FileNativePath(path).c_str());
     return nullptr;
   }
-  // Other rates are resampled once here, so they are decoded whole.
-  if (probe->rate == soundRate && probe->frames > decodeAtLoadFrames) {
+  // Sounds stay compressed and are decoded while they play: decoding every
+  // effect at load took most of the start-up, and memory stays that of the
+  // files. Other rates are resampled once here, so they are decoded whole.
+  if (probe->rate == soundRate) {
     sound->streamed = true;
     sound->frames = probe->frames;
     return sound;
@@ -168,7 +198,7 @@ void endSound() {
     s.device = 0;
   }
   s.sounds.clear();
-  s.mixed.clear();
+  s.mixed.count = 0;
 }
 
 void pauseSound(bool paused) {
@@ -189,10 +219,7 @@ void mixPresentedFrame() {
   if (!s.headless) {
     return;
   }
-  s.mixed.insert(s.mixed.end(), frame, frame + framesPerPresent * 2);
-  if (s.mixed.size() > 2 * mixedKeepSamples) {
-    s.mixed.erase(s.mixed.begin(), s.mixed.end() - mixedKeepSamples);
-  }
+  s.mixed.append(frame, framesPerPresent * 2);
 }
 
 int SndLoad(const std::string& path) {
@@ -282,11 +309,7 @@ void SndSetLoopStart(int milliseconds, int sound) {
   s->loopStart = frame < s->frames ? frame : 0;
 }
 
-std::vector<std::int16_t> SndTakeMixed() {
-  std::vector<std::int16_t> taken;
-  taken.swap(soundSystem().mixed);
-  return taken;
-}
+std::vector<std::int16_t> SndTakeMixed() { return soundSystem().mixed.take(); }
 
 void SndSetPlayListener(std::function<void(int sound, int mode)> listener) {
   soundSystem().playListener = std::move(listener);

@@ -139,13 +139,21 @@ TEST_F(Cannon, FadeOutBegunInTheDarkEndsAtOnce) {
 
 TEST_F(Cannon, SecondRunKeepsTheImagesLoadedTheFirstTime) {
   playThrough(false);
-  int black = cannonState.blackImage;
-  int background = cannonState.backgroundImage;
-  ASSERT_NE(black, -1);
+  const CannonState first = cannonState;
+  ASSERT_NE(first.blackImage, -1);
   runState.brightness = playBrightness;
   SequenceRun again = playThrough(false);
-  EXPECT_EQ(cannonState.blackImage, black);
-  EXPECT_EQ(cannonState.backgroundImage, background);
+  EXPECT_EQ(cannonState.blackImage, first.blackImage);
+  EXPECT_EQ(cannonState.backgroundImage, first.backgroundImage);
+  // The shot's pictures too: they are not loaded again at each shot.
+  EXPECT_EQ(cannonState.ballImage, first.ballImage);
+  for (int k = 0; k < 3; ++k) {
+    for (int cell = 0; cell < 12; ++cell) {
+      EXPECT_EQ(cannonState.sprites[k].cells[cell],
+                first.sprites[k].cells[cell])
+          << "sprite " << k << " cell " << cell;
+    }
+  }
   EXPECT_EQ(again.framesOfStep[5], 314);
 }
 

@@ -136,8 +136,8 @@ TEST_F(Mixer, LoopsFromTheLoopStartSampleExactly) {
   }
 }
 
-// long_gated is long enough to be decoded while playing: 10.5 s of silence,
-// then 0.5 s of tone, the right channel at half the left.
+// long_gated is music: 10.5 s of silence, then 0.5 s of tone, the right
+// channel at half the left.
 TEST_F(Mixer, StreamedMusicLoopsSampleExactly) {
   int music = load("long_gated.ogg");
   SndSetLoopStart(10500, music);
@@ -159,6 +159,20 @@ TEST_F(Mixer, StreamedMusicLoopsSampleExactly) {
   }
   right /= 10 * framesPerPresent;
   EXPECT_NEAR(right / left, 0.25, 0.03);
+}
+
+// A long run untaken keeps only the latest 15 seconds, oldest first.
+TEST_F(Mixer, TheRecordKeepsTheLatestFifteenSeconds) {
+  int noise = load("noise.ogg");
+  for (int i = 0; i < 970; ++i) {
+    GfxPresent();
+  }
+  SndPlay(noise, 1);
+  std::vector<std::int16_t> m = present(30);
+  ASSERT_EQ(m.size(), 900u * framesPerPresent * 2);
+  EXPECT_EQ(power(m, 0, 870), 0.0);
+  EXPECT_GT(power(m, 872, 898), 1000.0);
+  EXPECT_EQ(present(2).size(), 2u * framesPerPresent * 2);
 }
 
 TEST_F(Mixer, ResumesWhereStoppedAndKeepsLooping) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -244,6 +246,32 @@ TEST_F(Renderer, FastPathsDrawWhatThePlainPathDraws) {
       }
     }
   }
+}
+
+// A file loaded again is not decoded again, yet every load has a handle of
+// its own; a file written anew at the same path is loaded anew.
+TEST_F(Renderer, APictureLoadedAgainKeepsItsOwnHandleUntilItsFileChanges) {
+  ScratchDir dir;
+  auto copy = [&](const char* from) {
+    std::ifstream in(fixture(from), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    dir.write("picture.png", bytes.str());
+  };
+  copy("quad.png");
+  int first = GfxLoadImage("picture.png");
+  int again = GfxLoadImage("picture.png");
+  EXPECT_NE(first, again);
+  GfxDraw(0, 0, again, false);
+  EXPECT_EQ(GfxReadPixel(1, 1), yellow);
+  int cells[4], cellsAgain[4];
+  GfxLoadStrip("picture.png", 4, 2, 2, 1, 1, cells);
+  GfxLoadStrip("picture.png", 4, 2, 2, 1, 1, cellsAgain);
+  EXPECT_NE(cells[3], cellsAgain[3]);
+  GfxDraw(5, 5, cellsAgain[3], false);
+  EXPECT_EQ(GfxReadPixel(5, 5), yellow);
+  copy("alpha.png");
+  EXPECT_EQ(GfxImageWidth(GfxLoadImage("picture.png")), 3);
 }
 
 TEST_F(Renderer, ReportsPictureDrawsToTheListener) {
