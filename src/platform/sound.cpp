@@ -16,6 +16,9 @@
 
 namespace {
 
+// Longer sounds (music) stay compressed and are decoded while they play.
+constexpr long long decodeAtPlayFrames = 10LL * soundRate;
+
 constexpr int framesPerPresent = soundRate / 60;
 // The headless record of the mix keeps the last 15 seconds (the longest
 // stretch a test reads at once is under 12), in a ring made at start, so
@@ -118,11 +121,14 @@ std::unique_ptr<Sound> loadSound(const std::string& path) {
                  FileNativePath(path).c_str());
     return nullptr;
   }
-  // Sounds stay compressed and are decoded while they play: decoding every
-  // effect at load took most of the start-up, and memory stays that of the
-  // files. Other rates are resampled once here, so they are decoded whole.
+  // Music stays compressed and is decoded while it plays. Effects are
+  // decoded whole at their first play: decoding every one of them here took
+  // most of the start-up, and a decoder kept open for each voice of each
+  // effect would cost more memory than their samples. Other rates are
+  // resampled once here, so they are decoded whole at once.
   if (probe->rate == soundRate) {
-    sound->streamed = true;
+    sound->streamed = probe->frames > decodeAtPlayFrames;
+    sound->decodePending = !sound->streamed;
     sound->frames = probe->frames;
     return sound;
   }
@@ -133,10 +139,29 @@ std::unique_ptr<Sound> loadSound(const std::string& path) {
   return sound;
 }
 
+void decodeForPlay(Sound& sound) {
+  std::unique_ptr<OggDecoder> decoder = openOgg(sound.compressed);
+  std::vector<std::int16_t> pcm;
+  if (decoder != nullptr) {
+    pcm = decodeWhole(*decoder);
+  }
+  decoder.reset();
+  MixerLock lock;
+  sound.pcm.swap(pcm);
+  sound.frames = static_cast<long long>(sound.pcm.size() / 2);
+  sound.loopStart = sound.loopStart < sound.frames ? sound.loopStart : 0;
+  sound.decodePending = false;
+  sound.compressed.bytes.clear();
+  sound.compressed.bytes.shrink_to_fit();
+}
+
 // Picks the next voice in turn and starts it at `position`. The voice is
 // taken from the mixer first, so its decoder can be opened and sought
 // without holding the audio thread.
 void startVoice(Sound& sound, long long position, bool looped) {
+  if (sound.decodePending) {
+    decodeForPlay(sound);
+  }
   Voice& voice = sound.voices[sound.nextVoice];
   sound.nextVoice = (sound.nextVoice + 1) % voicesPerSound;
   {
