@@ -193,7 +193,8 @@ void SysSetWaitHook(std::function<void()> hook);
 // alone; both draw the same pixels.
 void GfxUseFastPaths(bool on);
 
-// The back buffer as it was last presented (or as drawn so far).
+// The back buffer as drawn so far, and as it was last presented (headless:
+// a window keeps no copy of the presented frame).
 std::uint32_t GfxReadPixel(int x, int y);  // 0xRRGGBB of the back buffer
 std::uint32_t GfxReadPresentedPixel(int x, int y);
 // The whole frame last presented: 640 x 480 pixels 0xFFRRGGBB, row by row.

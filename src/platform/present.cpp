@@ -76,10 +76,13 @@ void showInWindow(PlatformState& p) {
 void GfxPresent() {
   PlatformState& p = platformState();
   drawDebugText();
-  std::copy(backBuffer().begin(), backBuffer().end(),
-            presentedBuffer().begin());
+  // The copy is for the readers of the presented frame (tests, the replay
+  // tool); a window has the frame in its framebuffer and needs none.
   if (!p.headless && p.window != nullptr) {
     showInWindow(p);
+  } else {
+    std::copy(backBuffer().begin(), backBuffer().end(),
+              presentedBuffer().begin());
   }
   mixPresentedFrame();
   ++p.presentedFrames;
