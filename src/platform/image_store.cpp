@@ -68,13 +68,105 @@ LoadedFiles& loadedFiles() {
   return files;
 }
 
+// Start-up reads only the size of a PNG and decodes it when it is first
+// drawn: the first frame needs a few of the pictures loaded before it, and
+// decoding all of them took a third of the start-up. How to make a picture
+// not decoded yet: from a file, or as the inverse of another picture.
+struct Recipe {
+  std::string path;
+  int invertedFrom = -1;  // a picture index
+};
+
+std::map<int, Recipe>& recipes() {
+  static std::map<int, Recipe> pending;
+  return pending;
+}
+
+std::uint32_t bigEndian(const unsigned char* b) {
+  return (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) |
+         (std::uint32_t{b[2]} << 8) | b[3];
+}
+
+// The size in a PNG's header; false for anything that is not a PNG.
+bool readPngSize(const std::string& path, int& width, int& height) {
+  static const unsigned char signature[12] = {0x89, 'P',  'N', 'G', '\r', '\n',
+                                              0x1A, '\n', 0,   0,   0,    13};
+  unsigned char header[24];
+  std::FILE* in = std::fopen(FileNativePath(path).c_str(), "rb");
+  if (in == nullptr) {
+    return false;
+  }
+  bool read = std::fread(header, 1, sizeof header, in) == sizeof header;
+  std::fclose(in);
+  if (!read || std::memcmp(header, signature, 12) != 0 ||
+      std::memcmp(header + 12, "IHDR", 4) != 0) {
+    return false;
+  }
+  std::uint32_t w = bigEndian(header + 16), h = bigEndian(header + 20);
+  if (w == 0 || h == 0 || w > 16384 || h > 16384) {
+    return false;
+  }
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+
+void invertColours(Image& image) {
+  for (std::uint32_t& p : image.pixels) {
+    p = (p & 0xFF000000u) | (~p & 0x00FFFFFFu);
+  }
+}
+
+void decodePending(int index) {
+  Image& image = images()[index];
+  auto recipe = recipes().find(index);
+  image.pending = false;
+  if (recipe == recipes().end()) {
+    return;
+  }
+  Recipe r = recipe->second;
+  recipes().erase(recipe);
+  Image decoded;
+  if (r.invertedFrom >= 0) {
+    if (images()[r.invertedFrom].pending) {
+      decodePending(r.invertedFrom);
+    }
+    decoded.width = images()[r.invertedFrom].width;
+    decoded.height = images()[r.invertedFrom].height;
+    decoded.pixels = images()[r.invertedFrom].pixels;
+    invertColours(decoded);
+  } else if (!loadImageFile(r.path, decoded) || decoded.width != image.width ||
+             decoded.height != image.height) {
+    // A broken file draws nothing, as a picture that failed to load.
+    std::fprintf(stderr, "%s: not a picture\n", FileNativePath(r.path).c_str());
+    decoded = Image();
+  }
+  image.width = decoded.width;
+  image.height = decoded.height;
+  image.pixels = std::move(decoded.pixels);
+}
+
+int addPending(int width, int height, Recipe recipe) {
+  Image image;
+  image.width = width;
+  image.height = height;
+  image.pending = true;
+  int handle = addImage(std::move(image));
+  recipes()[handles()[handle]] = std::move(recipe);
+  return handle;
+}
+
 }  // namespace
 
 const Image* findImage(int image) {
   if (image < 0 || image >= static_cast<int>(handles().size())) {
     return nullptr;
   }
-  return &images()[handles()[image]];
+  int index = handles()[image];
+  if (images()[index].pending) {
+    decodePending(index);
+  }
+  return &images()[index];
 }
 
 int addImage(Image image) {
@@ -131,11 +223,17 @@ int GfxLoadImage(const std::string& path) {
       return shareImage(found->second);
     }
   }
-  Image image;
-  if (!loadImageFile(path, image)) {
-    return -1;
+  int handle;
+  int width = 0, height = 0;
+  if (known && readPngSize(path, width, height)) {
+    handle = addPending(width, height, Recipe{path, -1});
+  } else {
+    Image image;
+    if (!loadImageFile(path, image)) {
+      return -1;
+    }
+    handle = addImage(std::move(image));
   }
-  int handle = addImage(std::move(image));
   if (known) {
     loadedFiles().pictures[id] = handle;
   }
@@ -212,14 +310,19 @@ int GfxImageHeight(int image) {
 }
 
 int GfxInvert(int image) {
-  const Image* found = findImage(image);
-  if (found == nullptr) {
+  if (image < 0 || image >= static_cast<int>(handles().size())) {
     return -1;
   }
-  Image inverted = *found;
-  for (std::uint32_t& p : inverted.pixels) {
-    p = (p & 0xFF000000u) | (~p & 0x00FFFFFFu);
+  int index = handles()[image];
+  const Image& source = images()[index];
+  if (source.pending) {
+    return addPending(source.width, source.height, Recipe{"", index});
   }
+  Image inverted;
+  inverted.width = source.width;
+  inverted.height = source.height;
+  inverted.pixels = source.pixels;
+  invertColours(inverted);
   return addImage(std::move(inverted));
 }
 

@@ -13,8 +13,11 @@ struct Image {
   int height = 0;
   std::vector<std::uint32_t> pixels;  // never changed once stored
   mutable PreparedPictures prepared;
+  // Known by its size only: decoded when first drawn (findImage does it).
+  bool pending = false;
 };
 
+// The picture of a handle, decoded now if it was not yet; nullptr for -1.
 const Image* findImage(int image);
 int addImage(Image image);
 // Loads a picture file (PNG and whatever SDL_image reads); false on failure.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -272,6 +273,26 @@ TEST_F(Renderer, APictureLoadedAgainKeepsItsOwnHandleUntilItsFileChanges) {
   EXPECT_EQ(GfxReadPixel(5, 5), yellow);
   copy("alpha.png");
   EXPECT_EQ(GfxImageWidth(GfxLoadImage("picture.png")), 3);
+}
+
+// A PNG is decoded when it is first drawn: one whose header is sound but
+// whose data is not gets a handle that draws nothing; a file that is no
+// picture at all fails at once.
+TEST_F(Renderer, ABrokenPictureDrawsNothingAndANonPictureFailsToLoad) {
+  ScratchDir dir;
+  std::ifstream in(fixture("quad.png"), std::ios::binary);
+  std::string png((std::istreambuf_iterator<char>(in)),
+                  std::istreambuf_iterator<char>());
+  dir.write("broken.png", png.substr(0, 33) + std::string(40, 'x'));
+  dir.write("text.png", "not a picture at all, only words");
+  int broken = GfxLoadImage("broken.png");
+  ASSERT_NE(broken, -1);
+  GfxSetClearColour(9, 9, 9);
+  GfxClear();
+  GfxDraw(0, 0, broken, false);
+  EXPECT_EQ(GfxReadPixel(0, 0), GfxRgb(9, 9, 9));
+  EXPECT_EQ(GfxImageWidth(broken), 0);
+  EXPECT_EQ(GfxLoadImage("text.png"), -1);
 }
 
 TEST_F(Renderer, ReportsPictureDrawsToTheListener) {
