@@ -26,7 +26,7 @@ struct World {
   GuardRoster guards;
   FlagStore flags;
 
-  World() {
+  explicit World(int tiles = 200, int activeGuards = guardCount) {
     static bool started = false;
     if (!started) {
       started = true;
@@ -43,8 +43,8 @@ struct World {
     }
     hudImages = HudImages{image, image, image, {image, image, image, image},
                           image, image};
-    map->widthTiles = 200;
-    map->heightTiles = 200;
+    map->widthTiles = tiles;
+    map->heightTiles = tiles;
     for (int i = 0; i < mapLimit * mapLimit; ++i) {
       map->baseLayer[i] = 1 + i % 7;
       map->objectLayer[i] = i % 3 == 0 ? 20 : 0;
@@ -70,7 +70,7 @@ struct World {
       GuardRecord& g = guards.guards[i];
       resetGuard(g, false);
       std::fill(std::begin(g.images), std::end(g.images), image);
-      g.active = true;
+      g.active = i < activeGuards;
       g.slot = i;
       int side = i % 4;
       int offset = 40 * (i / 4) - 40;
@@ -100,6 +100,32 @@ void BM_DrawWorldFullScreen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawWorldFullScreen)->Unit(benchmark::kMicrosecond);
+
+// The cost grows with the pixels drawn, not with the map: a 40 x 40 floor
+// with two guards in view beside the largest map with all ten (arguments:
+// tiles a side, guards). The map is walked whole either way.
+void BM_DrawWorldScale(benchmark::State& state) {
+  World w(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  // The 40 x 40 floor must still fill the screen around her.
+  if (state.range(0) < 200) {
+    w.map->scrollX = -(state.range(0) * 32 - screenWidth) / 2;
+    w.map->scrollY = -(state.range(0) * 32 - screenHeight) / 2;
+  }
+  for (auto _ : state) {
+    drawWorld(*w.map, w.player, w.guards, w.flags);
+    benchmark::ClobberMemory();
+    // Frames go by as in the game (the renderer keeps its prepared copies
+    // by the frames that used them).
+    state.PauseTiming();
+    GfxPresent();
+    GfxClear();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_DrawWorldScale)
+    ->Args({40, 2})
+    ->Args({200, 10})
+    ->Unit(benchmark::kMicrosecond);
 
 // The game's side of the pass alone: the same walks and sort with no
 // picture to hand to the renderer.

@@ -79,6 +79,7 @@ const PreparedPicture* preparedFor(const Image& image, int w, int h,
     if (copy.width == w && copy.height == h && copy.r == s.r && copy.g == s.g &&
         copy.b == s.b) {
       copy.lastUse = now;
+      copy.lastUseFrame = SysPresentedFrames();
       return &copy;
     }
   }
@@ -95,16 +96,36 @@ const PreparedPicture* preparedFor(const Image& image, int w, int h,
     p.askedCount = std::min(p.askedCount + 1, PreparedPictures::rememberedAsks);
     return nullptr;
   }
-  if (static_cast<int>(p.copies.size()) >= PreparedPictures::keptCopies) {
-    auto oldest = std::min_element(
-        p.copies.begin(), p.copies.end(),
-        [](const PreparedPicture& a, const PreparedPicture& b) {
-          return a.lastUse < b.lastUse;
-        });
+  // Small and large copies are counted apart: a screen-sized picture drawn
+  // at one size should not lose its copy to the same file's sprite sizes.
+  auto large = [](const PreparedPicture& c) {
+    return static_cast<long long>(std::abs(c.width)) * std::abs(c.height) >
+           PreparedPictures::largePixels;
+  };
+  bool wantLarge = static_cast<long long>(std::abs(w)) * std::abs(h) >
+                   PreparedPictures::largePixels;
+  size_t kept = wantLarge ? PreparedPictures::keptLargeCopies
+                          : PreparedPictures::keptCopies;
+  auto oldest = p.copies.end();
+  size_t alike = 0;
+  for (auto c = p.copies.begin(); c != p.copies.end(); ++c) {
+    if (large(*c) == wantLarge) {
+      ++alike;
+      if (oldest == p.copies.end() || c->lastUse < oldest->lastUse) {
+        oldest = c;
+      }
+    }
+  }
+  long long frame = SysPresentedFrames();
+  if (alike >= kept) {
+    if (oldest->lastUseFrame >= frame - 1) {
+      return nullptr;
+    }
     p.copies.erase(oldest);
   }
   p.copies.push_back(prepare(image, w, h, s));
   p.copies.back().lastUse = now;
+  p.copies.back().lastUseFrame = frame;
   return &p.copies.back();
 }
 

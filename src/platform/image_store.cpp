@@ -14,6 +14,8 @@
 
 namespace {
 
+bool imageOfSurface(SDL_Surface* loaded, Image& out);
+
 std::vector<Image>& images() {
   static std::vector<Image> store;
   return store;
@@ -68,12 +70,14 @@ LoadedFiles& loadedFiles() {
   return files;
 }
 
-// Start-up reads only the size of a PNG and decodes it when it is first
-// drawn: the first frame needs a few of the pictures loaded before it, and
+// Start-up reads a PNG file but decodes it only when it is first drawn:
+// the first frame needs a few of the pictures loaded before it, and
 // decoding all of them took a third of the start-up. How to make a picture
-// not decoded yet: from a file, or as the inverse of another picture.
+// not decoded yet: from the bytes of its file, or as the inverse of another
+// picture.
 struct Recipe {
   std::string path;
+  std::vector<unsigned char> bytes;
   int invertedFrom = -1;  // a picture index
 };
 
@@ -87,18 +91,27 @@ std::uint32_t bigEndian(const unsigned char* b) {
          (std::uint32_t{b[2]} << 8) | b[3];
 }
 
-// The size in a PNG's header; false for anything that is not a PNG.
-bool readPngSize(const std::string& path, int& width, int& height) {
-  static const unsigned char signature[12] = {0x89, 'P',  'N', 'G', '\r', '\n',
-                                              0x1A, '\n', 0,   0,   0,    13};
-  unsigned char header[24];
+bool readFile(const std::string& path, std::vector<unsigned char>& out) {
   std::FILE* in = std::fopen(FileNativePath(path).c_str(), "rb");
   if (in == nullptr) {
     return false;
   }
-  bool read = std::fread(header, 1, sizeof header, in) == sizeof header;
+  unsigned char chunk[65536];
+  size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) {
+    out.insert(out.end(), chunk, chunk + got);
+  }
   std::fclose(in);
-  if (!read || std::memcmp(header, signature, 12) != 0 ||
+  return true;
+}
+
+// The size in a PNG's header; false for anything that is not a PNG.
+bool readPngSize(const std::vector<unsigned char>& file, int& width,
+                 int& height) {
+  static const unsigned char signature[12] = {0x89, 'P',  'N', 'G', '\r', '\n',
+                                              0x1A, '\n', 0,   0,   0,    13};
+  const unsigned char* header = file.data();
+  if (file.size() < 24 || std::memcmp(header, signature, 12) != 0 ||
       std::memcmp(header + 12, "IHDR", 4) != 0) {
     return false;
   }
@@ -117,6 +130,12 @@ void invertColours(Image& image) {
   }
 }
 
+bool decodeBytes(const std::vector<unsigned char>& bytes, Image& out) {
+  SDL_RWops* from =
+      SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  return imageOfSurface(from == nullptr ? nullptr : IMG_Load_RW(from, 1), out);
+}
+
 void decodePending(int index) {
   Image& image = images()[index];
   auto recipe = recipes().find(index);
@@ -124,7 +143,7 @@ void decodePending(int index) {
   if (recipe == recipes().end()) {
     return;
   }
-  Recipe r = recipe->second;
+  Recipe r = std::move(recipe->second);
   recipes().erase(recipe);
   Image decoded;
   if (r.invertedFrom >= 0) {
@@ -135,7 +154,7 @@ void decodePending(int index) {
     decoded.height = images()[r.invertedFrom].height;
     decoded.pixels = images()[r.invertedFrom].pixels;
     invertColours(decoded);
-  } else if (!loadImageFile(r.path, decoded) || decoded.width != image.width ||
+  } else if (!decodeBytes(r.bytes, decoded) || decoded.width != image.width ||
              decoded.height != image.height) {
     // A broken file draws nothing, as a picture that failed to load.
     std::fprintf(stderr, "%s: not a picture\n", FileNativePath(r.path).c_str());
@@ -176,7 +195,13 @@ int addImage(Image image) {
 }
 
 bool loadImageFile(const std::string& path, Image& out) {
-  SDL_Surface* loaded = IMG_Load(FileNativePath(path).c_str());
+  return imageOfSurface(IMG_Load(FileNativePath(path).c_str()), out);
+}
+
+namespace {
+
+// Takes the surface (nullptr: a failed load).
+bool imageOfSurface(SDL_Surface* loaded, Image& out) {
   if (loaded == nullptr) {
     return false;
   }
@@ -200,6 +225,8 @@ bool loadImageFile(const std::string& path, Image& out) {
   SDL_FreeSurface(converted);
   return true;
 }
+
+}  // namespace
 
 bool saveImagePng(const std::uint32_t* pixels, int width, int height,
                   const std::string& path) {
@@ -225,8 +252,9 @@ int GfxLoadImage(const std::string& path) {
   }
   int handle;
   int width = 0, height = 0;
-  if (known && readPngSize(path, width, height)) {
-    handle = addPending(width, height, Recipe{path, -1});
+  std::vector<unsigned char> bytes;
+  if (known && readFile(path, bytes) && readPngSize(bytes, width, height)) {
+    handle = addPending(width, height, Recipe{path, std::move(bytes), -1});
   } else {
     Image image;
     if (!loadImageFile(path, image)) {
@@ -316,7 +344,7 @@ int GfxInvert(int image) {
   int index = handles()[image];
   const Image& source = images()[index];
   if (source.pending) {
-    return addPending(source.width, source.height, Recipe{"", index});
+    return addPending(source.width, source.height, Recipe{"", {}, index});
   }
   Image inverted;
   inverted.width = source.width;

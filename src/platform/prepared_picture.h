@@ -3,9 +3,12 @@
 // with, so that drawing it again is a plain row copy or blend. A picture is
 // prepared only once the same size and brightness are asked for a second
 // time (a fade, which changes the brightness every frame, never prepares
-// anything), and it keeps a few copies at most.
+// anything), and it keeps a few copies at most: a copy used in this frame
+// or the last is never given up for another (that draw takes the plain
+// path), so no picture is prepared anew at every draw.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -18,7 +21,8 @@ struct PreparedPicture {
   int height = 0;
   int r = 255, g = 255, b = 255;
   AlphaKind alpha = AlphaKind::Unknown;
-  long long lastUse = 0;
+  long long lastUse = 0;              // draws counted by the renderer
+  long long lastUseFrame = 0;         // presents
   std::vector<std::uint32_t> pixels;  // |width| x |height|, as drawn
 };
 
@@ -28,7 +32,11 @@ struct PreparedPictures {
   struct Asked {
     int width, height, r, g, b;
   };
-  static constexpr int keptCopies = 2;
+  // Small pictures (chips, sprites, cones) may be drawn at several sizes
+  // in one frame; screen-sized ones keep two copies at most.
+  static constexpr size_t keptCopies = 16;
+  static constexpr size_t keptLargeCopies = 2;
+  static constexpr long long largePixels = 100000;
   static constexpr int rememberedAsks = 4;
   std::vector<PreparedPicture> copies;
   Asked asked[rememberedAsks] = {};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -293,6 +294,13 @@ TEST_F(Renderer, ABrokenPictureDrawsNothingAndANonPictureFailsToLoad) {
   EXPECT_EQ(GfxReadPixel(0, 0), GfxRgb(9, 9, 9));
   EXPECT_EQ(GfxImageWidth(broken), 0);
   EXPECT_EQ(GfxLoadImage("text.png"), -1);
+  // The file is read at the load: removed before the first draw, it still
+  // draws.
+  dir.write("gone.png", png);
+  int gone = GfxLoadImage("gone.png");
+  std::remove("gone.png");
+  GfxDraw(0, 0, gone, false);
+  EXPECT_EQ(GfxReadPixel(1, 1), yellow);
 }
 
 TEST_F(Renderer, ReportsPictureDrawsToTheListener) {
