@@ -1,4 +1,4 @@
-#!/bin/bash
+#!/bin/sh
 # Takes the screenshots of the software-centre entry from the real game in a
 # window under a virtual X server, played by xdotool in real time:
 #   title.png    the title screen
@@ -8,61 +8,24 @@
 # Usage: packaging/screenshots/take_screenshots.sh [GAME_BINARY]
 # (default build/nightescape). The game runs in a copy of game/, so no
 # ranking is written; the pictures land beside this script.
-set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 game=$(readlink -f "${1:-$root/build/nightescape}")
-
 work=$(mktemp -d)
-xvfb=""
-gamepid=""
-cleanup() {
-  [ -n "$gamepid" ] && kill "$gamepid" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$root/tests/window/x_session.sh"
+trap stop_all EXIT
+need_tools Xvfb xdotool xprop import convert
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
-  2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-DISPLAY=:$(cat "$work/display")
-export DISPLAY SDL_AUDIODRIVER=dummy
-
-mkdir "$work/game" "$work/game/Data"
-cp -r "$root/game/GameData" "$work/game/"
-(cd "$work/game" && exec "$game" >/dev/null 2>&1) &
-gamepid=$!
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --pid "$gamepid" --name . 2>/dev/null | tail -1) || true
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no window of the game found" >&2; exit 1; }
-xdotool windowfocus "$window"
-xdotool mousemove --window "$window" 320 240
-
-# A key must be held across a frame to be seen.
-tap() {
-  xdotool keydown "$1"
-  sleep 0.08
-  xdotool keyup "$1"
-  sleep 0.12
-}
-hold() {
-  xdotool keydown "$1"
-  sleep "$2"
-  xdotool keyup "$1"
-}
 shot() {
   import -window "$window" "$work/shot.png"
   convert "$work/shot.png" -strip "$here/$1.png"
 }
+
+start_x
+mkdir "$work/game" "$work/game/Data"
+cp -r "$root/game/GameData" "$work/game/"
+cd "$work/game" || fail "no copy of the game folder"
+start_game "$game"
 
 sleep 2
 shot title
@@ -84,4 +47,5 @@ shot guard
 tap Shift_R
 sleep 1
 shot map
+quit_game
 echo "screenshots written to $here"

@@ -7,7 +7,7 @@
 config=$1
 app=$2
 work=$(mktemp -d)
-. "$(dirname "$0")/x_session.sh"
+. "$(dirname "$0")/../../tests/window/x_session.sh"
 trap stop_all EXIT
 need_tools cpack dpkg-deb Xvfb xdotool xprop import compare identify
 

@@ -11,7 +11,7 @@
 build=$1
 fixture=$2
 work=$(mktemp -d)
-. "$(dirname "$0")/x_session.sh"
+. "$(dirname "$0")/../../tests/window/x_session.sh"
 trap stop_all EXIT
 need_tools cmake Xvfb xdotool xprop
 

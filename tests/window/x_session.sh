@@ -1,6 +1,6 @@
-# Sourced by the tests that run the installed game in a real window: a
-# virtual X server of their own, the game's window found by its process,
-# keys held long enough to be seen, and leaving with Escape.
+# Sourced by the scripts that run the game in a real window: a virtual X
+# server of their own, the game's window found by its process, keys held
+# long enough to be seen, and leaving with Escape. Safe under set -e.
 # The caller sets $work, a temporary folder that stop_all removes.
 
 xvfb=""
@@ -8,8 +8,8 @@ gamepid=""
 window=""
 
 stop_all() {
-  [ -n "$gamepid" ] && kill "$gamepid" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  if [ -n "$gamepid" ]; then kill "$gamepid" 2>/dev/null || true; fi
+  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 
@@ -49,9 +49,9 @@ start_x() {
   export SDL_AUDIODRIVER
 }
 
-# Starts the command given (the launcher, with the environment the caller
-# chose) and waits for the game's captioned window. The launcher ends in
-# exec, so the game keeps its process.
+# Starts the command given (the game, or the launcher with the environment
+# the caller chose) and waits for the game's captioned window. The launcher
+# ends in exec, so the game keeps its process.
 start_game() {
   "$@" >"$work/game.log" 2>&1 &
   gamepid=$!
@@ -69,8 +69,8 @@ start_game() {
   [ -n "$window" ] || fail "no window of the game found"
   # Without a window manager windowactivate fails: give the window the
   # input focus and put the pointer on it.
-  xdotool windowfocus "$window" 2>/dev/null
-  xdotool mousemove --window "$window" 320 240 2>/dev/null
+  xdotool windowfocus "$window" 2>/dev/null || true
+  xdotool mousemove --window "$window" 320 240 2>/dev/null || true
   sleep 0.2
 }
 
@@ -80,21 +80,24 @@ caption() {
 
 # A key tapped faster than a frame is not seen.
 tap() {
+  hold "$1" 0.08
+  sleep 0.08
+}
+
+# Holds key $1 for $2 seconds.
+hold() {
   xdotool keydown "$1"
-  sleep 0.08
+  sleep "$2"
   xdotool keyup "$1"
-  sleep 0.08
 }
 
 # Holds Escape and expects the game to end with status 0.
 quit_game() {
-  xdotool keydown Escape
-  sleep 0.15
-  xdotool keyup Escape
+  hold Escape 0.15
   for _ in $(seq 100); do
     if ! kill -0 "$gamepid" 2>/dev/null; then
-      wait "$gamepid"
-      status=$?
+      status=0
+      wait "$gamepid" || status=$?
       gamepid=""
       [ "$status" = 0 ] || fail "the game ended with status $status"
       return 0
