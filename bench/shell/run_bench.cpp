@@ -138,19 +138,7 @@ void emptyRankings(GameObjects& game) {
 
 void holdFrame(Run& r, size_t n) {
   r.cursor = n;
-  const ReplayFrame& frame = r.input.frames[n - 1];
-  for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
-    KeySetDown(static_cast<Key>(k), frame.keys[k]);
-  }
-  for (int c : frame.typed) {
-    KeyPushChar(c);
-  }
-}
-
-void releaseKeys() {
-  for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
-    KeySetDown(static_cast<Key>(k), false);
-  }
+  holdReplayFrame(r.input.frames[n - 1]);
 }
 
 // Past the end of the script: again from the title, or the end of the run.
@@ -168,7 +156,7 @@ void advanceScript(Run& r) {
     emptyRankings(r.game);
     holdFrame(r, 1);
   } else {
-    releaseKeys();
+    holdReplayFrame(ReplayFrame{});
     if (r.options.frames < 0) {
       SysRequestClose();
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/whole_file.h"
 
 namespace {
 
@@ -149,4 +150,18 @@ int FileColumn(int file) {
 std::string FilePath(int file) {
   OpenFile* f = findFile(file);
   return f == nullptr ? std::string() : f->path;
+}
+
+bool readWholeFile(const std::string& path, std::vector<unsigned char>& out) {
+  std::FILE* in = std::fopen(FileNativePath(path).c_str(), "rb");
+  if (in == nullptr) {
+    return false;
+  }
+  unsigned char chunk[65536];
+  size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) {
+    out.insert(out.end(), chunk, chunk + got);
+  }
+  std::fclose(in);
+  return true;
 }

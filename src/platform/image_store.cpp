@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "platform/platform.h"
+#include "platform/whole_file.h"
 
 namespace {
 
@@ -89,20 +90,6 @@ std::map<int, Recipe>& recipes() {
 std::uint32_t bigEndian(const unsigned char* b) {
   return (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) |
          (std::uint32_t{b[2]} << 8) | b[3];
-}
-
-bool readFile(const std::string& path, std::vector<unsigned char>& out) {
-  std::FILE* in = std::fopen(FileNativePath(path).c_str(), "rb");
-  if (in == nullptr) {
-    return false;
-  }
-  unsigned char chunk[65536];
-  size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) {
-    out.insert(out.end(), chunk, chunk + got);
-  }
-  std::fclose(in);
-  return true;
 }
 
 // The size in a PNG's header; false for anything that is not a PNG.
@@ -253,7 +240,8 @@ int GfxLoadImage(const std::string& path) {
   int handle;
   int width = 0, height = 0;
   std::vector<unsigned char> bytes;
-  if (known && readFile(path, bytes) && readPngSize(bytes, width, height)) {
+  if (known && readWholeFile(path, bytes) &&
+      readPngSize(bytes, width, height)) {
     handle = addPending(width, height, Recipe{path, std::move(bytes), -1});
   } else {
     Image image;

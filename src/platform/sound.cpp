@@ -13,6 +13,7 @@
 #include "platform/platform_state.h"
 #include "platform/sound_device.h"
 #include "platform/sound_mixer.h"
+#include "platform/whole_file.h"
 
 namespace {
 
@@ -94,20 +95,6 @@ Sound* findSound(int sound) {
     return nullptr;
   }
   return s.sounds[sound].get();
-}
-
-bool readWholeFile(const std::string& path, std::vector<unsigned char>& out) {
-  std::FILE* in = std::fopen(FileNativePath(path).c_str(), "rb");
-  if (in == nullptr) {
-    return false;
-  }
-  unsigned char chunk[65536];
-  size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) {
-    out.insert(out.end(), chunk, chunk + got);
-  }
-  std::fclose(in);
-  return true;
 }
 
 std::unique_ptr<Sound> loadSound(const std::string& path) {

@@ -76,13 +76,7 @@ Player* player = nullptr;
 
 void hold(Player& p, size_t n) {
   p.cursor = n;
-  const ReplayFrame& frame = p.input.frames[n - 1];
-  for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
-    KeySetDown(static_cast<Key>(k), frame.keys[k]);
-  }
-  for (int c : frame.typed) {
-    KeyPushChar(c);
-  }
+  holdReplayFrame(p.input.frames[n - 1]);
 }
 
 void next(Player& p) {

@@ -144,3 +144,12 @@ bool parseReplayInput(const std::string& text, ReplayInput& input,
   input.trailingTyped = std::move(pendingTyped);
   return true;
 }
+
+void holdReplayFrame(const ReplayFrame& frame) {
+  for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
+    KeySetDown(static_cast<Key>(k), frame.keys[k]);
+  }
+  for (int c : frame.typed) {
+    KeyPushChar(c);
+  }
+}

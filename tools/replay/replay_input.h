@@ -22,4 +22,6 @@ struct ReplayInput {
 bool parseReplayInput(const std::string& text, ReplayInput& input,
                       std::string& error);
 bool keyFromName(const std::string& name, Key& key);
+// Holds exactly the keys of the frame (scripted) and types its characters.
+void holdReplayFrame(const ReplayFrame& frame);
 const char* keyName(Key key);

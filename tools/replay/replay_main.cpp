@@ -92,13 +92,7 @@ Replay* replay = nullptr;
 // Holds exactly the keys of input frame n (from 1) and types its characters.
 void applyFrame(Replay& r, size_t n) {
   r.cursor = n;
-  const ReplayFrame& frame = r.input.frames[n - 1];
-  for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
-    KeySetDown(static_cast<Key>(k), frame.keys[k]);
-  }
-  for (int c : frame.typed) {
-    KeyPushChar(c);
-  }
+  holdReplayFrame(r.input.frames[n - 1]);
 }
 
 // The next input frame, or the end of the run when the script is over.
