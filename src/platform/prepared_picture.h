@@ -37,7 +37,7 @@ struct PreparedPictures {
   static constexpr size_t keptCopies = 16;
   static constexpr size_t keptLargeCopies = 2;
   static constexpr long long largePixels = 100000;
-  static constexpr int rememberedAsks = 4;
+  static constexpr int rememberedAsks = 16;
   std::vector<PreparedPicture> copies;
   Asked asked[rememberedAsks] = {};
   int askedCount = 0;
