@@ -36,19 +36,23 @@ struct MixedRecord {
     if (ring.empty()) {
       ring.assign(mixedKeepSamples, 0);
     }
-    for (size_t i = 0; i < n; ++i) {
-      ring[next] = samples[i];
-      next = (next + 1) % ring.size();
+    for (size_t done = 0; done < n;) {
+      size_t part = std::min(n - done, ring.size() - next);
+      std::copy_n(samples + done, part, ring.begin() + next);
+      next = (next + part) % ring.size();
+      done += part;
     }
     count = std::min(count + n, ring.size());
   }
   std::vector<std::int16_t> take() {
-    std::vector<std::int16_t> taken(count);
+    std::vector<std::int16_t> taken;
+    taken.reserve(count);
     size_t first =
         (next + ring.size() - count) % std::max<size_t>(1, ring.size());
-    for (size_t i = 0; i < count; ++i) {
-      taken[i] = ring[(first + i) % ring.size()];
-    }
+    size_t tail = std::min(count, ring.size() - first);
+    taken.insert(taken.end(), ring.begin() + first,
+                 ring.begin() + first + tail);
+    taken.insert(taken.end(), ring.begin(), ring.begin() + (count - tail));
     count = 0;
     return taken;
   }
