@@ -18,6 +18,7 @@
 //   from the title, with the rankings emptied so that every loop types its
 //   name) and at frame --memory-at.
 // The name entry writes Data\rank.dat into GAME_DIR: point it at a copy.
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -114,7 +115,8 @@ struct Run {
   int loopsDone = 0;
   long long presents = 0;
   Clock::time_point lastPresent;
-  std::vector<double> intervals;  // every interval, ms
+  std::vector<double> intervals;                      // every interval, ms
+  std::vector<std::pair<double, long long>> slowest;  // ms, present
   std::map<std::string, std::vector<double>> byScreen;
   double measuredCpuStart = 0;
   Clock::time_point measuredStart;
@@ -123,6 +125,7 @@ struct Run {
   double measuredCpu = 0;
   double measuredWall = 0;
   std::vector<double> memoryAfterLoop;
+  std::vector<double> heapAfterLoop;
   double memoryAtFrame = 0;
 };
 
@@ -152,6 +155,7 @@ void advanceScript(Run& r) {
   }
   ++r.loopsDone;
   r.memoryAfterLoop.push_back(statusMb("VmRSS"));
+  r.heapAfterLoop.push_back(mallinfo2().uordblks / 1048576.0);
   if (r.loopsDone < r.options.loops) {
     emptyRankings(r.game);
     holdFrame(r, 1);
@@ -188,6 +192,11 @@ void afterPresent() {
     double ms = millisSince(r.lastPresent, now);
     if (r.measuring) {
       r.intervals.push_back(ms);
+      r.slowest.push_back({ms, r.presents});
+      std::sort(r.slowest.rbegin(), r.slowest.rend());
+      if (r.slowest.size() > 5) {
+        r.slowest.pop_back();
+      }
       r.byScreen[screenKind(r.game)].push_back(ms);
     }
   }
@@ -282,6 +291,11 @@ void report(Run& r, double startupMs, double startupPeakMb,
                 percentile(r.intervals, 0.99), percentile(r.intervals, 1.0),
                 r.options.window ? "intervals in the window" : "headless cost");
   }
+  std::printf("slowest:");
+  for (const auto& [ms, present] : r.slowest) {
+    std::printf(" %.1f ms at present %lld;", ms, present);
+  }
+  std::printf("\n");
   if (!r.options.window) {
     for (const auto& [kind, v] : r.byScreen) {
       std::printf("  %-22s %6zu frames  mean %.3f ms  p99 %.3f ms\n",
@@ -297,8 +311,8 @@ void report(Run& r, double startupMs, double startupPeakMb,
                 wall);
   }
   for (size_t i = 0; i < r.memoryAfterLoop.size(); ++i) {
-    std::printf("resident after clear %zu: %.1f MB\n", i + 1,
-                r.memoryAfterLoop[i]);
+    std::printf("resident after clear %zu: %.1f MB (heap in use %.1f MB)\n",
+                i + 1, r.memoryAfterLoop[i], r.heapAfterLoop[i]);
   }
   if (r.memoryAtFrame > 0) {
     std::printf("resident at frame %lld: %.1f MB\n", r.options.memoryAt,
