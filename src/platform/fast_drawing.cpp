@@ -69,59 +69,75 @@ bool sameAsk(const PreparedPictures::Asked& a, int w, int h,
          a.b == s.b;
 }
 
-// The copy for this size and brightness; made on the second ask, so that
-// a size or brightness used once (a frame of a fade) costs no copy.
-const PreparedPicture* preparedFor(const Image& image, int w, int h,
-                                   const DrawSettings& s) {
-  PreparedPictures& p = image.prepared;
-  long long now = ++useClock();
-  for (PreparedPicture& copy : p.copies) {
-    if (copy.width == w && copy.height == h && copy.r == s.r && copy.g == s.g &&
-        copy.b == s.b) {
-      copy.lastUse = now;
-      copy.lastUseFrame = SysPresentedFrames();
-      return &copy;
+bool isLarge(long long w, long long h) {
+  return std::abs(w) * std::abs(h) > PreparedPictures::largePixels;
+}
+
+// True when this size and brightness have been asked in enough frames
+// running; remembers the ask.
+bool askedBefore(PreparedPictures& p, int w, int h, const DrawSettings& s,
+                 long long frame) {
+  for (int i = 0; i < p.askedCount; ++i) {
+    PreparedPictures::Asked& a = p.asked[i];
+    if (sameAsk(a, w, h, s)) {
+      if (a.frame != frame) {
+        a.framesRunning = a.frame == frame - 1 ? a.framesRunning + 1 : 1;
+        a.frame = frame;
+      }
+      return a.framesRunning >= PreparedPictures::framesBeforeCopy;
     }
   }
-  if (static_cast<long long>(std::abs(w)) * std::abs(h) > largestCopyPixels) {
-    return nullptr;
-  }
-  bool askedBefore = false;
-  for (int i = 0; i < p.askedCount; ++i) {
-    askedBefore = askedBefore || sameAsk(p.asked[i], w, h, s);
-  }
-  if (!askedBefore) {
-    p.asked[p.nextAsked] = {w, h, s.r, s.g, s.b};
-    p.nextAsked = (p.nextAsked + 1) % PreparedPictures::rememberedAsks;
-    p.askedCount = std::min(p.askedCount + 1, PreparedPictures::rememberedAsks);
-    return nullptr;
-  }
-  // Small and large copies are counted apart: a screen-sized picture drawn
-  // at one size should not lose its copy to the same file's sprite sizes.
-  auto large = [](const PreparedPicture& c) {
-    return static_cast<long long>(std::abs(c.width)) * std::abs(c.height) >
-           PreparedPictures::largePixels;
-  };
-  bool wantLarge = static_cast<long long>(std::abs(w)) * std::abs(h) >
-                   PreparedPictures::largePixels;
-  size_t kept = wantLarge ? PreparedPictures::keptLargeCopies
-                          : PreparedPictures::keptCopies;
+  p.asked[p.nextAsked] = {w, h, s.r, s.g, s.b, frame, 1};
+  p.nextAsked = (p.nextAsked + 1) % PreparedPictures::rememberedAsks;
+  p.askedCount = std::min(p.askedCount + 1, PreparedPictures::rememberedAsks);
+  return false;
+}
+
+// Frees a place for one more copy of that largeness, unless every copy of
+// it was used in this frame or the last: small and large copies are
+// counted apart, so that a screen-sized picture keeps its copy beside the
+// sprite sizes of the same file.
+bool makeRoom(PreparedPictures& p, bool large, long long frame) {
+  size_t kept =
+      large ? PreparedPictures::keptLargeCopies : PreparedPictures::keptCopies;
   auto oldest = p.copies.end();
   size_t alike = 0;
   for (auto c = p.copies.begin(); c != p.copies.end(); ++c) {
-    if (large(*c) == wantLarge) {
+    if (isLarge(c->width, c->height) == large) {
       ++alike;
       if (oldest == p.copies.end() || c->lastUse < oldest->lastUse) {
         oldest = c;
       }
     }
   }
+  if (alike < kept) {
+    return true;
+  }
+  if (oldest->lastUseFrame >= frame - 1) {
+    return false;
+  }
+  p.copies.erase(oldest);
+  return true;
+}
+
+// The copy for this size and brightness, made once it is asked frame after
+// frame.
+const PreparedPicture* preparedFor(const Image& image, int w, int h,
+                                   const DrawSettings& s) {
+  PreparedPictures& p = image.prepared;
+  long long now = ++useClock();
   long long frame = SysPresentedFrames();
-  if (alike >= kept) {
-    if (oldest->lastUseFrame >= frame - 1) {
-      return nullptr;
+  for (PreparedPicture& copy : p.copies) {
+    if (copy.width == w && copy.height == h && copy.r == s.r && copy.g == s.g &&
+        copy.b == s.b) {
+      copy.lastUse = now;
+      copy.lastUseFrame = frame;
+      return &copy;
     }
-    p.copies.erase(oldest);
+  }
+  if (static_cast<long long>(std::abs(w)) * std::abs(h) > largestCopyPixels ||
+      !askedBefore(p, w, h, s, frame) || !makeRoom(p, isLarge(w, h), frame)) {
+    return nullptr;
   }
   p.copies.push_back(prepare(image, w, h, s));
   p.copies.back().lastUse = now;

@@ -1,11 +1,11 @@
 // Copies of a picture made ready for the fast drawing paths: stretched to
 // the size it is drawn at and multiplied by the brightness it is drawn
 // with, so that drawing it again is a plain row copy or blend. A picture is
-// prepared only once the same size and brightness are asked for a second
-// time (a fade, which changes the brightness every frame, never prepares
-// anything), and it keeps a few copies at most: a copy used in this frame
-// or the last is never given up for another (that draw takes the plain
-// path), so no picture is prepared anew at every draw.
+// prepared only once the same size and brightness are asked in three
+// frames running (a fade, which changes the brightness every frame or two,
+// never prepares anything), and it keeps a few copies at most: a copy used in
+// this frame or the last is never given up for another (that draw takes the
+// plain path), so no picture is prepared anew at every draw.
 #pragma once
 
 #include <cstddef>
@@ -31,7 +31,12 @@ struct PreparedPicture {
 struct PreparedPictures {
   struct Asked {
     int width, height, r, g, b;
+    long long frame;    // the present it was last asked in
+    int framesRunning;  // asked in this many presents one after another
   };
+  // Fades hold a brightness for a frame or two; a picture drawn the same
+  // way for this many frames running is drawn so in play.
+  static constexpr int framesBeforeCopy = 3;
   // Small pictures (chips, sprites, cones) may be drawn at several sizes
   // in one frame; screen-sized ones keep two copies at most.
   static constexpr size_t keptCopies = 16;

@@ -201,8 +201,8 @@ std::vector<std::uint32_t> screenPixels() {
   return pixels;
 }
 
-// The fast paths draw from copies prepared on the second draw of a size and
-// brightness; the third draw of each case uses one.
+// The fast paths draw from copies prepared once a size and brightness are
+// drawn in three frames running; the fourth draw of each case uses one.
 TEST_F(Renderer, FastPathsDrawWhatThePlainPathDraws) {
   int keyed = GfxLoadImage(fixture("keyed.png"));
   ASSERT_NE(keyed, -1);
@@ -224,7 +224,8 @@ TEST_F(Renderer, FastPathsDrawWhatThePlainPathDraws) {
       std::vector<std::uint32_t> drawn[2];
       for (int fast = 0; fast < 2; ++fast) {
         GfxUseFastPaths(fast == 1);
-        for (int draw = 0; draw < 3; ++draw) {
+        for (int draw = 0; draw < 4; ++draw) {
+          GfxPresent();
           drawBands();
           GfxSetBlend(c.mode, c.amount);
           if (std::string(c.name) == "coloured brightness") {
