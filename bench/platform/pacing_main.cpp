@@ -7,7 +7,7 @@
 #include <numeric>
 #include <vector>
 
-#include "platform/platform.h"
+#include "platform.h"
 
 int main(int argc, char** argv) {
   int frames = argc > 1 ? std::atoi(argv[1]) : 600;

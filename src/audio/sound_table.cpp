@@ -1,9 +1,9 @@
-#include "audio/sound_table.h"
+#include "sound_table.h"
 
 #include <utility>
 
-#include "platform/platform.h"
-#include "shell/run_state.h"
+#include "platform.h"
+#include "run_state.h"
 
 SoundTable sounds;
 

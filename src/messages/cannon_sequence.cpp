@@ -1,11 +1,11 @@
 // Every frame count and position here is pinned: 22 frames of fade, 66 of
 // fade-in, 51 + 82 + 181 of shot and explosions.
-#include "messages/cannon_sequence.h"
+#include "cannon_sequence.h"
 
-#include "audio/sound_table.h"
-#include "messages/message_table.h"
-#include "platform/platform.h"
-#include "shell/run_state.h"
+#include "message_table.h"
+#include "platform.h"
+#include "run_state.h"
+#include "sound_table.h"
 
 CannonState cannonState;
 

@@ -1,11 +1,11 @@
 // The message files: lines ended by CR LF, each a portrait byte, a layout
 // byte and at most 61 bytes of Shift-JIS text.
-#include "messages/message_table.h"
+#include "message_table.h"
 
 #include <cstdio>
 #include <string>
 
-#include "platform/platform.h"
+#include "platform.h"
 
 MessageTable messageTable;
 int textLine = 0;

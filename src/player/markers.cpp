@@ -1,10 +1,10 @@
-#include "player/markers.h"
+#include "markers.h"
 
 #include <algorithm>
 
-#include "events/flag_store.h"
-#include "platform/platform.h"
-#include "stage/stage_map.h"
+#include "flag_store.h"
+#include "platform.h"
+#include "stage_map.h"
 
 MarkerSets markers;
 

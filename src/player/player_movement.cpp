@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "audio/sound_table.h"
-#include "guards/guard_record.h"
-#include "platform/platform.h"
-#include "player/player_state.h"
-#include "shell/run_state.h"
-#include "stage/stage_map.h"
+#include "guard_record.h"
+#include "platform.h"
+#include "player_state.h"
+#include "run_state.h"
+#include "sound_table.h"
+#include "stage_map.h"
 
 namespace {
 

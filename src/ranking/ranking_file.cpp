@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "platform/platform.h"
-#include "ranking/ranking_table.h"
+#include "platform.h"
+#include "ranking_table.h"
 
 namespace {
 

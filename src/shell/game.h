@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "events/event_table.h"
-#include "events/flag_store.h"
-#include "guards/guard_record.h"
-#include "player/player_state.h"
-#include "ranking/ranking_table.h"
-#include "stage/stage_map.h"
+#include "event_table.h"
+#include "flag_store.h"
+#include "guard_record.h"
+#include "player_state.h"
+#include "ranking_table.h"
+#include "stage_map.h"
 
 struct GameObjects {
   std::unique_ptr<StageMap> map = std::make_unique<StageMap>();

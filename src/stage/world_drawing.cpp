@@ -1,16 +1,16 @@
-#include "stage/world_drawing.h"
+#include "world_drawing.h"
 
 #include <cmath>
 
-#include "events/flag_store.h"
-#include "guards/guard_record.h"
-#include "guards/guard_update.h"
-#include "platform/platform.h"
-#include "player/markers.h"
-#include "player/player_state.h"
-#include "shell/run_state.h"
-#include "stage/sprite_draw_record.h"
-#include "stage/stage_map.h"
+#include "flag_store.h"
+#include "guard_record.h"
+#include "guard_update.h"
+#include "markers.h"
+#include "platform.h"
+#include "player_state.h"
+#include "run_state.h"
+#include "sprite_draw_record.h"
+#include "stage_map.h"
 
 HudImages hudImages;
 

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "audio/sound_table.h"
-#include "platform/platform.h"
+#include "platform.h"
+#include "sound_table.h"
 
 std::string soundFixture(const std::string& name) {
   std::ifstream in(std::string(SOUND_FIXTURE_DIR) + "/" + name,

@@ -1,4 +1,4 @@
-#include "audio/sound_settings.h"
+#include "sound_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "audio/sound_table.h"
-#include "platform/platform.h"
-#include "shell/keys.h"
+#include "key_states.h"
+#include "platform.h"
 #include "sound_fixture.h"
+#include "sound_table.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "audio/sound_table.h"
+#include "sound_table.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
-#include "shell/run_state.h"
+#include "platform.h"
+#include "run_state.h"
 #include "sound_fixture.h"
 
 namespace {

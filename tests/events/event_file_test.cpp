@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "case_name.h"
-#include "events/event_table.h"
+#include "event_table.h"
 #include "headless_fixture.h"
 
 namespace {

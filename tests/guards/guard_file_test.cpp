@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "fatal_of.h"
-#include "guards/guard_record.h"
+#include "guard_record.h"
 #include "headless_fixture.h"
-#include "stage/stage_map.h"
+#include "stage_map.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "guards/guard_record.h"
-#include "guards/guard_update.h"
-#include "player/player_state.h"
-#include "shell/run_state.h"
-#include "stage/stage_map.h"
+#include "guard_record.h"
+#include "guard_update.h"
+#include "player_state.h"
+#include "run_state.h"
+#include "stage_map.h"
 
 constexpr int wallChip = 1;       // collision value 1
 constexpr int furnitureChip = 2;  // collision value 2

@@ -1,4 +1,4 @@
-#include "messages/cannon_sequence.h"
+#include "cannon_sequence.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "headless_fixture.h"
-#include "messages/message_table.h"
-#include "shell/run_state.h"
+#include "message_table.h"
+#include "run_state.h"
 #include "story_support.h"
 
 namespace {

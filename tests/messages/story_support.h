@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "audio/sound_table.h"
 #include "headless_fixture.h"
-#include "messages/message_table.h"
-#include "platform/platform.h"
-#include "shell/keys.h"
-#include "shell/run_state.h"
+#include "key_states.h"
+#include "message_table.h"
+#include "platform.h"
+#include "run_state.h"
+#include "sound_table.h"
 
 // A 2 x 2 opaque PNG: enough for the platform to hand out a real image
 // whose draws the draw listener reports.

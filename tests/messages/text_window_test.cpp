@@ -5,8 +5,8 @@
 
 #include "case_name.h"
 #include "headless_fixture.h"
-#include "messages/message_table.h"
-#include "shell/run_state.h"
+#include "message_table.h"
+#include "run_state.h"
 #include "story_support.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "headless_fixture.h"
-#include "platform/platform.h"
-#include "ranking/ranking_table.h"
-#include "shell/run_state.h"
+#include "platform.h"
+#include "ranking_table.h"
+#include "run_state.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "ranking/result_screen.h"
+#include "result_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "audio/sound_table.h"
 #include "headless_fixture.h"
-#include "platform/platform.h"
-#include "ranking/ranking_table.h"
-#include "shell/keys.h"
-#include "shell/run_state.h"
+#include "key_states.h"
+#include "platform.h"
+#include "ranking_table.h"
+#include "run_state.h"
+#include "sound_table.h"
 #include "tiny_png.h"
 
 namespace {

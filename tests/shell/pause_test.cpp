@@ -4,10 +4,10 @@
 #include <iterator>
 #include <vector>
 
-#include "audio/sound_table.h"
-#include "platform/platform.h"
-#include "shell/run_state.h"
+#include "platform.h"
+#include "run_state.h"
 #include "shell_fixture.h"
+#include "sound_table.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/scene_flow.h"
+#include "scene_flow.h"
 
 #include <gtest/gtest.h>
 
@@ -6,21 +6,22 @@
 #include <vector>
 
 #include "../ranking/tiny_png.h"
-#include "audio/sound_table.h"
-#include "events/event_table.h"
-#include "events/flag_store.h"
-#include "events/triggers.h"
-#include "platform/platform.h"
-#include "ranking/ranking_table.h"
-#include "ranking/result_screen.h"
-#include "shell/debug_overlay.h"
-#include "shell/fades.h"
-#include "shell/run_state.h"
-#include "shell/title_menu_state.h"
+#include "debug_overlay.h"
+#include "event_table.h"
+#include "fades.h"
+#include "flag_store.h"
+#include "platform.h"
+#include "ranking_table.h"
+#include "result_screen.h"
+#include "run_state.h"
 #include "shell_fixture.h"
-#include "stage/stage_loading.h"
-#include "stage/stage_table.h"
-#include "stage/world_drawing.h"
+#include "sound_table.h"
+#include "stage_loading.h"
+#include "stage_table.h"
+#include "title_menu_state.h"
+#include "script_state.h"
+#include "triggers.h"
+#include "world_drawing.h"
 
 namespace {
 

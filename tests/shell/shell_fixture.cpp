@@ -1,16 +1,16 @@
 #include "shell_fixture.h"
 
-#include "audio/sound_table.h"
-#include "events/triggers.h"
-#include "messages/cannon_sequence.h"
-#include "messages/message_table.h"
-#include "platform/platform.h"
-#include "ranking/ranking_table.h"
-#include "ranking/result_screen.h"
-#include "shell/run_state.h"
+#include "cannon_sequence.h"
+#include "message_table.h"
+#include "platform.h"
+#include "ranking_table.h"
+#include "result_screen.h"
+#include "run_state.h"
 #include "small_school.h"
-#include "stage/stage_loading.h"
-#include "stage/stage_table.h"
+#include "sound_table.h"
+#include "stage_loading.h"
+#include "stage_table.h"
+#include "script_state.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "game.h"
 #include "headless_fixture.h"
-#include "shell/game.h"
-#include "shell/run_state.h"
+#include "run_state.h"
 #include "sound_fixture.h"
 
 // A guard line of stagef1p_enemy.txt; empty for none.

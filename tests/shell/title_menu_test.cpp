@@ -1,4 +1,4 @@
-#include "shell/title_menu.h"
+#include "title_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "../ranking/tiny_png.h"
-#include "audio/sound_table.h"
-#include "platform/platform.h"
-#include "shell/keys.h"
-#include "shell/run_state.h"
-#include "shell/title_menu_state.h"
+#include "key_states.h"
+#include "platform.h"
+#include "run_state.h"
 #include "shell_fixture.h"
+#include "sound_table.h"
+#include "title_menu_state.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "stage/world_drawing.h"
+#include "world_drawing.h"
 
 #include <gtest/gtest.h>
 
@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "events/flag_store.h"
-#include "guards/guard_record.h"
+#include "flag_store.h"
+#include "guard_record.h"
 #include "headless_fixture.h"
-#include "player/markers.h"
-#include "player/player_state.h"
-#include "shell/run_state.h"
-#include "stage/stage_map.h"
+#include "markers.h"
+#include "player_state.h"
+#include "run_state.h"
+#include "stage_map.h"
 #include "tiny_png.h"
 
 namespace {

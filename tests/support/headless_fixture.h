@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/platform.h"
+#include "platform.h"
 
 struct FatalThrown : std::runtime_error {
   FatalDataError error;

@@ -4,8 +4,8 @@
 #include <set>
 #include <stdexcept>
 
-#include "messages/message_table.h"
-#include "platform/platform.h"
+#include "message_table.h"
+#include "platform.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data_check.h"
-#include "platform/platform.h"
+#include "platform.h"
 
 namespace {
 

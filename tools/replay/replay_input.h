@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
+#include "platform.h"
 
 struct ReplayFrame {
   bool keys[static_cast<int>(Key::Count)] = {};

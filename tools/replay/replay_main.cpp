@@ -10,9 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "platform/platform.h"
+#include "game.h"
+#include "platform.h"
 #include "replay_input.h"
-#include "shell/game.h"
 #include "trace.h"
 
 namespace fs = std::filesystem;

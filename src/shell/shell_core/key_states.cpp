@@ -1,4 +1,4 @@
-#include "shell/keys.h"
+#include "key_states.h"
 
 namespace {
 

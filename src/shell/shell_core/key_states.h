@@ -2,7 +2,7 @@
 // key is held. Keys that act while held are read with KeyIsDown directly.
 #pragma once
 
-#include "platform/platform.h"
+#include "platform.h"
 
 enum class KeyState { Up = 0, Pressed = 1, Held = 2, Released = 3 };
 

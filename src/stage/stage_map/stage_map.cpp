@@ -1,4 +1,4 @@
-#include "stage/stage_map.h"
+#include "stage_map.h"
 
 #include <algorithm>
 

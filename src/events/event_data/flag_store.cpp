@@ -1,6 +1,6 @@
-#include "events/flag_store.h"
+#include "flag_store.h"
 
-#include "platform/platform.h"
+#include "platform.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "player/direction.h"
-#include "stage/sprite_draw_record.h"
+#include "direction.h"
+#include "sprite_draw_record.h"
 
 struct GuardRecord {
   int slot = 0;

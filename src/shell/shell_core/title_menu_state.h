@@ -1,7 +1,7 @@
 // What the title menu keeps between frames; resetRun puts it back too.
 #pragma once
 
-#include "platform/platform.h"
+#include "platform.h"
 
 struct TitleMenu {
   int cursor = 1;  // 1 Start, 2 Ranking, 3 BGMConfig, 4 Exit

@@ -3,10 +3,10 @@
 #include <numbers>
 #include <string>
 
-#include "guards/guard_record.h"
-#include "platform/platform.h"
-#include "stage/data_token.h"
-#include "stage/stage_map.h"
+#include "data_token.h"
+#include "guard_record.h"
+#include "platform.h"
+#include "stage_map.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The collision table and the chip sheet, both read once per process.
 #include <string>
 
-#include "platform/platform.h"
-#include "stage/data_token.h"
-#include "stage/stage_map.h"
+#include "data_token.h"
+#include "platform.h"
+#include "stage_map.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // up to three base-14 chip codes per cell separated by slashes.
 #include <string>
 
-#include "platform/platform.h"
-#include "stage/data_token.h"
-#include "stage/stage_map.h"
+#include "data_token.h"
+#include "platform.h"
+#include "stage_map.h"
 
 namespace {
 

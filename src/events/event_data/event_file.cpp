@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "events/event_table.h"
-#include "platform/platform.h"
+#include "event_table.h"
+#include "platform.h"
 
 namespace {
 

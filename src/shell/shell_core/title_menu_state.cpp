@@ -1,4 +1,4 @@
-#include "shell/title_menu_state.h"
+#include "title_menu_state.h"
 
 TitleMenu titleMenu;
 

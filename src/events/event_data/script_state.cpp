@@ -1,7 +1,5 @@
-// The script state lives with the event data, because emptying the flags
-// (the return to the title) also stops the script.
-#include "events/event_table.h"
-#include "events/triggers.h"
+#include "event_table.h"
+#include "script_state.h"
 
 int runningEvent = -1;
 ScriptState scriptState;

@@ -1,7 +1,7 @@
 #include "small_school.h"
 
-#include "stage/stage_loading.h"
-#include "stage/stage_table.h"
+#include "stage_loading.h"
+#include "stage_table.h"
 
 std::string walledMap(int width, int height) {
   std::string map;

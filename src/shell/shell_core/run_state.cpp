@@ -1,6 +1,6 @@
-#include "shell/run_state.h"
+#include "run_state.h"
 
-#include "platform/platform.h"
+#include "platform.h"
 
 RunState runState;
 

@@ -1,4 +1,4 @@
-#include "stage/stage_table.h"
+#include "stage_table.h"
 
 // Stage numbers index the rows; the map ids are what the event scripts'
 // map change writes.

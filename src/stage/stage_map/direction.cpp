@@ -1,4 +1,4 @@
-#include "player/direction.h"
+#include "direction.h"
 
 const char* directionName(Direction d) {
   static const char* const names[] = {"Left", "Right", "Up", "Down"};

@@ -1,9 +1,9 @@
 // The flag declaration file: a header line, then one flag per line, its name
 // up to the first comma and free text after it.
-#include "events/event_table.h"
-#include "events/flag_store.h"
-#include "events/triggers.h"
-#include "platform/platform.h"
+#include "event_table.h"
+#include "flag_store.h"
+#include "platform.h"
+#include "script_state.h"
 
 namespace {
 
