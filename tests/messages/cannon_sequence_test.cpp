@@ -20,7 +20,7 @@ class Cannon : public testing::Test {
     for (const char* name :
          {"black", "bakuhatu_haikei", "bakuhatu_anime", "bakuhatu_tama"}) {
       dir.write(std::string("GameData\\Picture\\") + name + ".png",
-                tinyPicture);
+                tinyPng);
     }
     dir.write("m5.txt", "aaBefore\r\n");
     dir.write("m6.txt", "aaAfter\r\n");

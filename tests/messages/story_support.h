@@ -1,5 +1,5 @@
 // What the event and message tests share: a real sound in every slot they
-// count, recorders for plays and draws, tiny pictures, and the Z key.
+// count, recorders for plays and draws, a tiny picture, and the Z key.
 #pragma once
 
 #include <map>
@@ -12,16 +12,7 @@
 #include "platform.h"
 #include "run_state.h"
 #include "sound_table.h"
-
-// A 2 x 2 opaque PNG: enough for the platform to hand out a real image
-// whose draws the draw listener reports.
-inline const std::string tinyPicture(
-    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00"
-    "\x00\x02\x00\x00\x00\x02\x08\x06\x00\x00\x00\x72\xb6\x0d\x24\x00\x00\x00"
-    "\x14\x49\x44\x41\x54\x78\xda\x63\x3c\xa1\xa1\xf1\x9f\x81\x81\x81\x81\x89"
-    "\x01\x0a\x00\x20\x48\x02\x1b\xac\x40\xaa\x72\x00\x00\x00\x00\x49\x45\x4e"
-    "\x44\xae\x42\x60\x82",
-    77);
+#include "tiny_png.h"
 
 // Every slot the scripts, the text window and the cannon play gets its own
 // handle of a 10 ms click, once per process.

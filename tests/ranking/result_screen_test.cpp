@@ -107,7 +107,7 @@ TEST_F(ResultScreenTest, StepsEveryFiftyFramesAndWaitsForZ) {
 
 TEST_F(ResultScreenTest, RankInFlashesEveryThirdFrame) {
   ScratchDir dir;
-  dir.write("rankin.png", tinyPng());
+  dir.write("rankin.png", tinyPng);
   rankinImage = GfxLoadImage("rankin.png");
   ASSERT_NE(rankinImage, -1);
   resultStep = 5;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "../ranking/tiny_png.h"
 #include "debug_overlay.h"
 #include "event_table.h"
 #include "fades.h"
@@ -14,12 +13,13 @@
 #include "ranking_table.h"
 #include "result_screen.h"
 #include "run_state.h"
+#include "script_state.h"
 #include "shell_fixture.h"
 #include "sound_table.h"
 #include "stage_loading.h"
 #include "stage_table.h"
+#include "tiny_png.h"
 #include "title_menu_state.h"
-#include "script_state.h"
 #include "triggers.h"
 #include "world_drawing.h"
 
@@ -162,7 +162,7 @@ TEST_F(SceneFlowTest, ScriptHoldsTheWorld) {
             "column,row,mode,conditions,commands\r\n"
             "15,36,0,zonst,sound(2),sound(2),sound(2)\r\n");
   loadEventFile(StageTable[firstStage].eventFile, game->events);
-  dir.write("frame.png", tinyPng());
+  dir.write("frame.png", tinyPng);
   hudImages.staminaFrame = GfxLoadImage("frame.png");
   int worldDraws = 0;
   GfxSetDrawListener([&worldDraws](const DrawCall& call) {
@@ -199,7 +199,7 @@ TEST_F(SceneFlowTest, TheRooftopFinaleIsBlackFromItsFirstFrame) {
             "column,row,mode,conditions,commands\r\n"
             "2,2,0,zonst,okuzyouevent(),gameclear(1)\r\n");
   loadStage(*game->map, 2, 2, 11, game->guards, game->events);
-  dir.write("frame.png", tinyPng());
+  dir.write("frame.png", tinyPng);
   hudImages.staminaFrame = GfxLoadImage("frame.png");
   int worldDraws = 0;
   GfxSetDrawListener([&worldDraws](const DrawCall& call) {
