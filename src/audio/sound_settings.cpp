@@ -4,8 +4,6 @@
 #include "platform.h"
 #include "sound_table.h"
 
-bool musicChosenThisVisit = false;
-
 namespace {
 
 constexpr int screenFontSize = 20;

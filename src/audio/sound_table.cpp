@@ -5,8 +5,6 @@
 #include "platform.h"
 #include "run_state.h"
 
-SoundTable sounds;
-
 namespace {
 
 constexpr int playModeOnce = 1;

@@ -9,11 +9,11 @@
 #include "platform.h"
 #include "player_state.h"
 #include "run_state.h"
+#include "script_state.h"
 #include "sound_table.h"
 #include "stage_loading.h"
 #include "stage_map.h"
 #include "stage_table.h"
-#include "script_state.h"
 #include "triggers.h"
 #include "world_drawing.h"
 

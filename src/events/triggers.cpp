@@ -1,12 +1,12 @@
 // The trigger scan: the first event of the table whose conditions hold
 // decides what happens this frame.
-#include "script_state.h"
 #include "triggers.h"
 
 #include "event_table.h"
 #include "flag_store.h"
 #include "key_states.h"
 #include "player_state.h"
+#include "script_state.h"
 #include "stage_map.h"
 
 namespace {

@@ -7,8 +7,6 @@
 #include "run_state.h"
 #include "sound_table.h"
 
-CannonState cannonState;
-
 namespace {
 
 constexpr int firstMessage = 5;

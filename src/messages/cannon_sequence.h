@@ -34,5 +34,5 @@ extern CannonState cannonState;
 bool playCannonSequence();
 // One frame of the shot and the explosions; true on the frame they end.
 bool playExplosion();
-// Back to the state of a fresh process (tests).
+// Back to the start of the sequence, with nothing loaded.
 void resetCannonSequence();

@@ -7,10 +7,6 @@
 
 #include "platform.h"
 
-MessageTable messageTable;
-int textLine = 0;
-int openMessage = 0;
-
 namespace {
 
 constexpr int endByte = 255;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/platform_state.h"
 
 namespace {
 
@@ -135,6 +136,11 @@ int FileEof(int file) {
 }
 
 void FileClose(int file) { openFiles.erase(file); }
+
+void closeAllFiles() {
+  openFiles.clear();
+  nextHandle = 1;
+}
 
 int FileLine(int file) {
   OpenFile* f = findFile(file);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "platform/platform_state.h"
 
 namespace {
 
@@ -131,10 +132,4 @@ int GfxInvert(int image) {
   return addImage(std::move(inverted));
 }
 
-bool GfxSaveImagePng(int image, const std::string& path) {
-  const Image* found = findImage(image);
-  if (found == nullptr || found->width == 0 || found->height == 0) {
-    return false;
-  }
-  return saveImagePng(found->pixels.data(), found->width, found->height, path);
-}
+void dropImages() { images().clear(); }

@@ -60,7 +60,14 @@ int SysMillis();
 // Backspace to be let go). Headless, it waits for nothing and tells the wait
 // hook instead, so a scripted run can let time pass.
 void SysWait(int milliseconds);
+// Ends the platform and drops everything it holds (open files, images,
+// sounds, fonts, keys held and typed, the debug text, the draw state, the
+// back buffers), so that the next SysInit starts as the first one did. The
+// settings made for that start stay: headless mode, the title, the hooks,
+// the listeners and the fatal handler.
 void SysEnd();
+// SysEnd, and the settings too: the platform as a fresh process has it.
+void SysReset();
 
 // Shift-JIS (code page 932) bytes of the game's data texts to UTF-8.
 // Invalid bytes become U+FFFD; never fails.
@@ -190,7 +197,6 @@ void SysSetWaitHook(std::function<void()> hook);
 std::uint32_t GfxReadPixel(int x, int y);  // 0xRRGGBB of the back buffer
 std::uint32_t GfxReadPresentedPixel(int x, int y);
 bool GfxSavePresentedPng(const std::string& path);
-bool GfxSaveImagePng(int image, const std::string& path);
 
 // One draw of a picture, as the renderer received it (for tests of draw
 // order and culling). Text and rectangles are recorded with image -1.

@@ -169,6 +169,7 @@ void endSound() {
   }
   s.sounds.clear();
   s.mixed.clear();
+  s.playCount = 0;
 }
 
 void pauseSound(bool paused) {

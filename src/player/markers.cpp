@@ -6,8 +6,6 @@
 #include "platform.h"
 #include "stage_map.h"
 
-MarkerSets markers;
-
 namespace {
 
 void place(MarkerRecord& marker, int stage, int x, int y, int period) {

@@ -3,8 +3,6 @@
 #include "result_screen.h"
 #include "sound_table.h"
 
-std::string enteredName;
-
 namespace {
 
 constexpr int backspaceChar = 8;

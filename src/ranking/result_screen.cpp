@@ -6,11 +6,6 @@
 #include "run_state.h"
 #include "sound_table.h"
 
-int resultStep = 0;
-int resultFrame = 0;
-int resultImage = -1;
-int rankinImage = -1;
-
 namespace {
 
 constexpr int framesPerStep = 50;

@@ -1,18 +1,24 @@
 #include "game.h"
 
+#include "audio_records.h"
+#include "event_data_records.h"
 #include "flag_store.h"
 #include "guard_record.h"
 #include "key_states.h"
 #include "markers.h"
 #include "message_table.h"
+#include "messages_records.h"
 #include "platform.h"
+#include "player_records.h"
 #include "player_state.h"
+#include "ranking_records.h"
 #include "result_screen.h"
 #include "run_state.h"
 #include "scene_flow.h"
-#include "sound_settings.h"
+#include "shell_core_records.h"
 #include "sound_table.h"
 #include "stage_loading.h"
+#include "stage_records.h"
 #include "title_menu_state.h"
 #include "world_drawing.h"
 
@@ -83,6 +89,16 @@ void meterFrameRate(GameObjects& game) {
 
 }  // namespace
 
+void resetGameRecords() {
+  resetShellCoreRecords();
+  resetAudioRecords();
+  resetStageRecords();
+  resetPlayerRecords();
+  resetEventDataRecords();
+  resetMessagesRecords();
+  resetRankingRecords();
+}
+
 RankingTable& currentRanking(GameObjects& game) {
   return game.rankings[static_cast<int>(runState.gameMode)];
 }
@@ -97,15 +113,8 @@ bool startGame(GameObjects& game) {
   GfxUseBackBuffer();
   SysSetTitle("ツムギの夜間脱出");
 
-  // The records that live as long as the process start from their start
-  // values, also when a test or a tool starts the game again.
-  runState = RunState{};
-  resetKeys();
-  resultStep = 0;
-  resultFrame = 0;
-  enteredName.clear();
-  musicChosenThisVisit = false;
-  sounds.lastPlayingMusic = -1;
+  // Also when a test or a tool starts the game again in the same process.
+  resetGameRecords();
   game.fpsValue = 0.0f;
   game.fpsCounter = 0;
   game.fpsStart = 0;

@@ -33,6 +33,11 @@ struct GameObjects {
 // or 1 when the platform could not start (no display to show the window on).
 int runGame();
 
+// Every subsystem's records that live as long as the process back as a fresh
+// process has them: what startGame does before it loads, and what the
+// fixtures of tests that start the game do.
+void resetGameRecords();
+
 // The pieces of runGame, for tests and tools that drive the game themselves.
 // startGame returns false when the platform could not start or Escape was
 // held through the loading.

@@ -12,11 +12,11 @@
 #include "platform.h"
 #include "result_screen.h"
 #include "run_state.h"
+#include "script_state.h"
 #include "sound_settings.h"
 #include "sound_table.h"
 #include "stage_loading.h"
 #include "title_menu.h"
-#include "script_state.h"
 #include "triggers.h"
 #include "world_drawing.h"
 

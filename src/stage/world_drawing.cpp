@@ -12,8 +12,6 @@
 #include "sprite_draw_record.h"
 #include "stage_map.h"
 
-HudImages hudImages;
-
 void loadHudImages() {
   hudImages.skyBackground = GfxLoadImage("GameData\\Picture\\enkei(kari).png");
   hudImages.staminaBar = GfxLoadImage("GameData\\Picture\\stamina_bar.png");

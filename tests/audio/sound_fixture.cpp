@@ -44,13 +44,6 @@ SoundFiles::SoundFiles() {
   }
 }
 
-void stopEverySound() {
-  // Handles count up from 0 and are never reused.
-  for (int h = 0; h < 4096; ++h) {
-    SndStop(h);
-  }
-}
-
 double markLevel(int mark) { return 0.08 + 0.04 * mark; }
 
 PlayRecorder::PlayRecorder() {

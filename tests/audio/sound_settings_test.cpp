@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "audio_records.h"
 #include "key_states.h"
 #include "platform.h"
+#include "shell_core_records.h"
 #include "sound_fixture.h"
 #include "sound_table.h"
 
@@ -19,11 +21,9 @@ class SoundSettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ensureHeadlessPlatform();
-    stopEverySound();
-    sounds = SoundTable{};
+    resetShellCoreRecords();
+    resetAudioRecords();
     loadSounds();
-    resetKeys();
-    musicChosenThisVisit = false;
   }
   void TearDown() override { stopAllMusic(); }
 

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "audio_records.h"
 #include "platform.h"
 #include "run_state.h"
+#include "shell_core_records.h"
 #include "sound_fixture.h"
 
 namespace {
@@ -16,9 +18,8 @@ class SoundTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ensureHeadlessPlatform();
-    stopEverySound();
-    sounds = SoundTable{};
-    runState = RunState{};
+    resetShellCoreRecords();
+    resetAudioRecords();
     loadSounds();
   }
   void TearDown() override {

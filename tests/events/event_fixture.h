@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cannon_sequence.h"
+#include "event_data_records.h"
 #include "event_table.h"
 #include "flag_store.h"
 #include "guard_record.h"
@@ -13,17 +14,16 @@
 #include "message_table.h"
 #include "player_state.h"
 #include "run_state.h"
+#include "script_state.h"
 #include "stage_map.h"
 #include "story_support.h"
-#include "script_state.h"
 #include "triggers.h"
 
 class EventStage : public testing::Test {
  protected:
   void SetUp() override {
     startStoryTest();
-    stopScript();
-    resetCannonSequence();
+    resetEventDataRecords();
     map = std::make_unique<StageMap>();
     map->sheetPending = false;
     map->stageNumber = 9;

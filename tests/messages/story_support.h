@@ -6,22 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "audio_records.h"
 #include "headless_fixture.h"
 #include "key_states.h"
 #include "message_table.h"
+#include "messages_records.h"
 #include "platform.h"
 #include "run_state.h"
+#include "shell_core_records.h"
 #include "sound_table.h"
 #include "tiny_png.h"
 
 // Every slot the scripts, the text window and the cannon play gets its own
-// handle of a 10 ms click, once per process.
+// handle of a 10 ms click.
 inline void loadClickSounds() {
-  static bool loaded = false;
-  if (loaded) {
-    return;
-  }
-  loaded = true;
   for (int* slot :
        {&sounds.ok, &sounds.select, &sounds.taihou, &sounds.pressure,
         &sounds.door, &sounds.stairs, &sounds.item, &sounds.metarugia,
@@ -30,15 +28,15 @@ inline void loadClickSounds() {
   }
 }
 
-// What every story test starts from: the headless platform with the click
-// sounds, Z up, no message open and a fresh run state.
+// What every story test starts from: a fresh headless platform, fresh
+// records of the shell core, the audio and the messages, and the click
+// sounds.
 inline void startStoryTest() {
   ensureHeadlessPlatform();
+  resetShellCoreRecords();
+  resetAudioRecords();
+  resetMessagesRecords();
   loadClickSounds();
-  resetKeys();
-  KeySetDown(Key::Z, false);
-  textLine = 0;
-  runState = RunState{};
 }
 
 struct PlayCounter {

@@ -7,8 +7,10 @@
 
 #include "headless_fixture.h"
 #include "platform.h"
+#include "ranking_records.h"
 #include "ranking_table.h"
 #include "run_state.h"
+#include "shell_core_records.h"
 
 namespace {
 
@@ -16,10 +18,8 @@ class NameEntryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ensureHeadlessPlatform();
-    KeyClearChars();
-    KeySetDown(Key::Backspace, false);
-    enteredName.clear();
-    runState = RunState{};
+    resetShellCoreRecords();
+    resetRankingRecords();
     table.fileName = "Data\\rank.dat";
     dir.write("Data\\.keep", "");
   }

@@ -8,8 +8,10 @@
 #include "headless_fixture.h"
 #include "key_states.h"
 #include "platform.h"
+#include "ranking_records.h"
 #include "ranking_table.h"
 #include "run_state.h"
+#include "shell_core_records.h"
 #include "sound_table.h"
 #include "tiny_png.h"
 
@@ -66,10 +68,8 @@ class ResultScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ensureHeadlessPlatform();
-    runState = RunState{};
-    resultStep = 0;
-    resultFrame = 0;
-    resetKeys();
+    resetShellCoreRecords();
+    resetRankingRecords();
   }
   int frame(bool z) {
     KeySetDown(Key::Z, z);

@@ -1,16 +1,9 @@
 #include "shell_fixture.h"
 
-#include "cannon_sequence.h"
-#include "message_table.h"
 #include "platform.h"
-#include "ranking_table.h"
-#include "result_screen.h"
 #include "run_state.h"
 #include "small_school.h"
 #include "sound_table.h"
-#include "stage_loading.h"
-#include "stage_table.h"
-#include "script_state.h"
 
 namespace {
 
@@ -29,24 +22,8 @@ void writeShellGame(const ScratchDir& dir,
 
 void ShellTest::SetUp() {
   ensureHeadlessPlatform();
-  releaseAllKeys();
-  KeyClearChars();
-  stopScript();
-  resetCannonSequence();
-  textLine = 0;
-  resultStep = 0;
-  resultFrame = 0;
-  enteredName.clear();
-  stopEverySound();
-  sounds = SoundTable{};
+  resetGameRecords();
   soundFiles = std::make_unique<SoundFiles>();
-}
-
-void ShellTest::TearDown() {
-  releaseAllKeys();
-  stopAllMusic();
-  SndSetPlayListener(nullptr);
-  SysSetPresentHook(nullptr);
 }
 
 void ShellTest::start(const std::string& firstFloorGuards) {

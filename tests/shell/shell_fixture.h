@@ -26,7 +26,6 @@ constexpr const char* watchingGuard = "15,38,U,8,.1\n";
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override;
-  void TearDown() override;
   // The start-up; a guard line for the first floor.
   void start(const std::string& firstFloorGuards = "");
   // One pass of the frame loop with exactly these keys down.

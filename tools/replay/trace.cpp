@@ -6,8 +6,8 @@
 #include "message_table.h"
 #include "platform.h"
 #include "run_state.h"
-#include "sound_table.h"
 #include "script_state.h"
+#include "sound_table.h"
 
 namespace {
 

@@ -1,9 +1,6 @@
 #include "event_table.h"
 #include "script_state.h"
 
-int runningEvent = -1;
-ScriptState scriptState;
-
 void stopScript() {
   runningEvent = -1;
   scriptState = ScriptState{};

@@ -2,8 +2,6 @@
 
 #include "platform.h"
 
-RunState runState;
-
 void advanceRunTimer(RunTimer& timer) {
   if (++timer.frames < 60) {
     return;

@@ -1,7 +1,5 @@
 #include "title_menu_state.h"
 
-TitleMenu titleMenu;
-
 void resetTitleMenu() {
   titleMenu.cursor = 1;
   titleMenu.colourSelected = GfxRgb(255, 255, 255);

@@ -1,0 +1,7 @@
+#include "player_records.h"
+
+#include "markers.h"
+
+MarkerSets markers;
+
+void resetPlayerRecords() { markers = MarkerSets{}; }
