@@ -115,10 +115,11 @@ const MessageLine& messageLine(int message, int index) {
 void readMessageFile(int message, const std::string& path) {
   clearSlot(message);
   // A missing message file is an empty message, not an error.
-  int file = FileOpen(path);
-  if (file == 0) {
+  DataFile data(path);
+  if (!data.isOpen()) {
     return;
   }
+  const int file = data.handle();
   std::string bytes;
   int count = 0;
   while (readLine(file, bytes)) {
@@ -131,7 +132,6 @@ void readMessageFile(int message, const std::string& path) {
     ++count;
   }
   messageTable.lastLine[message] = count > 0 ? count - 1 : 0;
-  FileClose(file);
 }
 
 void loadMessages() {

@@ -137,6 +137,14 @@ int FileEof(int file) {
 
 void FileClose(int file) { openFiles.erase(file); }
 
+void FileFatalCannotOpen(const std::string& path) {
+  SysFatal(FileNativePath(path), 0, 0, "cannot open file");
+}
+
+void FileFatalAt(int file, const std::string& what) {
+  SysFatal(FilePath(file), FileLine(file), FileColumn(file), what);
+}
+
 void closeAllFiles() {
   openFiles.clear();
   nextHandle = 1;

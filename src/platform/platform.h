@@ -175,8 +175,31 @@ void FileClose(int file);
 int FileLine(int file);
 int FileColumn(int file);
 std::string FilePath(int file);
-// Backslashes to slashes; the working folder is the game's root.
+// Backslashes to slashes; the working folder is the game's root. Messages
+// name data files in this form, the one the player sees in the folder.
 std::string FileNativePath(const std::string& path);
+
+// A data file open for as long as the object lives, so that it is closed on
+// every way out of a reader, a fatal data error thrown through a test's or a
+// tool's handler included. A file that cannot be opened gives handle 0.
+class DataFile {
+ public:
+  explicit DataFile(const std::string& path) : handle_(FileOpen(path)) {}
+  ~DataFile() { FileClose(handle_); }
+  DataFile(const DataFile&) = delete;
+  DataFile& operator=(const DataFile&) = delete;
+  bool isOpen() const { return handle_ != 0; }
+  int handle() const { return handle_; }
+
+ private:
+  int handle_;
+};
+
+// The two fatal data errors of the readers, each in one wording:
+// "<path>:0:0: cannot open file" for a needed file that cannot be opened,
+// and "<path>:<line>:<column>: <what>" where the last byte read stands.
+[[noreturn]] void FileFatalCannotOpen(const std::string& path);
+[[noreturn]] void FileFatalAt(int file, const std::string& what);
 
 // ---------------------------------------------------------------- headless
 // Only meaningful in headless mode (tests, the replay tool, benchmarks).

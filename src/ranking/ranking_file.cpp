@@ -114,8 +114,7 @@ bool saveRanking(const RankingTable& table) {
     return true;
   }
   std::remove(temp.c_str());
-  std::fprintf(stderr, "%s: the ranking could not be saved\n",
-               table.fileName.c_str());
+  std::fprintf(stderr, "%s: the ranking could not be saved\n", target.c_str());
   return false;
 }
 

@@ -139,6 +139,7 @@ TEST_F(GuardFileTest, RejectsMalformedFiles) {
   FatalDataError missing = fatalOf(
       [this] { loadGuardFile("GameData\\EnemyData\\none.txt", roster, *map); });
   EXPECT_EQ(missing.what, "cannot open file");
+  EXPECT_EQ(missing.file, "GameData/EnemyData/none.txt");
   EXPECT_EQ(missing.line, 0);
   EXPECT_EQ(missing.column, 0);
 }

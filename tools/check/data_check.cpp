@@ -29,9 +29,22 @@ bool readOrReport(DataCheck& check, Read read) {
   }
 }
 
+void report(DataCheck& check, const std::string& file, int line, int column,
+            bool error, const std::string& what) {
+  check.findings.push_back({file, line, column, error, what});
+}
+
+// Files and guard lines are named as a whole: column 1.
 void report(DataCheck& check, const std::string& file, int line, bool error,
             const std::string& what) {
-  check.findings.push_back({file, line, 1, error, what});
+  report(check, file, line, 1, error, what);
+}
+
+// A file as a whole, at line 0 and column 0 as the readers' "cannot open
+// file", named as the player sees it in the folder.
+void reportFile(DataCheck& check, const std::string& path, bool error,
+                const std::string& what) {
+  report(check, FileNativePath(path), 0, 0, error, what);
 }
 
 std::string tileText(int column, int row) {
@@ -40,14 +53,7 @@ std::string tileText(int column, int row) {
   return text;
 }
 
-bool fileExists(const std::string& path) {
-  int f = FileOpen(path);
-  if (f == 0) {
-    return false;
-  }
-  FileClose(f);
-  return true;
-}
+bool fileExists(const std::string& path) { return DataFile(path).isOpen(); }
 
 const char* const pictureFiles[] = {
     "GameData\\Picture\\リザルト画面.png",
@@ -110,12 +116,12 @@ const char* const soundFiles[] = {
 void checkMediaFiles(DataCheck& check) {
   for (const char* path : pictureFiles) {
     if (!fileExists(path)) {
-      report(check, path, 0, false, "missing picture: it will not be drawn");
+      reportFile(check, path, false, "missing picture: it will not be drawn");
     }
   }
   for (const char* path : soundFiles) {
     if (!fileExists(path)) {
-      report(check, path, 0, false, "missing sound: it will not be heard");
+      reportFile(check, path, false, "missing sound: it will not be heard");
     }
   }
 }
@@ -123,16 +129,17 @@ void checkMediaFiles(DataCheck& check) {
 // Lines of a message file (only CR LF ends a line); warns about what the
 // game cuts. Returns whether the message has any line at all.
 bool checkMessageFile(DataCheck& check, const char* path) {
-  int f = FileOpen(path);
-  if (f == 0) {
-    report(check, path, 0, false, "missing message file: the message is empty");
+  DataFile file(path);
+  if (!file.isOpen()) {
+    reportFile(check, path, false,
+               "missing message file: the message is empty");
     return false;
   }
   std::string bytes;
-  for (int c = FileGetc(f); c != 255; c = FileGetc(f)) {
+  for (int c = FileGetc(file.handle()); c != 255; c = FileGetc(file.handle())) {
     bytes += static_cast<char>(c);
   }
-  FileClose(f);
+  const std::string where = FileNativePath(path);
   int line = 0;
   for (size_t start = 0; start < bytes.size(); ++line) {
     size_t end = bytes.find("\r\n", start);
@@ -140,14 +147,19 @@ bool checkMessageFile(DataCheck& check, const char* path) {
       end = bytes.size();
     }
     int text = static_cast<int>(end - start) - 2;
-    if (text > 61) {
-      report(check, path, line + 1, false,
+    // The portrait and layout bytes come first; the first text byte cut
+    // stands after them and the kept text.
+    if (text > messageTextLimit) {
+      report(check, where, line + 1, 2 + messageTextLimit + 1, false,
              "line of " + std::to_string(text) +
-                 " text bytes: the game keeps the first 61");
+                 " text bytes: the game keeps the first " +
+                 std::to_string(messageTextLimit));
     }
-    if (line == 50) {
-      report(check, path, line + 1, false,
-             "more than 50 lines: the game keeps the first 50");
+    if (line == messageLines) {
+      report(check, where, line + 1, false,
+             "more than " + std::to_string(messageLines) +
+                 " lines: the game keeps the first " +
+                 std::to_string(messageLines));
     }
     start = end + 2;
   }
@@ -268,10 +280,10 @@ void checkGuardStarts(DataCheck& check, int s) {
     int row = g.footY / tileSize;
     std::string where = tileText(column, row);
     if (column >= stage.map->widthTiles || row >= stage.map->heightTiles) {
-      report(check, StageTable[s].guardFile, g.slot + 1, true,
+      report(check, FileNativePath(StageTable[s].guardFile), g.slot + 1, true,
              "guard starts outside its map at " + where);
     } else if (blocksMove(*stage.map, column, row)) {
-      report(check, StageTable[s].guardFile, g.slot + 1, true,
+      report(check, FileNativePath(StageTable[s].guardFile), g.slot + 1, true,
              "guard starts on a blocking tile at " + where);
     }
   }
@@ -305,8 +317,9 @@ void checkChipPictures(DataCheck& check, const StageMap& sheet) {
       }
     }
     if (!drawn) {
-      report(check, "GameData\\MapChip\\dhfiu.png", 0, false,
-             "chip " + std::to_string(chip) + " is used but has no picture");
+      reportFile(
+          check, "GameData\\MapChip\\dhfiu.png", false,
+          "chip " + std::to_string(chip) + " is used but has no picture");
     }
   }
   GfxSetClearColour(0, 0, 0);

@@ -17,18 +17,14 @@ struct EventReader {
   EventRecord record;
   std::string token;
 
-  [[noreturn]] void fail(const std::string& what) const {
-    SysFatal(FilePath(file), FileLine(file), FileColumn(file), what);
-  }
-
   // Inside a line the file must not end: every event line ends with its
   // line feed.
   int next() const {
     int c = FileGetc(file);
     if (c == endByte) {
-      fail(
-          "the file ends inside an event line (it must end with a line "
-          "feed)");
+      FileFatalAt(file,
+                  "the file ends inside an event line (it must end with a line "
+                  "feed)");
     }
     return c;
   }
@@ -52,8 +48,8 @@ struct EventReader {
   void appendDigit(int c) {
     token.push_back(static_cast<char>(c));
     if (static_cast<int>(token.size()) > eventNumberLimit) {
-      fail("a number is longer than " + std::to_string(eventNumberLimit) +
-           " characters");
+      FileFatalAt(file, "a number is longer than " +
+                            std::to_string(eventNumberLimit) + " characters");
     }
   }
 
@@ -74,15 +70,15 @@ struct EventReader {
       } else if (c == ',') {
         return takeNumber();
       } else {
-        fail(std::string("the ") + field + " field holds a byte that is " +
-             "not a digit");
+        FileFatalAt(file, std::string("the ") + field +
+                              " field holds a byte that is " + "not a digit");
       }
     }
   }
 
   void endCondition(bool value, int column) {
     if (token.empty()) {
-      fail("a condition has no flag name");
+      FileFatalAt(file, "a condition has no flag name");
     }
     record.conditions.push_back(Condition{token, value, column});
     token.clear();
@@ -103,7 +99,7 @@ struct EventReader {
         endCondition(value, column);
         return;
       } else if (c == '\n') {
-        fail("the line ends before its commands");
+        FileFatalAt(file, "the line ends before its commands");
       } else {
         token.push_back(static_cast<char>(c));
       }
@@ -119,9 +115,11 @@ struct EventReader {
       int c = next();
       bool endsCommand = c == ',' || c == '\n' || c == '\r';
       if (closed != endsCommand) {
-        fail(closed ? "only a comma or the line end may follow a command's "
-                      "closing parenthesis"
-                    : "the command ends before its closing parenthesis");
+        FileFatalAt(file,
+                    closed
+                        ? "only a comma or the line end may follow a command's "
+                          "closing parenthesis"
+                        : "the command ends before its closing parenthesis");
       }
       if ((c >= '0' && c <= '9') || c == '-') {
         appendDigit(c);
@@ -142,12 +140,12 @@ struct EventReader {
       } else if (c == '\r') {
         int after = FileGetc(file);
         if (after != '\n' && after != endByte) {
-          fail("a carriage return is not followed by a line feed");
+          FileFatalAt(file, "a carriage return is not followed by a line feed");
         }
         return true;
       } else {
-        fail(std::string("a command's arguments hold the byte '") + char(c) +
-             "' (digits, '-' and '/' only)");
+        FileFatalAt(file, std::string("a command's arguments hold the byte '") +
+                              char(c) + "' (digits, '-' and '/' only)");
       }
     }
   }
@@ -159,7 +157,7 @@ struct EventReader {
       int c = nextNotingStart(column);
       if (c == '(') {
         if (word.empty()) {
-          fail("a command has no word before its parenthesis");
+          FileFatalAt(file, "a command has no word before its parenthesis");
         }
         bool isFlag = commandCode(word, record);
         record.commandColumns.push_back(column);
@@ -170,11 +168,11 @@ struct EventReader {
         word.clear();
         column = 0;
       } else if (c == '\n') {
-        fail(record.commandKinds.empty() && word.empty()
-                 ? "the line has no command"
-                 : "a command is missing or has no parentheses");
+        FileFatalAt(file, record.commandKinds.empty() && word.empty()
+                              ? "the line has no command"
+                              : "a command is missing or has no parentheses");
       } else if (c == ',') {
-        fail("a command has no parentheses");
+        FileFatalAt(file, "a command has no parentheses");
       } else {
         word.push_back(static_cast<char>(c));
       }
@@ -222,10 +220,11 @@ bool commandCode(const std::string& word, EventRecord& record) {
 }
 
 void loadEventFile(const std::string& path, EventTable& table) {
-  int file = FileOpen(path);
-  if (file == 0) {
-    SysFatal(FileNativePath(path), 0, 0, "the event file cannot be opened");
+  DataFile data(path);
+  if (!data.isOpen()) {
+    FileFatalCannotOpen(path);
   }
+  const int file = data.handle();
   EventReader reader{file, table, EventRecord{}, std::string()};
   reader.record.file = FilePath(file);
   int c;
@@ -236,5 +235,4 @@ void loadEventFile(const std::string& path, EventTable& table) {
   while (c != endByte && FileEof(file) == 0) {
     reader.readLine();
   }
-  FileClose(file);
 }

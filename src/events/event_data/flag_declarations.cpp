@@ -27,9 +27,8 @@ struct NameBuffer {
 
   void append(int c, int file) {
     if (c == '!' || c == '&') {
-      SysFatal(FilePath(file), FileLine(file), FileColumn(file),
-               std::string("a flag name may not hold '") + char(c) +
-                   "' (it is an operator of event conditions)");
+      FileFatalAt(file, std::string("a flag name may not hold '") + char(c) +
+                            "' (it is an operator of event conditions)");
     }
     name.push_back(static_cast<char>(c));
     if (static_cast<int>(name.size()) == flagNameLimit + 1) {
@@ -74,12 +73,10 @@ void loadFlagDeclarations(EventTable& events, FlagStore& store) {
   events.events.clear();
   stopScript();
   store.flags.clear();
-  int file = FileOpen(flagDeclarationPath);
-  if (file == 0) {
-    SysFatal(FileNativePath(flagDeclarationPath), 0, 0,
-             "the flag declaration file cannot be opened");
+  DataFile file(flagDeclarationPath);
+  if (!file.isOpen()) {
+    FileFatalCannotOpen(flagDeclarationPath);
   }
-  skipPastLineFeed(file);
-  readDeclarations(file, store);
-  FileClose(file);
+  skipPastLineFeed(file.handle());
+  readDeclarations(file.handle(), store);
 }

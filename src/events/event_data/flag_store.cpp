@@ -5,9 +5,9 @@
 namespace {
 
 [[noreturn]] void undeclared(const std::string& name, const FlagSite& site) {
-  SysFatal(
-      site.file, site.line, site.column,
-      "the flag \"" + name + "\" is not declared in " + flagDeclarationPath);
+  SysFatal(site.file, site.line, site.column,
+           "the flag \"" + name + "\" is not declared in " +
+               FileNativePath(flagDeclarationPath));
 }
 
 }  // namespace

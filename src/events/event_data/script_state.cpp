@@ -1,5 +1,6 @@
-#include "event_table.h"
 #include "script_state.h"
+
+#include "event_table.h"
 
 void stopScript() {
   runningEvent = -1;

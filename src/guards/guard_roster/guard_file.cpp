@@ -73,19 +73,15 @@ struct GuardReader {
   int field = 1;
   DataToken token;
 
-  [[noreturn]] void fail(const std::string& what) const {
-    SysFatal(FilePath(file), FileLine(file), FileColumn(file), what);
-  }
-
   void append(int byte) {
     if (!token.append(byte)) {
-      fail("number longer than 9 characters");
+      FileFatalAt(file, "number longer than 9 characters");
     }
   }
 
   void openRecord() {
     if (guardIndex >= guardCount) {
-      fail("more than ten guards");
+      FileFatalAt(file, "more than ten guards");
     }
     open = &roster.guards[guardIndex];
     open->active = true;
@@ -97,7 +93,7 @@ struct GuardReader {
   // The patrol needs at least one code to play.
   void closeRecord() {
     if (open->route.empty()) {
-      fail("guard without a route");
+      FileFatalAt(file, "guard without a route");
     }
     open = nullptr;
     ++guardIndex;
@@ -108,7 +104,7 @@ struct GuardReader {
     token.clear();
     // Only digits reach here, so n is never negative.
     if (field != 4 && n >= mapLimit) {
-      fail("guard outside the 200 x 200 map");
+      FileFatalAt(file, "guard outside the 200 x 200 map");
     }
     if (field == 1) {
       open->footX = tileSize * n;
@@ -118,7 +114,7 @@ struct GuardReader {
       open->anchorY = tileSize * n + map.scrollY - 33;
     } else {
       if (n <= 0 || tileSize % n != 0) {
-        fail("speed must divide 32");
+        FileFatalAt(file, "speed must divide 32");
       }
       open->framesPerTile = n;
     }
@@ -139,10 +135,10 @@ struct GuardReader {
         open->facing = Direction::Right;
         break;
       default:
-        fail("facing must be U, D, L or R");
+        FileFatalAt(file, "facing must be U, D, L or R");
     }
     if (FileGetc(file) != ',') {
-      fail("comma expected after the facing");
+      FileFatalAt(file, "comma expected after the facing");
     }
     field = 4;
   }
@@ -158,7 +154,7 @@ struct GuardReader {
       return FileGetc(file);
     }
     if (!isDigit(byte) && byte != '/') {
-      fail("route step needs a count");
+      FileFatalAt(file, "route step needs a count");
     }
     while (byte != '/' && byte != '\r' && byte != '\n' && byte != endOfFile) {
       append(byte);
@@ -167,7 +163,7 @@ struct GuardReader {
     int count = static_cast<int>(token.convert(10));
     token.clear();
     if (count > routeLimit - static_cast<int>(open->route.size())) {
-      fail("route longer than 65536 codes");
+      FileFatalAt(file, "route longer than 65536 codes");
     }
     open->route.insert(open->route.end(), count > 0 ? count : 0,
                        walkCode(letter));
@@ -199,7 +195,7 @@ struct GuardReader {
         storeNumber();
         ++field;
       } else {
-        fail("digit or comma expected");
+        FileFatalAt(file, "digit or comma expected");
       }
       return true;
     }
@@ -251,11 +247,10 @@ void resetGuard(GuardRecord& guard, bool loadSheet) {
 }
 
 void loadGuardFile(const char* path, GuardRoster& roster, const StageMap& map) {
-  int file = FileOpen(path);
-  if (file == 0) {
-    SysFatal(path, 0, 0, "cannot open file");
+  DataFile file(path);
+  if (!file.isOpen()) {
+    FileFatalCannotOpen(path);
   }
-  GuardReader reader{roster, map, file, 0, nullptr, 1, {}};
+  GuardReader reader{roster, map, file.handle(), 0, nullptr, 1, {}};
   reader.run();
-  FileClose(file);
 }

@@ -10,23 +10,20 @@ namespace {
 const char* const atariPath = "GameData\\MapData\\AtariData.csv";
 const char* const chipSheetPath = "GameData\\MapChip\\dhfiu.png";
 
-[[noreturn]] void fail(int file, const std::string& what) {
-  SysFatal(FilePath(file), FileLine(file), FileColumn(file), what);
-}
-
 void appendTo(DataToken& token, int byte, int file) {
   if (!token.append(byte)) {
-    fail(file, "collision value longer than 9 characters");
+    FileFatalAt(file, "collision value longer than 9 characters");
   }
 }
 
 }  // namespace
 
 void readAtariData(StageMap& map) {
-  int file = FileOpen(atariPath);
-  if (file == 0) {
-    SysFatal(atariPath, 0, 0, "cannot open file");
+  DataFile data(atariPath);
+  if (!data.isOpen()) {
+    FileFatalCannotOpen(atariPath);
   }
+  const int file = data.handle();
   DataToken token;
   int index = 0;
   bool heldReturn = false;
@@ -45,7 +42,7 @@ void readAtariData(StageMap& map) {
       heldReturn = true;
     } else if (byte == ',' || byte == '\n') {
       if (index >= chipTableSize) {
-        fail(file, "more than 256 collision values");
+        FileFatalAt(file, "more than 256 collision values");
       }
       map.AtariData[index++] = static_cast<int>(token.convert(10));
       token.clear();
@@ -53,7 +50,6 @@ void readAtariData(StageMap& map) {
       appendTo(token, byte, file);
     }
   }
-  FileClose(file);
 }
 
 void loadChipSheetOnce(StageMap& map) {

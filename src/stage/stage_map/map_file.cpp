@@ -19,13 +19,9 @@ struct MapReader {
   Layer layer = Layer::Base;
   int lastLineLength = 0;
 
-  [[noreturn]] void fail(const std::string& what) const {
-    SysFatal(FilePath(file), FileLine(file), FileColumn(file), what);
-  }
-
   void append(int byte) {
     if (!token.append(byte)) {
-      fail("chip code longer than 9 characters");
+      FileFatalAt(file, "chip code longer than 9 characters");
     }
   }
 
@@ -45,17 +41,17 @@ struct MapReader {
     long code = token.convert(map.sheetRows);
     token.clear();
     if (code < 0) {
-      fail("negative chip code");
+      FileFatalAt(file, "negative chip code");
     }
     long chip = code / map.sheetRows * map.sheetColumns + code % map.sheetRows;
     if (chip >= chipCount) {
-      fail("chip code beyond the chip sheet");
+      FileFatalAt(file, "chip code beyond the chip sheet");
     }
     if (column >= mapLimit) {
-      fail("more than 200 columns");
+      FileFatalAt(file, "more than 200 columns");
     }
     if (row >= mapLimit) {
-      fail("more than 200 rows");
+      FileFatalAt(file, "more than 200 rows");
     }
     layerCells()[cellIndex(column, row)] = static_cast<int>(chip);
   }
@@ -105,11 +101,10 @@ struct MapReader {
 }  // namespace
 
 void readMapFile(StageMap& map, const std::string& path) {
-  int file = FileOpen(path);
-  if (file == 0) {
-    SysFatal(path, 0, 0, "cannot open file");
+  DataFile file(path);
+  if (!file.isOpen()) {
+    FileFatalCannotOpen(path);
   }
-  MapReader reader{map, file, {}};
+  MapReader reader{map, file.handle(), {}};
   reader.run();
-  FileClose(file);
 }
