@@ -2,6 +2,7 @@
 // fade-in, 51 + 82 + 181 of shot and explosions.
 #include "cannon_sequence.h"
 
+#include "media_files.h"
 #include "message_table.h"
 #include "platform.h"
 #include "run_state.h"
@@ -120,8 +121,8 @@ void endStep() {
 }
 
 void loadSceneImages() {
-  cs.blackImage = GfxLoadImage("GameData\\Picture\\black.png");
-  cs.backgroundImage = GfxLoadImage("GameData\\Picture\\bakuhatu_haikei.png");
+  cs.blackImage = loadPicture(GamePicture::Black);
+  cs.backgroundImage = loadPicture(GamePicture::ExplosionBackground);
   cs.cannonStep = stepFadeOut;
 }
 
@@ -131,12 +132,11 @@ void setUpShot() {
   cs.explosionFrame = 0;
   for (int k = 0; k < 3; ++k) {
     ExplosionSprite& sprite = cs.sprites[k];
-    GfxLoadStrip("GameData\\Picture\\bakuhatu_anime.png", 12, 4, 3, 144, 144,
-                 sprite.cells);
+    loadPictureCells(GamePicture::Explosion, sprite.cells);
     sprite.cell = 5 * k;
     sprite.ticksPerCell = 5;
   }
-  cs.ballImage = GfxLoadImage("GameData\\Picture\\bakuhatu_tama.png");
+  cs.ballImage = loadPicture(GamePicture::Cannonball);
   cs.cannonball = Cannonball{160.0, 282.0, 31.0 / 9.0, -38.0 / 15.0};
   playOnce(sounds.taihou);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "media_files.h"
 #include "platform.h"
 
 namespace {
@@ -141,9 +142,9 @@ void loadMessages() {
   for (int& portrait : messageTable.portraits) {
     portrait = -1;
   }
-  messageTable.windowImage = GfxLoadImage("GameData\\Picture\\text_window.png");
-  messageTable.portraits[1] = GfxLoadImage("GameData\\Picture\\kokmknb.png");
-  messageTable.portraits[2] = GfxLoadImage("GameData\\Picture\\tatie1.png");
+  messageTable.windowImage = loadPicture(GamePicture::TextWindow);
+  messageTable.portraits[1] = loadPicture(GamePicture::PortraitA);
+  messageTable.portraits[2] = loadPicture(GamePicture::PortraitB);
   for (int message = 1; message <= messageFileCount; ++message) {
     readMessageFile(message, messageFiles[message]);
   }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "guard_record.h"
+#include "media_files.h"
 #include "platform.h"
 #include "player_state.h"
 #include "run_state.h"
@@ -8,8 +9,6 @@
 #include "stage_map.h"
 
 namespace {
-
-const char* const sheetPath = "GameData\\CharChip\\syujinnko_tsumugi.png";
 
 // The foot box lies 4 pixels right of and 36 below the picture's corner.
 constexpr int footOffsetX = 4;
@@ -131,7 +130,7 @@ void initPlayer(PlayerState& player, bool loadImages) {
             std::begin(fresh.images));
   player = fresh;
   if (loadImages) {
-    GfxLoadStrip(sheetPath, 12, 3, 4, 20, 34, player.images);
+    loadPictureCells(GamePicture::Heroine, player.images);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "guard_record.h"
 #include "key_states.h"
 #include "markers.h"
+#include "media_files.h"
 #include "message_table.h"
 #include "messages_records.h"
 #include "platform.h"
@@ -30,17 +31,17 @@ const char* const rankingFiles[3] = {
     "Data\\rank.dat", "Data\\deathmoderank.dat", "Data\\krank.dat"};
 
 void loadTitleBackdrops() {
-  titleMenu.backdropNormal = GfxLoadImage("GameData\\Picture\\nomal_big.png");
-  titleMenu.backdropDeath = GfxLoadImage("GameData\\Picture\\death_big.png");
+  titleMenu.backdropNormal = loadPicture(GamePicture::TitleNormal);
+  titleMenu.backdropDeath = loadPicture(GamePicture::TitleDeath);
   // Extra mode shows the Death backdrop with its colours inverted.
-  int second = GfxLoadImage("GameData\\Picture\\death_big.png");
+  int second = loadPicture(GamePicture::TitleDeath);
   titleMenu.backdropExtra = GfxInvert(second);
 }
 
 void loadEverything(GameObjects& game) {
   DbgPrintf("Now Loading...");
-  resultImage = GfxLoadImage("GameData\\Picture\\リザルト画面.png");
-  rankinImage = GfxLoadImage("GameData\\Picture\\rankin.png");
+  resultImage = loadPicture(GamePicture::ResultScreen);
+  rankinImage = loadPicture(GamePicture::RankIn);
   // The loading text shows while the rest loads.
   GfxPresent();
 
@@ -65,8 +66,8 @@ void loadEverything(GameObjects& game) {
   loadConeImages();
   createMarkers();
   loadSounds();
-  game.gameOverPicture = GfxLoadImage("GameData\\Picture\\GameOverv2.png");
-  game.schoolMapPicture = GfxLoadImage("GameData\\Picture\\school_map.png");
+  game.gameOverPicture = loadPicture(GamePicture::GameOver);
+  game.schoolMapPicture = loadPicture(GamePicture::SchoolMap);
 
   // The same first load as resetRun's; it places the markers as well.
   loadStage(*game.map, firstColumn, firstRow, firstStage, game.guards,

@@ -6,6 +6,7 @@
 #include "guard_record.h"
 #include "guard_update.h"
 #include "markers.h"
+#include "media_files.h"
 #include "platform.h"
 #include "player_state.h"
 #include "run_state.h"
@@ -13,18 +14,18 @@
 #include "stage_map.h"
 
 void loadHudImages() {
-  hudImages.skyBackground = GfxLoadImage("GameData\\Picture\\enkei(kari).png");
-  hudImages.staminaBar = GfxLoadImage("GameData\\Picture\\stamina_bar.png");
-  hudImages.staminaFrame = GfxLoadImage("GameData\\Picture\\stamina_frame.png");
-  hudImages.floorPictures[0] = GfxLoadImage("GameData\\Picture\\1F.png");
-  hudImages.floorPictures[1] = GfxLoadImage("GameData\\Picture\\2F.png");
-  hudImages.floorPictures[2] = GfxLoadImage("GameData\\Picture\\3F.png");
-  hudImages.floorPictures[3] = GfxLoadImage("GameData\\Picture\\R.png");
+  hudImages.skyBackground = loadPicture(GamePicture::Sky);
+  hudImages.staminaBar = loadPicture(GamePicture::StaminaBar);
+  hudImages.staminaFrame = loadPicture(GamePicture::StaminaFrame);
+  hudImages.floorPictures[0] = loadPicture(GamePicture::Floor1F);
+  hudImages.floorPictures[1] = loadPicture(GamePicture::Floor2F);
+  hudImages.floorPictures[2] = loadPicture(GamePicture::Floor3F);
+  hudImages.floorPictures[3] = loadPicture(GamePicture::FloorRoof);
 }
 
 void loadConeImages() {
-  hudImages.lightX = GfxLoadImage("GameData\\Picture\\light.png");
-  hudImages.lightY = GfxLoadImage("GameData\\Picture\\light_y.png");
+  hudImages.lightX = loadPicture(GamePicture::ConeSideways);
+  hudImages.lightY = loadPicture(GamePicture::ConeUpright);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "media_files.h"
 #include "message_table.h"
 #include "platform.h"
 
@@ -55,71 +56,15 @@ std::string tileText(int column, int row) {
 
 bool fileExists(const std::string& path) { return DataFile(path).isOpen(); }
 
-const char* const pictureFiles[] = {
-    "GameData\\Picture\\リザルト画面.png",
-    "GameData\\Picture\\rankin.png",
-    "GameData\\Picture\\nomal_big.png",
-    "GameData\\Picture\\death_big.png",
-    "GameData\\Picture\\light.png",
-    "GameData\\Picture\\light_y.png",
-    "GameData\\Picture\\GameOverv2.png",
-    "GameData\\Picture\\school_map.png",
-    "GameData\\Picture\\enkei(kari).png",
-    "GameData\\Picture\\stamina_bar.png",
-    "GameData\\Picture\\stamina_frame.png",
-    "GameData\\Picture\\1F.png",
-    "GameData\\Picture\\2F.png",
-    "GameData\\Picture\\3F.png",
-    "GameData\\Picture\\R.png",
-    "GameData\\Picture\\yajirusi.png",
-    "GameData\\Picture\\hikari.png",
-    "GameData\\Picture\\yajirusi_d.png",
-    "GameData\\Picture\\text_window.png",
-    "GameData\\Picture\\kokmknb.png",
-    "GameData\\Picture\\tatie1.png",
-    "GameData\\Picture\\black.png",
-    "GameData\\Picture\\bakuhatu_haikei.png",
-    "GameData\\Picture\\bakuhatu_anime.png",
-    "GameData\\Picture\\bakuhatu_tama.png",
-    "GameData\\CharChip\\syujinnko_tsumugi.png",
-    "GameData\\CharChip\\keibiin.png",
-    "GameData\\MapChip\\dhfiu.png",
-};
-
-const char* const soundFiles[] = {
-    "GameData\\Sound\\se\\detected.ogg",
-    "GameData\\Sound\\se\\step.ogg",
-    "GameData\\Sound\\se\\ok.ogg",
-    "GameData\\Sound\\se\\select.ogg",
-    "GameData\\Sound\\se\\cancel.ogg",
-    "GameData\\Sound\\se\\item.ogg",
-    "GameData\\Sound\\se\\pause_start.ogg",
-    "GameData\\Sound\\se\\pause_end.ogg",
-    "GameData\\Sound\\se\\door.ogg",
-    "GameData\\Sound\\se\\roofstep.ogg",
-    "GameData\\Sound\\se\\stairs.ogg",
-    "GameData\\Sound\\se\\taihou.ogg",
-    "GameData\\Sound\\se\\tsumugi.ogg",
-    "GameData\\Sound\\se\\metarugia.ogg",
-    "GameData\\Sound\\op.ogg",
-    "GameData\\Sound\\greeting.ogg",
-    "GameData\\Sound\\play.ogg",
-    "GameData\\Sound\\rooftop.ogg",
-    "GameData\\Sound\\pressure.ogg",
-    "GameData\\Sound\\death.ogg",
-    "GameData\\Sound\\game over.ogg",
-    "GameData\\Sound\\result.ogg",
-    "GameData\\Sound\\celeste.ogg",
-    "GameData\\Sound\\jazz.ogg",
-};
-
 void checkMediaFiles(DataCheck& check) {
-  for (const char* path : pictureFiles) {
-    if (!fileExists(path)) {
-      reportFile(check, path, false, "missing picture: it will not be drawn");
+  for (const PictureFile& picture : pictureFiles) {
+    if (!fileExists(picture.path)) {
+      reportFile(check, picture.path, false,
+                 "missing picture: it will not be drawn");
     }
   }
-  for (const char* path : soundFiles) {
+  for (const SoundFile& sound : soundFiles) {
+    std::string path = soundPath(sound);
     if (!fileExists(path)) {
       reportFile(check, path, false, "missing sound: it will not be heard");
     }

@@ -5,12 +5,11 @@
 
 #include "data_token.h"
 #include "guard_record.h"
+#include "media_files.h"
 #include "platform.h"
 #include "stage_map.h"
 
 namespace {
-
-const char* const sheetPath = "GameData\\CharChip\\keibiin.png";
 
 constexpr int endOfFile = 255;
 // Nine digits of count would ask for billions of codes; a real patrol is a
@@ -226,7 +225,7 @@ struct GuardReader {
 
 void resetGuard(GuardRecord& guard, bool loadSheet) {
   if (loadSheet) {
-    GfxLoadStrip(sheetPath, 12, 3, 4, 40, 56, guard.images);
+    loadPictureCells(GamePicture::Guard, guard.images);
   }
   guard.anchorX = 0;
   guard.anchorY = 0;

@@ -2,13 +2,13 @@
 #include <string>
 
 #include "data_token.h"
+#include "media_files.h"
 #include "platform.h"
 #include "stage_map.h"
 
 namespace {
 
 const char* const atariPath = "GameData\\MapData\\AtariData.csv";
-const char* const chipSheetPath = "GameData\\MapChip\\dhfiu.png";
 
 void appendTo(DataToken& token, int byte, int file) {
   if (!token.append(byte)) {
@@ -56,9 +56,7 @@ void loadChipSheetOnce(StageMap& map) {
   if (!map.sheetPending) {
     return;
   }
-  GfxLoadStrip(chipSheetPath, map.sheetRows * map.sheetColumns,
-               map.sheetColumns, map.sheetRows, tileSize, tileSize,
-               map.chipImages);
+  loadPictureCells(GamePicture::ChipSheet, map.chipImages);
   map.sheetPending = false;
   readAtariData(map);
 }
