@@ -62,7 +62,7 @@ bool playMapch(ScriptFrame& frame) {
   int stageNumber = a[2] >= 0 && a[2] < stageCount ? stageOfMapId(a[2]) : -1;
   if (stageNumber < 0) {
     frame.fail("mapch names the map id " + std::to_string(a[2]) +
-               ", which is not one of 0-15");
+               ", which is not one of 0-" + std::to_string(stageCount - 1));
   }
   // The grid bound first: the scroll is worked out from the tile before the
   // map's own size is known.

@@ -7,16 +7,13 @@
 #include "run_state.h"
 #include "sound_table.h"
 #include "stage_map.h"
+#include "stage_table.h"
 
 namespace {
 
 // The foot box lies 4 pixels right of and 36 below the picture's corner.
 constexpr int footOffsetX = 4;
 constexpr int footOffsetY = 36;
-
-bool isRooftop(const StageMap& map) {
-  return map.stageNumber == 11 || map.stageNumber == 12;
-}
 
 // Any of the four corners of a 32 x 32 box at (x, y) on a solid tile.
 template <typename CellTest>
@@ -78,7 +75,7 @@ void animateWalk(PlayerState& player, const StageMap& map) {
   if (!a.footFlag) {
     if (++a.walkFrame == 2) {
       a.footFlag = true;
-      playFootstep(isRooftop(map) ? sounds.roofstep : sounds.step);
+      playFootstep(isRooftop(map.stageNumber) ? sounds.roofstep : sounds.step);
     }
   } else if (--a.walkFrame == 0) {
     a.footFlag = false;

@@ -16,6 +16,7 @@
 #include "sound_settings.h"
 #include "sound_table.h"
 #include "stage_loading.h"
+#include "stage_table.h"
 #include "title_menu.h"
 #include "triggers.h"
 #include "world_drawing.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int openingFirstMessage = 4;   // opmessage.txt
 constexpr int openingSecondMessage = 9;  // opmessage2.txt
-constexpr int rooftopStage = 11;         // okuzyou
 
 void drawWorldOf(GameObjects& game) {
   drawWorld(*game.map, game.player, game.guards, game.flags);

@@ -12,6 +12,7 @@
 #include "run_state.h"
 #include "sprite_draw_record.h"
 #include "stage_map.h"
+#include "stage_table.h"
 
 void loadHudImages() {
   hudImages.skyBackground = loadPicture(GamePicture::Sky);
@@ -154,7 +155,7 @@ void drawWorld(StageMap& map, PlayerState& player, GuardRoster& guards,
   for (GuardRecord& guard : guards.guards) {
     fillGuardSprite(guard);
   }
-  if (map.stageNumber == 11 || map.stageNumber == 12) {
+  if (isRooftop(map.stageNumber)) {
     GfxSetBright(255, 255, 255);
     GfxDrawStretched(-10, -10, 650, 490, hudImages.skyBackground, true);
     setDrawBrightness(runState.brightness);

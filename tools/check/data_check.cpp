@@ -7,6 +7,7 @@
 #include "media_files.h"
 #include "message_table.h"
 #include "platform.h"
+#include "run_state.h"
 
 namespace {
 
@@ -165,16 +166,18 @@ void checkCommands(DataCheck& check, const EventRecord& e, int stage,
       if (args.size() < 3) {
         report(check, e.file, e.line, true,
                "mapch needs column / row / map id");
-      } else if (args[2] < 0 || args[2] > 15) {
+      } else if (args[2] < 0 || args[2] >= stageCount) {
         report(check, e.file, e.line, true,
-               "mapch map id " + std::to_string(args[2]) + " is outside 0-15");
+               "mapch map id " + std::to_string(args[2]) + " is outside 0-" +
+                   std::to_string(stageCount - 1));
       } else if (stageOfMapId(args[2]) >= 0) {
         checkEntryTile(check, e, args[0], args[1], stageOfMapId(args[2]));
       }
     } else if (kind == commandFadein && !args.empty() &&
-               (args[0] < 1 || args[0] > 130)) {
+               (args[0] < 1 || args[0] > playBrightness)) {
       report(check, e.file, e.line, true,
-             "fadein divisor " + std::to_string(args[0]) + " is outside 1-130");
+             "fadein divisor " + std::to_string(args[0]) + " is outside 1-" +
+                 std::to_string(playBrightness));
     } else if (kind == commandText && !args.empty() && args[0] != 0) {
       int m = args[0];
       if (m < 0 || m >= messageSlots) {
@@ -184,9 +187,10 @@ void checkCommands(DataCheck& check, const EventRecord& e, int stage,
         report(check, e.file, e.line, false,
                "text " + std::to_string(m) + " names an empty message");
       }
-    } else if (kind == commandOkuzyouevent && stage != 11) {
+    } else if (kind == commandOkuzyouevent && stage != rooftopStage) {
       report(check, e.file, e.line, false,
-             "okuzyouevent outside the rooftop stage okuzyou");
+             std::string("okuzyouevent outside the rooftop stage ") +
+                 StageTable[rooftopStage].name);
     }
   });
 }
