@@ -89,7 +89,7 @@ void findPlayingMusic() {
   }
 }
 
-void playMusic(int handle) {
+void startMusic(int handle) {
   stopAllMusic();
   SndPlay(handle, playModeLooped);
 }
@@ -129,13 +129,13 @@ void playEventSound(int number) {
       playOnce(sounds.ok);
       break;
     case 5:
-      playMusic(sounds.rooftop);
+      startMusic(sounds.rooftop);
       break;
     case 6:
-      playMusic(sounds.pressure);
+      startMusic(sounds.pressure);
       break;
     case 7:
-      playMusic(sounds.playMusic);
+      startMusic(sounds.playMusic);
       break;
     case 8:
       playOnce(sounds.metarugia);

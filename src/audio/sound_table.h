@@ -24,7 +24,7 @@ void loadSounds();
 void stopAllMusic();
 void findPlayingMusic();
 // stopAllMusic, then the music looped from its beginning.
-void playMusic(int handle);
+void startMusic(int handle);
 void playOnce(int handle);
 // The title music of the current mode: op, death or pressure.
 int titleMusic();

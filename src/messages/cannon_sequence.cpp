@@ -153,7 +153,7 @@ void burst() {
   cs.explosionFrame = 0;
   playOnce(sounds.taihou);
   playOnce(sounds.taihou);
-  playMusic(sounds.pressure);
+  startMusic(sounds.pressure);
   GfxFillRect(0, 0, screenWidth, screenHeight, GfxRgb(255, 255, 255), true);
 }
 

@@ -77,7 +77,7 @@ void enterResult() {
   // A script cut short by the clear must not go on in the next run.
   stopScript();
   runState.eventHold = false;
-  playMusic(sounds.result);
+  startMusic(sounds.result);
   addClearPenalty();
   if (runState.gameOverCount == 0) {
     takeNoContinueBonus();
@@ -92,7 +92,7 @@ void gameOver(GameObjects& game) {
   if (!fadeOut([&game] { drawWorldOf(game); })) {
     return;
   }
-  playMusic(sounds.gameOver);
+  startMusic(sounds.gameOver);
   fadeIn([&game] { drawGameOverPicture(game); }, Scene::GameOver);
 }
 
@@ -113,7 +113,7 @@ void continueFromCheckpoint(GameObjects& game) {
   const Checkpoint& at = runState.checkpoint;
   loadStage(*game.map, at.column, at.row, at.stageNumber, game.guards,
             game.events);
-  playMusic(continueMusic(game));
+  startMusic(continueMusic(game));
   fadeIn([&game] { drawWorldOf(game); }, Scene::Play);
 }
 
@@ -124,7 +124,7 @@ void startRun(GameObjects& game) {
   if (runState.gameMode == GameMode::Death) {
     writeFlag(game.flags, "Dflg", true);
   }
-  playMusic(sounds.greeting);
+  startMusic(sounds.greeting);
 }
 
 // The per-frame order of every message owner: step, draw, window.
@@ -151,7 +151,7 @@ void titleScene(GameObjects& game) {
       break;
     case 2:
       runState.scene = Scene::Ranking;
-      playMusic(sounds.result);
+      startMusic(sounds.result);
       break;
     case 3:
       runState.scene = Scene::BgmConfig;
@@ -178,7 +178,7 @@ void openingScene(GameObjects& game) {
     setDrawBrightness(playBrightness);
     runState.scene = Scene::Play;
     runState.gameOverCount = 0;
-    playMusic(sounds.playMusic);
+    startMusic(sounds.playMusic);
   }
 }
 
@@ -252,7 +252,7 @@ void resultScene(GameObjects& game) {
 void bgmConfigScene(GameObjects&) {
   if (runSoundSettings()) {
     runState.scene = Scene::Title;
-    playMusic(titleMusic());
+    startMusic(titleMusic());
   }
 }
 
@@ -260,7 +260,7 @@ void rankingScene(GameObjects& game) {
   drawRanking(currentRanking(game));
   if (keyPressed(Key::Z)) {
     runState.scene = Scene::Title;
-    playMusic(titleMusic());
+    startMusic(titleMusic());
   }
 }
 

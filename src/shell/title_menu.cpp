@@ -25,11 +25,11 @@ void switchMode(GameMode mode, int switchOnSound, int modeMusic) {
   if (runState.gameMode != mode) {
     playOnce(switchOnSound);
     runState.gameMode = mode;
-    playMusic(modeMusic);
+    startMusic(modeMusic);
   } else {
     playOnce(sounds.ok);
     runState.gameMode = GameMode::Normal;
-    playMusic(sounds.op);
+    startMusic(sounds.op);
   }
 }
 

@@ -51,7 +51,7 @@ void loadFirstStage(StageMap& map, GuardRoster& guards, EventTable& events) {
 void resetRun(PlayerState& player, GuardRoster& guards, StageMap& map,
               EventTable& events, FlagStore& flags) {
   runState.scene = Scene::Title;
-  playMusic(titleMusic());
+  startMusic(titleMusic());
   runState.timer = RunTimer{};
   DbgClear();
   GfxSetBright(255, 255, 255);

@@ -82,7 +82,7 @@ TEST_F(SoundTableTest, MissingFilesGiveSilentHandles) {
   EXPECT_EQ(sounds.ok, -1);
   ASSERT_EQ(sounds.musicHandles.size(), 3u);
   EXPECT_EQ(sounds.musicHandles[2], -1);
-  playMusic(sounds.op);  // nothing, and no crash
+  startMusic(sounds.op);  // nothing, and no crash
   playEventSound(7);
   findPlayingMusic();
   EXPECT_EQ(sounds.lastPlayingMusic, -1);

@@ -28,7 +28,7 @@ class PauseTest : public ShellTest {
 };
 
 TEST_F(PauseTest, ResumesWhereThePauseStopped) {
-  playMusic(sounds.playMusic);
+  startMusic(sounds.playMusic);
   SndTakeMixed();
   for (int i = 0; i < 20; ++i) {
     pass();
