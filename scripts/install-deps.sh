@@ -7,7 +7,8 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libvorbis-dev libfontconfig-dev fonts-ipafont-gothic fonts-ipafont-mincho)
 if [ "${1:-}" = "--test" ]; then
-  packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick)
+  packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
+    clang-format clang-tidy)
 fi
 
 missing=()

@@ -18,7 +18,10 @@ struct SoundTable {
   int lastPlayingMusic = -1;
 };
 
+// Reset by resetAudioRecords.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 extern SoundTable sounds;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 void loadSounds();
 void stopAllMusic();

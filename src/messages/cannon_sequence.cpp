@@ -30,6 +30,7 @@ constexpr int backgroundFrames = 50;  // the shot follows in the 51st
 constexpr int burstFrames = 180;
 constexpr double burstHeight = 110.0;
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 CannonState& cs = cannonState;
 
 void drawBlack() { GfxDraw(0, 0, cs.blackImage, false); }

@@ -28,7 +28,10 @@ struct CannonState {
   bool darkCutStarted = false;  // step 3 has had its first frame
 };
 
+// Reset by resetMessagesRecords.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 extern CannonState cannonState;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 // One frame of the whole sequence; true on the frame it ends.
 bool playCannonSequence();

@@ -20,8 +20,11 @@ struct OpenFile {
   bool endCounted = false;
 };
 
+// Emptied by closeAllFiles at SysEnd.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 std::map<int, OpenFile> openFiles;
 int nextHandle = 1;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 OpenFile* findFile(int file) {
   auto it = openFiles.find(file);

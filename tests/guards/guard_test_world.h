@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "guard_record.h"
@@ -44,7 +45,7 @@ struct GuardWorld {
     g.footX = x;
     g.footY = y;
     g.facing = facing;
-    g.route = route;
+    g.route = std::move(route);
     g.framesPerTile = framesPerTile;
     return g;
   }

@@ -100,6 +100,8 @@ int main(int argc, char** argv) {
   if (ec) {
     return usage("cannot enter " + options.dir);
   }
+  // The fatal handler flushes it: a plain function cannot capture it.
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
   static std::FILE* trace = nullptr;
   if (!options.tracePath.empty()) {
     trace = std::fopen(options.tracePath.c_str(), "wb");

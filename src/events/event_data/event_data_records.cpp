@@ -2,8 +2,11 @@
 
 #include "script_state.h"
 
+// The records that resetEventDataRecords resets.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 int runningEvent = -1;
 ScriptState scriptState;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 void resetEventDataRecords() {
   runningEvent = -1;

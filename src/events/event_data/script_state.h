@@ -19,8 +19,11 @@ struct ScriptState {
   std::vector<int> commandColumns;
 };
 
+// Reset by resetEventDataRecords.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 extern int runningEvent;
 extern ScriptState scriptState;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 // Sets runningEvent back to -1 and the script state to a fresh one. The
 // shell calls it whenever the play scene is left, so that a script cut short

@@ -49,7 +49,10 @@ struct RunState {
   bool quit = false;  // Exit chosen on the title menu
 };
 
+// Reset by resetShellCoreRecords.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 extern RunState runState;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 // One frame of the run timer with its carries (frames, seconds, minutes
 // into hours).
