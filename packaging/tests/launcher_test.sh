@@ -1,0 +1,201 @@
+#!/bin/sh
+# The launcher alone, in a made-up install whose game is a stand-in that
+# tells where it was started: it makes and mends the player's game folder
+# without losing a ranking file, follows no Data link out of the folder,
+# takes paths as they are, and fails with one clear line where it cannot
+# make the folder.
+# Usage: launcher_test.sh <launcher> <launcher to game> <launcher to data>
+launcher=$1
+to_game=$2
+to_data=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+HOME=$work/home
+STUB_LOG=$work/stub.log
+export HOME STUB_LOG
+
+prefix=$work/prefix
+mkdir -p "$prefix/bin" "$work/home"
+cp "$launcher" "$prefix/bin/nightescape"
+game=$prefix/bin/$to_game
+mkdir -p "$(dirname "$game")" "$prefix/bin/$to_data/MapData"
+echo map >"$prefix/bin/$to_data/MapData/AtariData.csv"
+data=$(readlink -f "$prefix/bin/$to_data")
+cat >"$game" <<'END'
+#!/bin/sh
+pwd -P >"$STUB_LOG"
+[ -f GameData/MapData/AtariData.csv ] && echo "data found" >>"$STUB_LOG"
+[ $# = 0 ] || echo "arguments: $*" >>"$STUB_LOG"
+END
+chmod +x "$game"
+
+failures=0
+case=""
+fail() {
+  echo "FAIL ($case): $*"
+  [ -n "$out" ] && echo "  launcher said: $out"
+  failures=$((failures + 1))
+}
+
+# Runs env with the arguments given; sets status and out.
+run() {
+  : >"$STUB_LOG"
+  out=$(env "$@" 2>&1)
+  status=$?
+}
+# Runs the launcher with the data home $1.
+start_at() {
+  run XDG_DATA_HOME="$1" "$prefix/bin/nightescape"
+}
+
+# The game ran in folder $1 and found its data there.
+expect_started_in() {
+  [ "$status" = 0 ] || fail "status $status"
+  [ "$(head -n 1 "$STUB_LOG")" = "$(readlink -f "$1")" ] ||
+    fail "the game ran in \"$(head -n 1 "$STUB_LOG")\", not $1"
+  grep -qx "data found" "$STUB_LOG" || fail "the game found no GameData"
+  [ -L "$1/GameData" ] && [ "$(readlink "$1/GameData")" = "$data" ] ||
+    fail "GameData is not a link to $data"
+  [ -d "$1/Data" ] || fail "no Data folder"
+}
+
+# Status 1, one line that says $1, and the game never started.
+expect_refused() {
+  [ "$status" = 1 ] || fail "status $status, not 1"
+  [ "$(printf '%s\n' "$out" | grep -c .)" = 1 ] || fail "not one line"
+  case $out in
+  "nightescape: "*"$1"*) ;;
+  *) fail "the message does not say \"$1\"" ;;
+  esac
+  [ -s "$STUB_LOG" ] && fail "the game was started"
+}
+
+put_rankings() {
+  mkdir -p "$1"
+  printf 'Aki,61\r\n' >"$1/rank.dat"
+  printf 'Bo,62\r\n' >"$1/deathmoderank.dat"
+  printf 'Cy,63\r\n' >"$1/krank.dat"
+}
+expect_rankings_in() {
+  [ "$(cat "$1/rank.dat" "$1/deathmoderank.dat" "$1/krank.dat")" = \
+    "$(printf 'Aki,61\r\nBo,62\r\nCy,63\r')" ] || fail "the ranking files in $1 changed"
+}
+
+case="a first start makes the folder"
+start_at "$work/new/share"
+expect_started_in "$work/new/share/nightescape"
+[ -z "$out" ] || fail "a first start says something"
+
+case="a second start leaves a sound folder as it is"
+put_rankings "$work/new/share/nightescape/Data"
+before=$(ls -la --time-style=+%s.%N "$work/new/share/nightescape")
+start_at "$work/new/share"
+expect_started_in "$work/new/share/nightescape"
+expect_rankings_in "$work/new/share/nightescape/Data"
+[ "$(ls -la --time-style=+%s.%N "$work/new/share/nightescape")" = "$before" ] ||
+  fail "the folder changed"
+[ -z "$out" ] || fail "it says something"
+
+case="without XDG_DATA_HOME, or with a relative one, the folder is under HOME"
+run -u XDG_DATA_HOME "$prefix/bin/nightescape"
+expect_started_in "$work/home/.local/share/nightescape"
+rm -rf "$work/home/.local"
+start_at relative
+expect_started_in "$work/home/.local/share/nightescape"
+[ -e "$work/relative" ] && fail "a relative XDG_DATA_HOME was used"
+
+case="GameData left pointing at an old install"
+folder=$work/old/nightescape
+put_rankings "$folder/Data"
+ln -s /nonexistent/share/nightescape/GameData "$folder/GameData"
+start_at "$work/old"
+expect_started_in "$folder"
+expect_rankings_in "$folder/Data"
+
+case="GameData a folder, Data a file: both kept aside"
+folder=$work/aside/nightescape
+mkdir -p "$folder/GameData"
+echo mine >"$folder/GameData/notes.txt"
+echo "not a folder" >"$folder/Data"
+start_at "$work/aside"
+expect_started_in "$folder"
+[ "$(cat "$folder"/GameData.moved-aside-*/notes.txt)" = mine ] ||
+  fail "the GameData folder was not kept aside"
+[ "$(cat "$folder"/Data.moved-aside-*)" = "not a folder" ] ||
+  fail "the Data file was not kept aside"
+
+case="a Data link inside the folder is followed"
+folder=$work/inside/nightescape
+put_rankings "$folder/Data.real"
+ln -s Data.real "$folder/Data"
+start_at "$work/inside"
+expect_started_in "$folder"
+expect_rankings_in "$folder/Data.real"
+
+case="a Data link out of the folder is refused"
+folder=$work/out/nightescape
+mkdir -p "$folder" "$work/elsewhere"
+ln -s "$work/elsewhere" "$folder/Data"
+start_at "$work/out"
+expect_refused "refusing to follow"
+[ -z "$(ls -A "$work/elsewhere")" ] || fail "something was written out of the folder"
+rm "$folder/Data"
+ln -s ../../elsewhere/../out/nightescape "$folder/Data"
+start_at "$work/out"
+expect_refused "refusing to follow"
+rm "$folder/Data"
+ln -s /nonexistent/Data "$folder/Data"
+start_at "$work/out"
+expect_refused "refusing to follow"
+[ -e /nonexistent ] && fail "a dangling Data link was followed"
+
+case="ranking files the game would hang on or write through are kept aside"
+folder=$work/odd/nightescape
+put_rankings "$folder/Data"
+rm "$folder/Data/krank.dat"
+mkfifo "$folder/Data/krank.dat"
+: >"$work/victim"
+ln -s "$work/victim" "$folder/Data/rank.dat.new"
+start_at "$work/odd"
+expect_started_in "$folder"
+[ -p "$folder/Data/krank.dat" ] && fail "the pipe is still the Extra ranking"
+[ -e "$folder/Data/rank.dat.new" ] && fail "the link is still the temporary file"
+[ -s "$work/victim" ] && fail "the link was written through"
+set -- "$folder"/Data/*moved-aside*
+[ $# = 2 ] || fail "not both kept aside: $*"
+grep -q Aki "$folder/Data/rank.dat" || fail "the Normal ranking was lost"
+
+case="a folder that cannot be made"
+: >"$work/a-file"
+start_at "$work/a-file/share"
+expect_refused "cannot make the game folder"
+run -u XDG_DATA_HOME -u HOME "$prefix/bin/nightescape"
+expect_refused "no place for the game folder"
+
+case="a path with blanks, quotes, wildcards and a command in it"
+odd="$work/a b*?[x] \$(touch $work/pwned) \`touch $work/pwned\`;'\""
+start_at "$odd"
+expect_started_in "$odd/nightescape"
+[ -e "$work/pwned" ] && fail "a command in the path was run"
+
+case="started through a link, the launcher finds the install"
+mkdir "$work/games"
+ln -s "$prefix/bin/nightescape" "$work/games/nightescape"
+run XDG_DATA_HOME="$work/linked" "$work/games/nightescape"
+expect_started_in "$work/linked/nightescape"
+
+case="arguments are refused"
+run XDG_DATA_HOME="$work/args" "$prefix/bin/nightescape" --fullscreen
+[ "$status" = 2 ] || fail "status $status, not 2"
+[ -s "$STUB_LOG" ] && fail "the game was started"
+[ -e "$work/args" ] && fail "the folder was made"
+
+case="the game's data is missing"
+mv "$data" "$data.away"
+start_at "$work/nodata"
+expect_refused "the game's data is missing"
+mv "$data.away" "$data"
+
+[ "$failures" = 0 ] || exit 1
+echo "every case passed"
