@@ -1,3 +1,3 @@
-#include "shell/game.h"
+#include "game.h"
 
 int main() { return runGame(); }

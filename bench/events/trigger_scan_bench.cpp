@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "events/event_table.h"
-#include "events/flag_store.h"
-#include "events/triggers.h"
-#include "guards/guard_record.h"
-#include "platform/platform.h"
-#include "player/player_state.h"
-#include "stage/stage_map.h"
+#include "event_table.h"
+#include "flag_store.h"
+#include "guard_record.h"
+#include "platform.h"
+#include "player_state.h"
+#include "stage_map.h"
+#include "triggers.h"
 
 namespace {
 

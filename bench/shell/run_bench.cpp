@@ -35,12 +35,12 @@
 #include <string>
 #include <vector>
 
-#include "messages/cannon_sequence.h"
-#include "messages/message_table.h"
-#include "platform/platform.h"
+#include "cannon_sequence.h"
+#include "game.h"
+#include "message_table.h"
+#include "platform.h"
 #include "replay_input.h"
-#include "shell/game.h"
-#include "shell/run_state.h"
+#include "run_state.h"
 
 namespace {
 

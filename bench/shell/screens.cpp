@@ -9,12 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "events/flag_store.h"
-#include "platform/platform.h"
-#include "ranking/ranking_table.h"
-#include "ranking/result_screen.h"
-#include "shell/game.h"
-#include "shell/run_state.h"
+#include "flag_store.h"
+#include "game.h"
+#include "platform.h"
+#include "ranking_table.h"
+#include "result_screen.h"
+#include "run_state.h"
 
 namespace {
 

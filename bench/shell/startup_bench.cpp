@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/platform.h"
-#include "shell/game.h"
+#include "game.h"
+#include "platform.h"
 
 namespace {
 

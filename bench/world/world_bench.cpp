@@ -8,15 +8,15 @@
 #include <memory>
 #include <vector>
 
-#include "events/flag_store.h"
-#include "guards/guard_record.h"
-#include "guards/guard_update.h"
-#include "platform/platform.h"
-#include "player/player_state.h"
-#include "shell/run_state.h"
+#include "flag_store.h"
+#include "guard_record.h"
+#include "guard_update.h"
+#include "platform.h"
+#include "player_state.h"
+#include "run_state.h"
 #include "solid_png.h"
-#include "stage/stage_map.h"
-#include "stage/world_drawing.h"
+#include "stage_map.h"
+#include "world_drawing.h"
 
 namespace {
 

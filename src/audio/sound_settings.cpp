@@ -1,10 +1,8 @@
-#include "audio/sound_settings.h"
+#include "sound_settings.h"
 
-#include "audio/sound_table.h"
-#include "platform/platform.h"
-#include "shell/keys.h"
-
-bool musicChosenThisVisit = false;
+#include "key_states.h"
+#include "platform.h"
+#include "sound_table.h"
 
 namespace {
 

@@ -1,85 +1,58 @@
-#include "audio/sound_table.h"
+#include "sound_table.h"
 
 #include <utility>
 
-#include "platform/platform.h"
-#include "shell/run_state.h"
-
-SoundTable sounds;
+#include "media_files.h"
+#include "platform.h"
+#include "run_state.h"
 
 namespace {
 
 constexpr int playModeOnce = 1;
 constexpr int playModeLooped = 3;
-constexpr int unchangedVolume = 255;
-constexpr int musicVolume = 200;
-
-int loadEffect(const char* path, int volume) {
-  int handle = SndLoad(path);
-  if (volume != unchangedVolume) {
-    SndSetVolume(volume, handle);
-  }
-  return handle;
-}
-
-int loadMusic(const char* path, int loopStartMs) {
-  int handle = SndLoad(path);
-  SndSetVolume(musicVolume, handle);
-  if (loopStartMs >= 0) {
-    SndSetLoopStart(loopStartMs, handle);
-  }
-  return handle;
-}
 
 void loadEffects() {
-  sounds.detected = loadEffect("GameData\\Sound\\se\\detected.ogg", 220);
-  sounds.step = loadEffect("GameData\\Sound\\se\\step.ogg", 220);
-  sounds.ok = loadEffect("GameData\\Sound\\se\\ok.ogg", 255);
-  sounds.select = loadEffect("GameData\\Sound\\se\\select.ogg", 255);
-  sounds.cancel = loadEffect("GameData\\Sound\\se\\cancel.ogg", 255);
-  sounds.item = loadEffect("GameData\\Sound\\se\\item.ogg", 255);
-  sounds.pauseStart = loadEffect("GameData\\Sound\\se\\pause_start.ogg", 255);
-  sounds.pauseEnd = loadEffect("GameData\\Sound\\se\\pause_end.ogg", 255);
-  sounds.door = loadEffect("GameData\\Sound\\se\\door.ogg", 255);
-  sounds.roofstep = loadEffect("GameData\\Sound\\se\\roofstep.ogg", 220);
-  sounds.stairs = loadEffect("GameData\\Sound\\se\\stairs.ogg", 255);
-  sounds.taihou = loadEffect("GameData\\Sound\\se\\taihou.ogg", 255);
-  sounds.tsumugi = loadEffect("GameData\\Sound\\se\\tsumugi.ogg", 255);
-  sounds.metarugia = loadEffect("GameData\\Sound\\se\\metarugia.ogg", 255);
+  sounds.detected = loadSound(GameSound::Detected);
+  sounds.step = loadSound(GameSound::Step);
+  sounds.ok = loadSound(GameSound::Ok);
+  sounds.select = loadSound(GameSound::Select);
+  sounds.cancel = loadSound(GameSound::Cancel);
+  sounds.item = loadSound(GameSound::Item);
+  sounds.pauseStart = loadSound(GameSound::PauseStart);
+  sounds.pauseEnd = loadSound(GameSound::PauseEnd);
+  sounds.door = loadSound(GameSound::Door);
+  sounds.roofstep = loadSound(GameSound::Roofstep);
+  sounds.stairs = loadSound(GameSound::Stairs);
+  sounds.taihou = loadSound(GameSound::Taihou);
+  sounds.tsumugi = loadSound(GameSound::Tsumugi);
+  sounds.metarugia = loadSound(GameSound::Metarugia);
 }
 
 // The load order of the music slots is fixed: it decides the handles, and
 // so the traces of recorded runs.
 void loadMusicSlots() {
-  sounds.op = loadMusic("GameData\\Sound\\op.ogg", 21184);
-  // Game over starts again from its very beginning: no loop start.
-  sounds.gameOver = loadMusic("GameData\\Sound\\game over.ogg", -1);
-  sounds.pressure = loadMusic("GameData\\Sound\\pressure.ogg", 19872);
-  sounds.playMusic = loadMusic("GameData\\Sound\\play.ogg", 26689);
-  sounds.greeting = loadMusic("GameData\\Sound\\greeting.ogg", 56162);
-  sounds.result = loadMusic("GameData\\Sound\\result.ogg", 18519);
-  sounds.rooftop = loadMusic("GameData\\Sound\\rooftop.ogg", 24392);
-  sounds.death = loadMusic("GameData\\Sound\\death.ogg", 16555);
+  sounds.op = loadSound(GameSound::Op);
+  sounds.gameOver = loadSound(GameSound::GameOver);
+  sounds.pressure = loadSound(GameSound::Pressure);
+  sounds.playMusic = loadSound(GameSound::Play);
+  sounds.greeting = loadSound(GameSound::Greeting);
+  sounds.result = loadSound(GameSound::Result);
+  sounds.rooftop = loadSound(GameSound::Rooftop);
+  sounds.death = loadSound(GameSound::Death);
   sounds.playTrack = sounds.playMusic;
+}
+
+void addToMusicList(int handle, GameSound sound) {
+  sounds.musicHandles.push_back(handle);
+  sounds.musicNames.push_back(soundFile(sound).name);
 }
 
 void loadMusicList() {
   sounds.musicHandles.clear();
   sounds.musicNames.clear();
-  sounds.musicHandles.push_back(sounds.playMusic);
-  sounds.musicNames.push_back("play");
-
-  int celeste = SndLoad("GameData\\Sound\\celeste.ogg");
-  sounds.musicHandles.push_back(celeste);
-  sounds.musicNames.push_back("celeste");
-  SndSetVolume(240, celeste);
-  SndSetLoopStart(16175, celeste);
-
-  int jazz = SndLoad("GameData\\Sound\\jazz.ogg");
-  SndSetVolume(220, jazz);
-  sounds.musicHandles.push_back(jazz);
-  sounds.musicNames.push_back("jazz");
-  SndSetLoopStart(20712, jazz);
+  addToMusicList(sounds.playMusic, GameSound::Play);
+  addToMusicList(loadSound(GameSound::Celeste), GameSound::Celeste);
+  addToMusicList(loadSound(GameSound::Jazz), GameSound::Jazz);
 }
 
 }  // namespace
@@ -116,7 +89,7 @@ void findPlayingMusic() {
   }
 }
 
-void playMusic(int handle) {
+void startMusic(int handle) {
   stopAllMusic();
   SndPlay(handle, playModeLooped);
 }
@@ -156,13 +129,13 @@ void playEventSound(int number) {
       playOnce(sounds.ok);
       break;
     case 5:
-      playMusic(sounds.rooftop);
+      startMusic(sounds.rooftop);
       break;
     case 6:
-      playMusic(sounds.pressure);
+      startMusic(sounds.pressure);
       break;
     case 7:
-      playMusic(sounds.playMusic);
+      startMusic(sounds.playMusic);
       break;
     case 8:
       playOnce(sounds.metarugia);
@@ -176,33 +149,33 @@ const char* soundIdentifier(int handle) {
   if (handle == -1) {
     return nullptr;
   }
-  const std::pair<int, const char*> named[] = {
-      {sounds.detected, "detected"},
-      {sounds.step, "step"},
-      {sounds.ok, "ok"},
-      {sounds.select, "select"},
-      {sounds.cancel, "cancel"},
-      {sounds.item, "item"},
-      {sounds.pauseStart, "pause_start"},
-      {sounds.pauseEnd, "pause_end"},
-      {sounds.door, "door"},
-      {sounds.roofstep, "roofstep"},
-      {sounds.stairs, "stairs"},
-      {sounds.taihou, "taihou"},
-      {sounds.tsumugi, "tsumugi"},
-      {sounds.metarugia, "metarugia"},
-      {sounds.op, "op"},
-      {sounds.greeting, "greeting"},
-      {sounds.playTrack, "play"},
-      {sounds.rooftop, "rooftop"},
-      {sounds.pressure, "pressure"},
-      {sounds.death, "death"},
-      {sounds.gameOver, "game over"},
-      {sounds.result, "result"},
+  const std::pair<int, GameSound> named[] = {
+      {sounds.detected, GameSound::Detected},
+      {sounds.step, GameSound::Step},
+      {sounds.ok, GameSound::Ok},
+      {sounds.select, GameSound::Select},
+      {sounds.cancel, GameSound::Cancel},
+      {sounds.item, GameSound::Item},
+      {sounds.pauseStart, GameSound::PauseStart},
+      {sounds.pauseEnd, GameSound::PauseEnd},
+      {sounds.door, GameSound::Door},
+      {sounds.roofstep, GameSound::Roofstep},
+      {sounds.stairs, GameSound::Stairs},
+      {sounds.taihou, GameSound::Taihou},
+      {sounds.tsumugi, GameSound::Tsumugi},
+      {sounds.metarugia, GameSound::Metarugia},
+      {sounds.op, GameSound::Op},
+      {sounds.greeting, GameSound::Greeting},
+      {sounds.playTrack, GameSound::Play},
+      {sounds.rooftop, GameSound::Rooftop},
+      {sounds.pressure, GameSound::Pressure},
+      {sounds.death, GameSound::Death},
+      {sounds.gameOver, GameSound::GameOver},
+      {sounds.result, GameSound::Result},
   };
-  for (const auto& [h, name] : named) {
+  for (const auto& [h, sound] : named) {
     if (h == handle) {
-      return name;
+      return soundFile(sound).name;
     }
   }
   // celeste and jazz exist only in the music list.

@@ -18,13 +18,16 @@ struct SoundTable {
   int lastPlayingMusic = -1;
 };
 
+// Reset by resetAudioRecords.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 extern SoundTable sounds;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 void loadSounds();
 void stopAllMusic();
 void findPlayingMusic();
 // stopAllMusic, then the music looped from its beginning.
-void playMusic(int handle);
+void startMusic(int handle);
 void playOnce(int handle);
 // The title music of the current mode: op, death or pressure.
 int titleMusic();

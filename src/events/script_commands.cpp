@@ -2,19 +2,20 @@
 // that wait (messages, fades, the rooftop finale).
 #include <string>
 
-#include "audio/sound_table.h"
-#include "events/event_table.h"
-#include "events/flag_store.h"
-#include "events/triggers.h"
-#include "messages/cannon_sequence.h"
-#include "messages/message_table.h"
-#include "platform/platform.h"
-#include "player/player_state.h"
-#include "shell/run_state.h"
-#include "stage/stage_loading.h"
-#include "stage/stage_map.h"
-#include "stage/stage_table.h"
-#include "stage/world_drawing.h"
+#include "cannon_sequence.h"
+#include "event_table.h"
+#include "flag_store.h"
+#include "message_table.h"
+#include "platform.h"
+#include "player_state.h"
+#include "run_state.h"
+#include "script_state.h"
+#include "sound_table.h"
+#include "stage_loading.h"
+#include "stage_map.h"
+#include "stage_table.h"
+#include "triggers.h"
+#include "world_drawing.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ bool playMapch(ScriptFrame& frame) {
   int stageNumber = a[2] >= 0 && a[2] < stageCount ? stageOfMapId(a[2]) : -1;
   if (stageNumber < 0) {
     frame.fail("mapch names the map id " + std::to_string(a[2]) +
-               ", which is not one of 0-15");
+               ", which is not one of 0-" + std::to_string(stageCount - 1));
   }
   // The grid bound first: the scroll is worked out from the tile before the
   // map's own size is known.

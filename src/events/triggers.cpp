@@ -1,12 +1,13 @@
 // The trigger scan: the first event of the table whose conditions hold
 // decides what happens this frame.
-#include "events/triggers.h"
+#include "triggers.h"
 
-#include "events/event_table.h"
-#include "events/flag_store.h"
-#include "player/player_state.h"
-#include "shell/keys.h"
-#include "stage/stage_map.h"
+#include "event_table.h"
+#include "flag_store.h"
+#include "key_states.h"
+#include "player_state.h"
+#include "script_state.h"
+#include "stage_map.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "guards/guard_record.h"
-#include "guards/guard_update.h"
-#include "platform/platform.h"
+#include "guard_record.h"
+#include "guard_update.h"
+#include "platform.h"
 
 // A guard far off screen keeps its last sprite; the margin is its sight.
 void fillGuardSprite(GuardRecord& guard) {

@@ -1,10 +1,10 @@
 // One frame of a guard: mode settings, the patrol step, the look for the
 // heroine and the walk animation.
-#include "guards/guard_record.h"
-#include "guards/guard_update.h"
-#include "player/player_state.h"
-#include "shell/run_state.h"
-#include "stage/stage_map.h"
+#include "guard_record.h"
+#include "guard_update.h"
+#include "player_state.h"
+#include "run_state.h"
+#include "stage_map.h"
 
 namespace {
 

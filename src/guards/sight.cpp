@@ -2,10 +2,10 @@
 // cone, close enough, with no wall on the ray. All in 64-bit reals.
 #include <cmath>
 
-#include "guards/guard_record.h"
-#include "guards/guard_update.h"
-#include "player/player_state.h"
-#include "stage/stage_map.h"
+#include "guard_record.h"
+#include "guard_update.h"
+#include "player_state.h"
+#include "stage_map.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
 // Every frame count and position here is pinned: 22 frames of fade, 66 of
 // fade-in, 51 + 82 + 181 of shot and explosions.
-#include "messages/cannon_sequence.h"
+#include "cannon_sequence.h"
 
-#include "audio/sound_table.h"
-#include "messages/message_table.h"
-#include "platform/platform.h"
-#include "shell/run_state.h"
-
-CannonState cannonState;
+#include "media_files.h"
+#include "message_table.h"
+#include "platform.h"
+#include "run_state.h"
+#include "sound_table.h"
 
 namespace {
 
@@ -31,6 +30,7 @@ constexpr int backgroundFrames = 50;  // the shot follows in the 51st
 constexpr int burstFrames = 180;
 constexpr double burstHeight = 110.0;
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 CannonState& cs = cannonState;
 
 void drawBlack() { GfxDraw(0, 0, cs.blackImage, false); }
@@ -126,13 +126,12 @@ void endStep() {
 // cells anew at every shot made a store that only grows, and a hitch at the
 // shot. What is drawn, and when, is the same.
 void loadSceneImages() {
-  cs.blackImage = GfxLoadImage("GameData\\Picture\\black.png");
-  cs.backgroundImage = GfxLoadImage("GameData\\Picture\\bakuhatu_haikei.png");
+  cs.blackImage = loadPicture(GamePicture::Black);
+  cs.backgroundImage = loadPicture(GamePicture::ExplosionBackground);
   for (ExplosionSprite& sprite : cs.sprites) {
-    GfxLoadStrip("GameData\\Picture\\bakuhatu_anime.png", 12, 4, 3, 144, 144,
-                 sprite.cells);
+    loadPictureCells(GamePicture::Explosion, sprite.cells);
   }
-  cs.ballImage = GfxLoadImage("GameData\\Picture\\bakuhatu_tama.png");
+  cs.ballImage = loadPicture(GamePicture::Cannonball);
   cs.cannonStep = stepFadeOut;
 }
 
@@ -160,7 +159,7 @@ void burst() {
   cs.explosionFrame = 0;
   playOnce(sounds.taihou);
   playOnce(sounds.taihou);
-  playMusic(sounds.pressure);
+  startMusic(sounds.pressure);
   GfxFillRect(0, 0, screenWidth, screenHeight, GfxRgb(255, 255, 255), true);
 }
 

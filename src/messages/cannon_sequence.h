@@ -28,11 +28,14 @@ struct CannonState {
   bool darkCutStarted = false;  // step 3 has had its first frame
 };
 
+// Reset by resetMessagesRecords.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 extern CannonState cannonState;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 // One frame of the whole sequence; true on the frame it ends.
 bool playCannonSequence();
 // One frame of the shot and the explosions; true on the frame they end.
 bool playExplosion();
-// Back to the state of a fresh process (tests).
+// Back to the start of the sequence, with nothing loaded.
 void resetCannonSequence();

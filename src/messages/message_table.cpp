@@ -1,15 +1,12 @@
 // The message files: lines ended by CR LF, each a portrait byte, a layout
 // byte and at most 61 bytes of Shift-JIS text.
-#include "messages/message_table.h"
+#include "message_table.h"
 
 #include <cstdio>
 #include <string>
 
-#include "platform/platform.h"
-
-MessageTable messageTable;
-int textLine = 0;
-int openMessage = 0;
+#include "media_files.h"
+#include "platform.h"
 
 namespace {
 
@@ -119,10 +116,11 @@ const MessageLine& messageLine(int message, int index) {
 void readMessageFile(int message, const std::string& path) {
   clearSlot(message);
   // A missing message file is an empty message, not an error.
-  int file = FileOpen(path);
-  if (file == 0) {
+  DataFile data(path);
+  if (!data.isOpen()) {
     return;
   }
+  const int file = data.handle();
   std::string bytes;
   int count = 0;
   while (readLine(file, bytes)) {
@@ -135,7 +133,6 @@ void readMessageFile(int message, const std::string& path) {
     ++count;
   }
   messageTable.lastLine[message] = count > 0 ? count - 1 : 0;
-  FileClose(file);
 }
 
 void loadMessages() {
@@ -145,9 +142,9 @@ void loadMessages() {
   for (int& portrait : messageTable.portraits) {
     portrait = -1;
   }
-  messageTable.windowImage = GfxLoadImage("GameData\\Picture\\text_window.png");
-  messageTable.portraits[1] = GfxLoadImage("GameData\\Picture\\kokmknb.png");
-  messageTable.portraits[2] = GfxLoadImage("GameData\\Picture\\tatie1.png");
+  messageTable.windowImage = loadPicture(GamePicture::TextWindow);
+  messageTable.portraits[1] = loadPicture(GamePicture::PortraitA);
+  messageTable.portraits[2] = loadPicture(GamePicture::PortraitB);
   for (int message = 1; message <= messageFileCount; ++message) {
     readMessageFile(message, messageFiles[message]);
   }

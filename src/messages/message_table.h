@@ -21,10 +21,13 @@ struct MessageTable {
   int lastLine[messageSlots] = {};
 };
 
+// Reset by resetMessagesRecords.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 extern MessageTable messageTable;
 extern int textLine;
 // The message being stepped, 0 when none is open (for the replay trace).
 extern int openMessage;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 // The file of message numbers 1 to 11; nullptr for the others.
 const char* messageFile(int message);

@@ -1,10 +1,10 @@
 // The text window at the bottom of the screen: a page of up to three lines
 // builds up as Z reveals them, with the portrait of the shown line above.
-#include "audio/sound_table.h"
-#include "messages/message_table.h"
-#include "platform/platform.h"
-#include "shell/keys.h"
-#include "shell/run_state.h"
+#include "key_states.h"
+#include "message_table.h"
+#include "platform.h"
+#include "run_state.h"
+#include "sound_table.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/platform_state.h"
 #include "platform/whole_file.h"
 
 namespace {
@@ -20,8 +21,11 @@ struct OpenFile {
   bool endCounted = false;
 };
 
+// Emptied by closeAllFiles at SysEnd.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 std::map<int, OpenFile> openFiles;
 int nextHandle = 1;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 OpenFile* findFile(int file) {
   auto it = openFiles.find(file);
@@ -136,6 +140,19 @@ int FileEof(int file) {
 }
 
 void FileClose(int file) { openFiles.erase(file); }
+
+void FileFatalCannotOpen(const std::string& path) {
+  SysFatal(FileNativePath(path), 0, 0, "cannot open file");
+}
+
+void FileFatalAt(int file, const std::string& what) {
+  SysFatal(FilePath(file), FileLine(file), FileColumn(file), what);
+}
+
+void closeAllFiles() {
+  openFiles.clear();
+  nextHandle = 1;
+}
 
 int FileLine(int file) {
   OpenFile* f = findFile(file);

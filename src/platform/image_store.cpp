@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "platform/platform.h"
+#include "platform/platform_state.h"
 #include "platform/whole_file.h"
 
 namespace {
@@ -342,10 +343,9 @@ int GfxInvert(int image) {
   return addImage(std::move(inverted));
 }
 
-bool GfxSaveImagePng(int image, const std::string& path) {
-  const Image* found = findImage(image);
-  if (found == nullptr || found->width == 0 || found->height == 0) {
-    return false;
-  }
-  return saveImagePng(found->pixels.data(), found->width, found->height, path);
+void dropImages() {
+  images().clear();
+  handles().clear();
+  loadedFiles() = LoadedFiles();
+  recipes().clear();
 }

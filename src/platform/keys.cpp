@@ -158,6 +158,8 @@ void KeySetDown(Key key, bool down) {
 
 void KeyPushChar(int character) { queueCharacter(character); }
 
+void releaseKeyBoard() { keyBoard() = KeyBoard{}; }
+
 void KeyFeedEvent(Key key, bool down, bool repeat) {
   SDL_Event event{};
   event.type = down ? SDL_KEYDOWN : SDL_KEYUP;

@@ -60,7 +60,14 @@ int SysMillis();
 // Backspace to be let go). Headless, it waits for nothing and tells the wait
 // hook instead, so a scripted run can let time pass.
 void SysWait(int milliseconds);
+// Ends the platform and drops everything it holds (open files, images,
+// sounds, fonts, keys held and typed, the debug text, the draw state, the
+// back buffers), so that the next SysInit starts as the first one did. The
+// settings made for that start stay: headless mode, the title, the hooks,
+// the listeners and the fatal handler.
 void SysEnd();
+// SysEnd, and the settings too: the platform as a fresh process has it.
+void SysReset();
 
 // Shift-JIS (code page 932) bytes of the game's data texts to UTF-8.
 // Invalid bytes become U+FFFD; never fails.
@@ -171,8 +178,31 @@ void FileClose(int file);
 int FileLine(int file);
 int FileColumn(int file);
 std::string FilePath(int file);
-// Backslashes to slashes; the working folder is the game's root.
+// Backslashes to slashes; the working folder is the game's root. Messages
+// name data files in this form, the one the player sees in the folder.
 std::string FileNativePath(const std::string& path);
+
+// A data file open for as long as the object lives, so that it is closed on
+// every way out of a reader, a fatal data error thrown through a test's or a
+// tool's handler included. A file that cannot be opened gives handle 0.
+class DataFile {
+ public:
+  explicit DataFile(const std::string& path) : handle_(FileOpen(path)) {}
+  ~DataFile() { FileClose(handle_); }
+  DataFile(const DataFile&) = delete;
+  DataFile& operator=(const DataFile&) = delete;
+  bool isOpen() const { return handle_ != 0; }
+  int handle() const { return handle_; }
+
+ private:
+  int handle_;
+};
+
+// The two fatal data errors of the readers, each in one wording:
+// "<path>:0:0: cannot open file" for a needed file that cannot be opened,
+// and "<path>:<line>:<column>: <what>" where the last byte read stands.
+[[noreturn]] void FileFatalCannotOpen(const std::string& path);
+[[noreturn]] void FileFatalAt(int file, const std::string& what);
 
 // ---------------------------------------------------------------- headless
 // Only meaningful in headless mode (tests, the replay tool, benchmarks).
@@ -200,7 +230,6 @@ std::uint32_t GfxReadPresentedPixel(int x, int y);
 // The whole frame last presented: 640 x 480 pixels 0xFFRRGGBB, row by row.
 const std::uint32_t* GfxPresentedFrame();
 bool GfxSavePresentedPng(const std::string& path);
-bool GfxSaveImagePng(int image, const std::string& path);
 
 // One draw of a picture, as the renderer received it (for tests of draw
 // order and culling). Text and rectangles are recorded with image -1.

@@ -30,3 +30,9 @@ PlatformState& platformState();
 // Back buffer and the copy last presented, 0xAARRGGBB, 640 x 480.
 std::vector<std::uint32_t>& backBuffer();
 std::vector<std::uint32_t>& presentedBuffer();
+
+// What the parts of the platform drop at SysEnd.
+void closeAllFiles();
+void releaseKeyBoard();
+void dropImages();
+void resetDrawState();  // the draw listener stays

@@ -51,8 +51,10 @@ struct PreparedPictures {
 
   PreparedPictures() = default;
   PreparedPictures(const PreparedPictures&) {}
-  PreparedPictures& operator=(const PreparedPictures&) {
-    *this = PreparedPictures();
+  PreparedPictures& operator=(const PreparedPictures& other) {
+    if (this != &other) {
+      *this = PreparedPictures();
+    }
     return *this;
   }
   PreparedPictures(PreparedPictures&&) = default;

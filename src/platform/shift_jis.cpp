@@ -20,6 +20,8 @@ iconv_t converter() {
 
 std::string SysFromShiftJis(const std::string& bytes) {
   iconv_t cd = converter();
+  // iconv_open's failure value is (iconv_t)-1.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   if (cd == reinterpret_cast<iconv_t>(-1)) {
     return bytes;
   }

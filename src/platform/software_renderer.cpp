@@ -322,6 +322,13 @@ Colour GfxRgb(int r, int g, int b) {
          static_cast<Colour>(std::clamp(b, 0, 255));
 }
 
+void resetDrawState() {
+  DrawState& s = drawState();
+  auto listener = std::move(s.listener);
+  s = makeDrawState();
+  s.listener = std::move(listener);
+}
+
 void GfxSetDrawListener(std::function<void(const DrawCall&)> listener) {
   drawState().listener = std::move(listener);
 }

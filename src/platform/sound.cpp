@@ -215,6 +215,7 @@ void endSound() {
   }
   s.sounds.clear();
   s.mixed.count = 0;
+  s.playCount = 0;
 }
 
 void pauseSound(bool paused) {

@@ -28,8 +28,10 @@ WindowActivity& activity() {
   return a;
 }
 
+const char* const defaultTitle = "ツムギの夜間脱出";
+
 std::string& pendingTitle() {
-  static std::string title = "ツムギの夜間脱出";
+  static std::string title = defaultTitle;
   return title;
 }
 
@@ -278,6 +280,24 @@ void SysEnd() {
   IMG_Quit();
   SDL_Quit();
   p.started = false;
+  p.closeRequested = false;
+  p.presentedFrames = 0;
+  activity() = WindowActivity{};
+  closeAllFiles();
+  releaseKeyBoard();
+  dropImages();
+  resetDrawState();
+  DbgClear();
+  std::fill(backBuffer().begin(), backBuffer().end(), 0xFF000000u);
+  std::fill(presentedBuffer().begin(), presentedBuffer().end(), 0xFF000000u);
+}
+
+void SysReset() {
+  SysEnd();
+  platformState() = PlatformState{};
+  pendingTitle() = defaultTitle;
+  GfxSetDrawListener(nullptr);
+  SndSetPlayListener(nullptr);
 }
 
 std::string FatalDataError::message() const {

@@ -239,7 +239,7 @@ void endFonts() {
   t.debugFont = -1;
   endFontResolver();
   TTF_Quit();
-  t.started = false;
+  t = TextSystem{};  // the default font's size, thickness and type too
 }
 
 int debugFont() {

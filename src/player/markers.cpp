@@ -1,12 +1,11 @@
-#include "player/markers.h"
+#include "markers.h"
 
 #include <algorithm>
 
-#include "events/flag_store.h"
-#include "platform/platform.h"
-#include "stage/stage_map.h"
-
-MarkerSets markers;
+#include "flag_store.h"
+#include "media_files.h"
+#include "platform.h"
+#include "stage_map.h"
 
 namespace {
 
@@ -16,10 +15,6 @@ void place(MarkerRecord& marker, int stage, int x, int y, int period) {
   marker.mapX = x;
   marker.mapY = y;
   marker.period = period;
-}
-
-void loadStrip(MarkerRecord& marker, const char* path, int cellW, int cellH) {
-  GfxLoadStrip(path, 4, 4, 1, cellW, cellH, marker.images);
 }
 
 void shareImages(const MarkerRecord& from, MarkerRecord& to) {
@@ -53,19 +48,18 @@ void createMarkers() {
   for (int i = 0; i < 8; ++i) {
     MarkerRecord& arrow = markers.guideArrows[i];
     place(arrow, i < 4 ? 9 : 14, 0, guideRows[i % 4], 60);
-    loadStrip(arrow, "GameData\\Picture\\yajirusi.png", 11, 9);
+    loadPictureCells(GamePicture::GuideArrow, arrow.images);
   }
   for (int i = 0; i < 2; ++i) {
     place(markers.noteSparkles[i], i == 0 ? 6 : 7, 128, 320, 10);
   }
-  loadStrip(markers.noteSparkles[0], "GameData\\Picture\\hikari.png", 11, 9);
+  loadPictureCells(GamePicture::NoteSparkle, markers.noteSparkles[0].images);
   shareImages(markers.noteSparkles[0], markers.noteSparkles[1]);
   for (int i = 0; i < 22; ++i) {
     place(markers.floorArrows[i], i < 11 ? 8 : 13, 352 + 32 * (i % 11), 1184,
           60);
   }
-  loadStrip(markers.floorArrows[0], "GameData\\Picture\\yajirusi_d.png", 11,
-            11);
+  loadPictureCells(GamePicture::FloorArrow, markers.floorArrows[0].images);
   for (int i = 1; i < 22; ++i) {
     shareImages(markers.floorArrows[0], markers.floorArrows[i]);
   }

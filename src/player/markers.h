@@ -24,7 +24,10 @@ struct MarkerSets {
   MarkerRecord floorArrows[22];
 };
 
+// Reset by resetPlayerRecords.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 extern MarkerSets markers;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 void createMarkers();
 void updateMarkers(const StageMap& map);

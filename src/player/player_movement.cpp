@@ -1,23 +1,19 @@
 #include <algorithm>
 
-#include "audio/sound_table.h"
-#include "guards/guard_record.h"
-#include "platform/platform.h"
-#include "player/player_state.h"
-#include "shell/run_state.h"
-#include "stage/stage_map.h"
+#include "guard_record.h"
+#include "media_files.h"
+#include "platform.h"
+#include "player_state.h"
+#include "run_state.h"
+#include "sound_table.h"
+#include "stage_map.h"
+#include "stage_table.h"
 
 namespace {
-
-const char* const sheetPath = "GameData\\CharChip\\syujinnko_tsumugi.png";
 
 // The foot box lies 4 pixels right of and 36 below the picture's corner.
 constexpr int footOffsetX = 4;
 constexpr int footOffsetY = 36;
-
-bool isRooftop(const StageMap& map) {
-  return map.stageNumber == 11 || map.stageNumber == 12;
-}
 
 // Any of the four corners of a 32 x 32 box at (x, y) on a solid tile.
 template <typename CellTest>
@@ -79,7 +75,7 @@ void animateWalk(PlayerState& player, const StageMap& map) {
   if (!a.footFlag) {
     if (++a.walkFrame == 2) {
       a.footFlag = true;
-      playFootstep(isRooftop(map) ? sounds.roofstep : sounds.step);
+      playFootstep(isRooftop(map.stageNumber) ? sounds.roofstep : sounds.step);
     }
   } else if (--a.walkFrame == 0) {
     a.footFlag = false;
@@ -131,7 +127,7 @@ void initPlayer(PlayerState& player, bool loadImages) {
             std::begin(fresh.images));
   player = fresh;
   if (loadImages) {
-    GfxLoadStrip(sheetPath, 12, 3, 4, 20, 34, player.images);
+    loadPictureCells(GamePicture::Heroine, player.images);
   }
 }
 

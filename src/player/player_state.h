@@ -2,8 +2,8 @@
 // under her.
 #pragma once
 
-#include "player/direction.h"
-#include "stage/sprite_draw_record.h"
+#include "direction.h"
+#include "sprite_draw_record.h"
 
 struct PlayerAnimation {
   int stepCounter = 0;

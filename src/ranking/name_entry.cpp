@@ -1,9 +1,7 @@
-#include "audio/sound_table.h"
-#include "platform/platform.h"
-#include "ranking/ranking_table.h"
-#include "ranking/result_screen.h"
-
-std::string enteredName;
+#include "platform.h"
+#include "ranking_table.h"
+#include "result_screen.h"
+#include "sound_table.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "platform/platform.h"
-#include "ranking/ranking_table.h"
+#include "platform.h"
+#include "ranking_table.h"
 
 namespace {
 
@@ -114,8 +114,7 @@ bool saveRanking(const RankingTable& table) {
     return true;
   }
   std::remove(temp.c_str());
-  std::fprintf(stderr, "%s: the ranking could not be saved\n",
-               table.fileName.c_str());
+  std::fprintf(stderr, "%s: the ranking could not be saved\n", target.c_str());
   return false;
 }
 

@@ -1,7 +1,7 @@
 #include <cstdio>
 
-#include "platform/platform.h"
-#include "ranking/ranking_table.h"
+#include "platform.h"
+#include "ranking_table.h"
 
 std::string rankingRowText(int k, const RankingEntry& entry) {
   char buffer[96];

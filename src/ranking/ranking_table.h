@@ -40,6 +40,9 @@ int rankPlace(const RankingTable& table, int time);
 std::string rankingRowText(int k, const RankingEntry& entry);
 void drawRanking(const RankingTable& table);
 
+// Reset by resetRankingRecords.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 extern std::string enteredName;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 // One frame of the name entry: 0 = stay, 1 = entered and saved.
 int nameEntry(RankingTable& table);

@@ -1,15 +1,10 @@
-#include "ranking/result_screen.h"
+#include "result_screen.h"
 
-#include "audio/sound_table.h"
-#include "platform/platform.h"
-#include "ranking/ranking_table.h"
-#include "shell/keys.h"
-#include "shell/run_state.h"
-
-int resultStep = 0;
-int resultFrame = 0;
-int resultImage = -1;
-int rankinImage = -1;
+#include "key_states.h"
+#include "platform.h"
+#include "ranking_table.h"
+#include "run_state.h"
+#include "sound_table.h"
 
 namespace {
 

@@ -7,10 +7,13 @@
 struct RankingTable;
 enum class GameMode;
 
+// Reset by resetRankingRecords.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 extern int resultStep;   // 0..5
 extern int resultFrame;  // frames counted in the current step
 extern int resultImage;  // リザルト画面.png, also behind the name entry
 extern int rankinImage;  // rankin.png
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 // gameOverCount x 10 seconds onto the run timer, tick by tick with its
 // carries.

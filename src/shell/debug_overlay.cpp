@@ -1,9 +1,9 @@
-#include "shell/debug_overlay.h"
+#include "debug_overlay.h"
 
-#include "platform/platform.h"
-#include "shell/game.h"
-#include "shell/keys.h"
-#include "shell/run_state.h"
+#include "game.h"
+#include "key_states.h"
+#include "platform.h"
+#include "run_state.h"
 
 void debugSwitch() {
   if (!keyPressed(debugChordPressed) || KeyIsDown(debugChordHeld) == 0) {

@@ -1,8 +1,8 @@
-#include "shell/fades.h"
+#include "fades.h"
 
 #include <algorithm>
 
-#include "platform/platform.h"
+#include "platform.h"
 
 namespace {
 

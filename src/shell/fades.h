@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "shell/run_state.h"
+#include "run_state.h"
 
 // Darkens from runState.brightness to 0 in steps of a fiftieth of the
 // starting brightness (65 presented frames from 130). false when the window

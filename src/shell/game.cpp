@@ -1,20 +1,27 @@
-#include "shell/game.h"
+#include "game.h"
 
-#include "audio/sound_settings.h"
-#include "audio/sound_table.h"
-#include "events/flag_store.h"
-#include "guards/guard_record.h"
-#include "messages/message_table.h"
-#include "platform/platform.h"
-#include "player/markers.h"
-#include "player/player_state.h"
-#include "ranking/result_screen.h"
-#include "shell/keys.h"
-#include "shell/run_state.h"
-#include "shell/scene_flow.h"
-#include "shell/title_menu_state.h"
-#include "stage/stage_loading.h"
-#include "stage/world_drawing.h"
+#include "audio_records.h"
+#include "event_data_records.h"
+#include "flag_store.h"
+#include "guard_record.h"
+#include "key_states.h"
+#include "markers.h"
+#include "media_files.h"
+#include "message_table.h"
+#include "messages_records.h"
+#include "platform.h"
+#include "player_records.h"
+#include "player_state.h"
+#include "ranking_records.h"
+#include "result_screen.h"
+#include "run_state.h"
+#include "scene_flow.h"
+#include "shell_core_records.h"
+#include "sound_table.h"
+#include "stage_loading.h"
+#include "stage_records.h"
+#include "title_menu_state.h"
+#include "world_drawing.h"
 
 namespace {
 
@@ -24,17 +31,17 @@ const char* const rankingFiles[3] = {
     "Data\\rank.dat", "Data\\deathmoderank.dat", "Data\\krank.dat"};
 
 void loadTitleBackdrops() {
-  titleMenu.backdropNormal = GfxLoadImage("GameData\\Picture\\nomal_big.png");
-  titleMenu.backdropDeath = GfxLoadImage("GameData\\Picture\\death_big.png");
+  titleMenu.backdropNormal = loadPicture(GamePicture::TitleNormal);
+  titleMenu.backdropDeath = loadPicture(GamePicture::TitleDeath);
   // Extra mode shows the Death backdrop with its colours inverted.
-  int second = GfxLoadImage("GameData\\Picture\\death_big.png");
+  int second = loadPicture(GamePicture::TitleDeath);
   titleMenu.backdropExtra = GfxInvert(second);
 }
 
 void loadEverything(GameObjects& game) {
   DbgPrintf("Now Loading...");
-  resultImage = GfxLoadImage("GameData\\Picture\\リザルト画面.png");
-  rankinImage = GfxLoadImage("GameData\\Picture\\rankin.png");
+  resultImage = loadPicture(GamePicture::ResultScreen);
+  rankinImage = loadPicture(GamePicture::RankIn);
   // The loading text shows while the rest loads.
   GfxPresent();
 
@@ -59,8 +66,8 @@ void loadEverything(GameObjects& game) {
   loadConeImages();
   createMarkers();
   loadSounds();
-  game.gameOverPicture = GfxLoadImage("GameData\\Picture\\GameOverv2.png");
-  game.schoolMapPicture = GfxLoadImage("GameData\\Picture\\school_map.png");
+  game.gameOverPicture = loadPicture(GamePicture::GameOver);
+  game.schoolMapPicture = loadPicture(GamePicture::SchoolMap);
 
   // The same first load as resetRun's; it places the markers as well.
   loadStage(*game.map, firstColumn, firstRow, firstStage, game.guards,
@@ -83,6 +90,16 @@ void meterFrameRate(GameObjects& game) {
 
 }  // namespace
 
+void resetGameRecords() {
+  resetShellCoreRecords();
+  resetAudioRecords();
+  resetStageRecords();
+  resetPlayerRecords();
+  resetEventDataRecords();
+  resetMessagesRecords();
+  resetRankingRecords();
+}
+
 RankingTable& currentRanking(GameObjects& game) {
   return game.rankings[static_cast<int>(runState.gameMode)];
 }
@@ -97,15 +114,8 @@ bool startGame(GameObjects& game) {
   GfxUseBackBuffer();
   SysSetTitle("ツムギの夜間脱出");
 
-  // The records that live as long as the process start from their start
-  // values, also when a test or a tool starts the game again.
-  runState = RunState{};
-  resetKeys();
-  resultStep = 0;
-  resultFrame = 0;
-  enteredName.clear();
-  musicChosenThisVisit = false;
-  sounds.lastPlayingMusic = -1;
+  // Also when a test or a tool starts the game again in the same process.
+  resetGameRecords();
   game.fpsValue = 0.0f;
   game.fpsCounter = 0;
   game.fpsStart = 0;
@@ -115,7 +125,7 @@ bool startGame(GameObjects& game) {
   runState.brightness = playBrightness;
   titleMenu.font = GfxCreateFont("ＭＳ 明朝", 30, 15, 0);
   DbgClear();
-  playMusic(sounds.op);
+  startMusic(sounds.op);
   return KeyIsDown(Key::Escape) == 0;
 }
 

@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "events/event_table.h"
-#include "events/flag_store.h"
-#include "guards/guard_record.h"
-#include "player/player_state.h"
-#include "ranking/ranking_table.h"
-#include "stage/stage_map.h"
+#include "event_table.h"
+#include "flag_store.h"
+#include "guard_record.h"
+#include "player_state.h"
+#include "ranking_table.h"
+#include "stage_map.h"
 
 struct GameObjects {
   std::unique_ptr<StageMap> map = std::make_unique<StageMap>();
@@ -32,6 +32,11 @@ struct GameObjects {
 // frame loop until the game ends and shuts down. Returns the exit status: 0,
 // or 1 when the platform could not start (no display to show the window on).
 int runGame();
+
+// Every subsystem's records that live as long as the process back as a fresh
+// process has them: what startGame does before it loads, and what the
+// fixtures of tests that start the game do.
+void resetGameRecords();
 
 // The pieces of runGame, for tests and tools that drive the game themselves.
 // startGame returns false when the platform could not start or Escape was

@@ -1,11 +1,11 @@
-#include "shell/pause.h"
+#include "pause.h"
 
-#include "audio/sound_table.h"
-#include "platform/platform.h"
-#include "shell/game.h"
-#include "shell/keys.h"
-#include "shell/run_state.h"
-#include "stage/world_drawing.h"
+#include "game.h"
+#include "key_states.h"
+#include "platform.h"
+#include "run_state.h"
+#include "sound_table.h"
+#include "world_drawing.h"
 
 namespace {
 

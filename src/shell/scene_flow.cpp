@@ -1,29 +1,30 @@
-#include "shell/scene_flow.h"
+#include "scene_flow.h"
 
-#include "audio/sound_settings.h"
-#include "audio/sound_table.h"
-#include "events/flag_store.h"
-#include "events/triggers.h"
-#include "guards/guard_update.h"
-#include "messages/message_table.h"
-#include "platform/platform.h"
-#include "player/markers.h"
-#include "ranking/result_screen.h"
-#include "shell/debug_overlay.h"
-#include "shell/fades.h"
-#include "shell/game.h"
-#include "shell/keys.h"
-#include "shell/pause.h"
-#include "shell/run_state.h"
-#include "shell/title_menu.h"
-#include "stage/stage_loading.h"
-#include "stage/world_drawing.h"
+#include "debug_overlay.h"
+#include "fades.h"
+#include "flag_store.h"
+#include "game.h"
+#include "guard_update.h"
+#include "key_states.h"
+#include "markers.h"
+#include "message_table.h"
+#include "pause.h"
+#include "platform.h"
+#include "result_screen.h"
+#include "run_state.h"
+#include "script_state.h"
+#include "sound_settings.h"
+#include "sound_table.h"
+#include "stage_loading.h"
+#include "stage_table.h"
+#include "title_menu.h"
+#include "triggers.h"
+#include "world_drawing.h"
 
 namespace {
 
 constexpr int openingFirstMessage = 4;   // opmessage.txt
 constexpr int openingSecondMessage = 9;  // opmessage2.txt
-constexpr int rooftopStage = 11;         // okuzyou
 
 void drawWorldOf(GameObjects& game) {
   drawWorld(*game.map, game.player, game.guards, game.flags);
@@ -76,7 +77,7 @@ void enterResult() {
   // A script cut short by the clear must not go on in the next run.
   stopScript();
   runState.eventHold = false;
-  playMusic(sounds.result);
+  startMusic(sounds.result);
   addClearPenalty();
   if (runState.gameOverCount == 0) {
     takeNoContinueBonus();
@@ -91,7 +92,7 @@ void gameOver(GameObjects& game) {
   if (!fadeOut([&game] { drawWorldOf(game); })) {
     return;
   }
-  playMusic(sounds.gameOver);
+  startMusic(sounds.gameOver);
   fadeIn([&game] { drawGameOverPicture(game); }, Scene::GameOver);
 }
 
@@ -112,7 +113,7 @@ void continueFromCheckpoint(GameObjects& game) {
   const Checkpoint& at = runState.checkpoint;
   loadStage(*game.map, at.column, at.row, at.stageNumber, game.guards,
             game.events);
-  playMusic(continueMusic(game));
+  startMusic(continueMusic(game));
   fadeIn([&game] { drawWorldOf(game); }, Scene::Play);
 }
 
@@ -123,7 +124,7 @@ void startRun(GameObjects& game) {
   if (runState.gameMode == GameMode::Death) {
     writeFlag(game.flags, "Dflg", true);
   }
-  playMusic(sounds.greeting);
+  startMusic(sounds.greeting);
 }
 
 // The per-frame order of every message owner: step, draw, window.
@@ -150,7 +151,7 @@ void titleScene(GameObjects& game) {
       break;
     case 2:
       runState.scene = Scene::Ranking;
-      playMusic(sounds.result);
+      startMusic(sounds.result);
       break;
     case 3:
       runState.scene = Scene::BgmConfig;
@@ -177,7 +178,7 @@ void openingScene(GameObjects& game) {
     setDrawBrightness(playBrightness);
     runState.scene = Scene::Play;
     runState.gameOverCount = 0;
-    playMusic(sounds.playMusic);
+    startMusic(sounds.playMusic);
   }
 }
 
@@ -251,7 +252,7 @@ void resultScene(GameObjects& game) {
 void bgmConfigScene(GameObjects&) {
   if (runSoundSettings()) {
     runState.scene = Scene::Title;
-    playMusic(titleMusic());
+    startMusic(titleMusic());
   }
 }
 
@@ -259,7 +260,7 @@ void rankingScene(GameObjects& game) {
   drawRanking(currentRanking(game));
   if (keyPressed(Key::Z)) {
     runState.scene = Scene::Title;
-    playMusic(titleMusic());
+    startMusic(titleMusic());
   }
 }
 

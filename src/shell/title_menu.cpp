@@ -1,11 +1,11 @@
-#include "shell/title_menu.h"
+#include "title_menu.h"
 
-#include "audio/sound_table.h"
-#include "platform/platform.h"
-#include "shell/debug_overlay.h"
-#include "shell/keys.h"
-#include "shell/run_state.h"
-#include "shell/title_menu_state.h"
+#include "debug_overlay.h"
+#include "key_states.h"
+#include "platform.h"
+#include "run_state.h"
+#include "sound_table.h"
+#include "title_menu_state.h"
 
 namespace {
 
@@ -25,11 +25,11 @@ void switchMode(GameMode mode, int switchOnSound, int modeMusic) {
   if (runState.gameMode != mode) {
     playOnce(switchOnSound);
     runState.gameMode = mode;
-    playMusic(modeMusic);
+    startMusic(modeMusic);
   } else {
     playOnce(sounds.ok);
     runState.gameMode = GameMode::Normal;
-    playMusic(sounds.op);
+    startMusic(sounds.op);
   }
 }
 

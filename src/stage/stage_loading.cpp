@@ -1,16 +1,16 @@
-#include "stage/stage_loading.h"
+#include "stage_loading.h"
 
-#include "audio/sound_table.h"
-#include "events/event_table.h"
-#include "events/flag_store.h"
-#include "guards/guard_record.h"
-#include "platform/platform.h"
-#include "player/markers.h"
-#include "player/player_state.h"
-#include "shell/run_state.h"
-#include "shell/title_menu_state.h"
-#include "stage/stage_map.h"
-#include "stage/stage_table.h"
+#include "event_table.h"
+#include "flag_store.h"
+#include "guard_record.h"
+#include "markers.h"
+#include "platform.h"
+#include "player_state.h"
+#include "run_state.h"
+#include "sound_table.h"
+#include "stage_map.h"
+#include "stage_table.h"
+#include "title_menu_state.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void loadFirstStage(StageMap& map, GuardRoster& guards, EventTable& events) {
 void resetRun(PlayerState& player, GuardRoster& guards, StageMap& map,
               EventTable& events, FlagStore& flags) {
   runState.scene = Scene::Title;
-  playMusic(titleMusic());
+  startMusic(titleMusic());
   runState.timer = RunTimer{};
   DbgClear();
   GfxSetBright(255, 255, 255);

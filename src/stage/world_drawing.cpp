@@ -1,32 +1,32 @@
-#include "stage/world_drawing.h"
+#include "world_drawing.h"
 
 #include <cmath>
 
-#include "events/flag_store.h"
-#include "guards/guard_record.h"
-#include "guards/guard_update.h"
-#include "platform/platform.h"
-#include "player/markers.h"
-#include "player/player_state.h"
-#include "shell/run_state.h"
-#include "stage/sprite_draw_record.h"
-#include "stage/stage_map.h"
-
-HudImages hudImages;
+#include "flag_store.h"
+#include "guard_record.h"
+#include "guard_update.h"
+#include "markers.h"
+#include "media_files.h"
+#include "platform.h"
+#include "player_state.h"
+#include "run_state.h"
+#include "sprite_draw_record.h"
+#include "stage_map.h"
+#include "stage_table.h"
 
 void loadHudImages() {
-  hudImages.skyBackground = GfxLoadImage("GameData\\Picture\\enkei(kari).png");
-  hudImages.staminaBar = GfxLoadImage("GameData\\Picture\\stamina_bar.png");
-  hudImages.staminaFrame = GfxLoadImage("GameData\\Picture\\stamina_frame.png");
-  hudImages.floorPictures[0] = GfxLoadImage("GameData\\Picture\\1F.png");
-  hudImages.floorPictures[1] = GfxLoadImage("GameData\\Picture\\2F.png");
-  hudImages.floorPictures[2] = GfxLoadImage("GameData\\Picture\\3F.png");
-  hudImages.floorPictures[3] = GfxLoadImage("GameData\\Picture\\R.png");
+  hudImages.skyBackground = loadPicture(GamePicture::Sky);
+  hudImages.staminaBar = loadPicture(GamePicture::StaminaBar);
+  hudImages.staminaFrame = loadPicture(GamePicture::StaminaFrame);
+  hudImages.floorPictures[0] = loadPicture(GamePicture::Floor1F);
+  hudImages.floorPictures[1] = loadPicture(GamePicture::Floor2F);
+  hudImages.floorPictures[2] = loadPicture(GamePicture::Floor3F);
+  hudImages.floorPictures[3] = loadPicture(GamePicture::FloorRoof);
 }
 
 void loadConeImages() {
-  hudImages.lightX = GfxLoadImage("GameData\\Picture\\light.png");
-  hudImages.lightY = GfxLoadImage("GameData\\Picture\\light_y.png");
+  hudImages.lightX = loadPicture(GamePicture::ConeSideways);
+  hudImages.lightY = loadPicture(GamePicture::ConeUpright);
 }
 
 namespace {
@@ -155,7 +155,7 @@ void drawWorld(StageMap& map, PlayerState& player, GuardRoster& guards,
   for (GuardRecord& guard : guards.guards) {
     fillGuardSprite(guard);
   }
-  if (map.stageNumber == 11 || map.stageNumber == 12) {
+  if (isRooftop(map.stageNumber)) {
     GfxSetBright(255, 255, 255);
     GfxDrawStretched(-10, -10, 650, 490, hudImages.skyBackground, true);
     setDrawBrightness(runState.brightness);

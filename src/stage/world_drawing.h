@@ -16,7 +16,10 @@ struct HudImages {
   int lightY = -1;                          // light_y.png, opens upward
 };
 
+// Reset by resetStageRecords.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 extern HudImages hudImages;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 void loadHudImages();
 void loadConeImages();

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "audio/sound_table.h"
-#include "platform/platform.h"
+#include "platform.h"
+#include "sound_table.h"
 
 std::string soundFixture(const std::string& name) {
   std::ifstream in(std::string(SOUND_FIXTURE_DIR) + "/" + name,
@@ -41,13 +41,6 @@ SoundFiles::SoundFiles() {
   }
   for (const char* name : musicFiles) {
     writeFile(std::string("GameData/Sound/") + name + ".ogg", marks);
-  }
-}
-
-void stopEverySound() {
-  // Handles count up from 0 and are never reused.
-  for (int h = 0; h < 4096; ++h) {
-    SndStop(h);
   }
 }
 

@@ -25,9 +25,6 @@ constexpr int loopMarksMs[] = {0,     16175, 16555, 18519, 19872,
                                20712, 21184, 24392, 26689, 56162};
 constexpr int loopMarksLengthMs = 57000;
 
-// Stops whatever an earlier test of the process left sounding.
-void stopEverySound();
-
 // What SndPlay was asked since the recorder was made, by identifier.
 struct PlayRecorder {
   std::vector<std::pair<std::string, int>> plays;  // identifier, mode

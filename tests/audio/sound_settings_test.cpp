@@ -1,4 +1,4 @@
-#include "audio/sound_settings.h"
+#include "sound_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "audio/sound_table.h"
-#include "platform/platform.h"
-#include "shell/keys.h"
+#include "audio_records.h"
+#include "key_states.h"
+#include "platform.h"
+#include "shell_core_records.h"
 #include "sound_fixture.h"
+#include "sound_table.h"
 
 namespace {
 
@@ -19,11 +21,9 @@ class SoundSettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ensureHeadlessPlatform();
-    stopEverySound();
-    sounds = SoundTable{};
+    resetShellCoreRecords();
+    resetAudioRecords();
     loadSounds();
-    resetKeys();
-    musicChosenThisVisit = false;
   }
   void TearDown() override { stopAllMusic(); }
 

@@ -1,4 +1,4 @@
-#include "audio/sound_table.h"
+#include "sound_table.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
-#include "shell/run_state.h"
+#include "audio_records.h"
+#include "platform.h"
+#include "run_state.h"
+#include "shell_core_records.h"
 #include "sound_fixture.h"
 
 namespace {
@@ -16,9 +18,8 @@ class SoundTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ensureHeadlessPlatform();
-    stopEverySound();
-    sounds = SoundTable{};
-    runState = RunState{};
+    resetShellCoreRecords();
+    resetAudioRecords();
     loadSounds();
   }
   void TearDown() override {
@@ -81,7 +82,7 @@ TEST_F(SoundTableTest, MissingFilesGiveSilentHandles) {
   EXPECT_EQ(sounds.ok, -1);
   ASSERT_EQ(sounds.musicHandles.size(), 3u);
   EXPECT_EQ(sounds.musicHandles[2], -1);
-  playMusic(sounds.op);  // nothing, and no crash
+  startMusic(sounds.op);  // nothing, and no crash
   playEventSound(7);
   findPlayingMusic();
   EXPECT_EQ(sounds.lastPlayingMusic, -1);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "case_name.h"
-#include "events/event_table.h"
+#include "event_table.h"
 #include "headless_fixture.h"
 
 namespace {
@@ -204,7 +204,7 @@ TEST_F(EventFile, MissingFileIsFatal) {
     FAIL() << "accepted";
   } catch (const FatalThrown& e) {
     EXPECT_EQ(e.error.file, "GameData/EventData/none.csv");
-    EXPECT_NE(e.error.what.find("cannot be opened"), std::string::npos);
+    EXPECT_EQ(e.error.what, "cannot open file");
   }
 }
 

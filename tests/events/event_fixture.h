@@ -5,24 +5,25 @@
 #include <memory>
 #include <string>
 
-#include "events/event_table.h"
-#include "events/flag_store.h"
-#include "events/triggers.h"
-#include "guards/guard_record.h"
+#include "cannon_sequence.h"
+#include "event_data_records.h"
+#include "event_table.h"
+#include "flag_store.h"
+#include "guard_record.h"
 #include "headless_fixture.h"
-#include "messages/cannon_sequence.h"
-#include "messages/message_table.h"
-#include "player/player_state.h"
-#include "shell/run_state.h"
-#include "stage/stage_map.h"
+#include "message_table.h"
+#include "player_state.h"
+#include "run_state.h"
+#include "script_state.h"
+#include "stage_map.h"
 #include "story_support.h"
+#include "triggers.h"
 
 class EventStage : public testing::Test {
  protected:
   void SetUp() override {
     startStoryTest();
-    stopScript();
-    resetCannonSequence();
+    resetEventDataRecords();
     map = std::make_unique<StageMap>();
     map->sheetPending = false;
     map->stageNumber = 9;

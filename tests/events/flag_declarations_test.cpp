@@ -4,10 +4,10 @@
 #include <map>
 #include <string>
 
-#include "events/event_table.h"
-#include "events/flag_store.h"
-#include "events/triggers.h"
+#include "event_table.h"
+#include "flag_store.h"
 #include "headless_fixture.h"
+#include "script_state.h"
 
 namespace {
 

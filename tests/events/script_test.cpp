@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "event_fixture.h"
-#include "stage/stage_table.h"
+#include "stage_table.h"
 
 namespace {
 

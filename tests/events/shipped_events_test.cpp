@@ -7,11 +7,11 @@
 #include <set>
 #include <string>
 
-#include "events/event_table.h"
-#include "events/flag_store.h"
+#include "event_table.h"
+#include "flag_store.h"
 #include "headless_fixture.h"
-#include "messages/message_table.h"
-#include "stage/stage_table.h"
+#include "message_table.h"
+#include "stage_table.h"
 
 namespace {
 

@@ -17,12 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "cannon_sequence.h"
 #include "headless_fixture.h"
-#include "messages/cannon_sequence.h"
-#include "messages/message_table.h"
-#include "replay_input.h"
-#include "shell/game.h"
-#include "shell/run_state.h"
+#include "replay_run.h"
 
 namespace fs = std::filesystem;
 
@@ -41,81 +38,49 @@ std::uint64_t frameSum(const std::uint32_t* pixels) {
   return h;
 }
 
-std::string screenOf(const GameObjects& game) {
-  if (runState.scene == Scene::Title) {
+bool has(const std::string& line, const char* what) {
+  return line.find(what) != std::string::npos;
+}
+
+// The kind of screen a frame shows, from its trace line.
+std::string screenOf(const std::string& line) {
+  if (has(line, "\"scene\":\"Title\"")) {
     return "title";
   }
-  if (runState.scene != Scene::Play) {
+  if (!has(line, "\"scene\":\"Play\"")) {
     return "other";
   }
   if (cannonState.cannonStep == 5) {
     return "explosion";
   }
-  if (openMessage > 0) {
+  if (!has(line, "\"message\":null")) {
     return "message";
   }
-  if (game.map->stageNumber == 11 || game.map->stageNumber == 12) {
+  if (has(line, "\"stage\":11,") || has(line, "\"stage\":12,")) {
     return "rooftop";
   }
-  for (const GuardRecord& g : game.guards.guards) {
-    if (g.active) {
-      return "floor with guards";
-    }
-  }
-  return "floor";
-}
-
-struct Player {
-  GameObjects game;
-  ReplayInput input;
-  size_t cursor = 0;
-  std::ofstream out;
-};
-
-Player* player = nullptr;
-
-void hold(Player& p, size_t n) {
-  p.cursor = n;
-  holdReplayFrame(p.input.frames[n - 1]);
-}
-
-void next(Player& p) {
-  if (p.cursor < p.input.frames.size()) {
-    hold(p, p.cursor + 1);
-  } else {
-    SysRequestClose();
-  }
+  return has(line, "\"guards\":[]") ? "floor" : "floor with guards";
 }
 
 // In the child: plays the run and writes one line per presented frame.
 [[noreturn]] void playRun(const std::string& gameDir, bool fastPaths,
                           const std::string& outPath) {
-  static Player p;
-  player = &p;
   std::ifstream in(NORMAL_RUN, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
+  ReplayInput input;
   std::string error;
-  if (!parseReplayInput(text.str(), p.input, error) ||
+  if (!parseReplayInput(text.str(), input, error) ||
       chdir(gameDir.c_str()) != 0) {
     std::_Exit(3);
   }
-  p.out.open(outPath);
+  std::ofstream out(outPath);
   SysSetHeadless(true);
   GfxUseFastPaths(fastPaths);
-  SysSetPresentHook([] {
-    player->out << frameSum(GfxPresentedFrame()) << " "
-                << screenOf(player->game) << "\n";
-    next(*player);
+  playReplay(input, [&out](long long, const std::string& line) {
+    out << frameSum(GfxPresentedFrame()) << " " << screenOf(line) << "\n";
   });
-  SysSetWaitHook([] { next(*player); });
-  hold(p, 1);
-  if (startGame(p.game)) {
-    while (framePass(p.game)) {
-    }
-  }
-  endGame(p.game);
-  p.out.close();
+  out.close();
   std::_Exit(0);
 }
 

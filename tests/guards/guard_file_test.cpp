@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "fatal_of.h"
-#include "guards/guard_record.h"
+#include "guard_record.h"
 #include "headless_fixture.h"
-#include "stage/stage_map.h"
+#include "stage_map.h"
 
 namespace {
 
@@ -139,6 +139,7 @@ TEST_F(GuardFileTest, RejectsMalformedFiles) {
   FatalDataError missing = fatalOf(
       [this] { loadGuardFile("GameData\\EnemyData\\none.txt", roster, *map); });
   EXPECT_EQ(missing.what, "cannot open file");
+  EXPECT_EQ(missing.file, "GameData/EnemyData/none.txt");
   EXPECT_EQ(missing.line, 0);
   EXPECT_EQ(missing.column, 0);
 }

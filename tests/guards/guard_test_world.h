@@ -3,13 +3,14 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
-#include "guards/guard_record.h"
-#include "guards/guard_update.h"
-#include "player/player_state.h"
-#include "shell/run_state.h"
-#include "stage/stage_map.h"
+#include "guard_record.h"
+#include "guard_update.h"
+#include "player_state.h"
+#include "run_state.h"
+#include "stage_map.h"
 
 constexpr int wallChip = 1;       // collision value 1
 constexpr int furnitureChip = 2;  // collision value 2
@@ -44,7 +45,7 @@ struct GuardWorld {
     g.footX = x;
     g.footY = y;
     g.facing = facing;
-    g.route = route;
+    g.route = std::move(route);
     g.framesPerTile = framesPerTile;
     return g;
   }

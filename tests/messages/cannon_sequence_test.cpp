@@ -1,4 +1,4 @@
-#include "messages/cannon_sequence.h"
+#include "cannon_sequence.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "headless_fixture.h"
-#include "messages/message_table.h"
-#include "shell/run_state.h"
+#include "message_table.h"
+#include "run_state.h"
 #include "story_support.h"
 
 namespace {
@@ -19,8 +19,7 @@ class Cannon : public testing::Test {
     resetCannonSequence();
     for (const char* name :
          {"black", "bakuhatu_haikei", "bakuhatu_anime", "bakuhatu_tama"}) {
-      dir.write(std::string("GameData\\Picture\\") + name + ".png",
-                tinyPicture);
+      dir.write(std::string("GameData\\Picture\\") + name + ".png", tinyPng);
     }
     dir.write("m5.txt", "aaBefore\r\n");
     dir.write("m6.txt", "aaAfter\r\n");
@@ -46,7 +45,7 @@ SequenceRun playThrough(bool zEverywhere) {
   SequenceRun run;
   PlayCounter counter;
   DrawRecorder recorder;
-  playMusic(sounds.op);
+  startMusic(sounds.op);
   for (int frame = 0; frame < 5000; ++frame) {
     int step = cannonState.cannonStep < 0 ? 0 : cannonState.cannonStep;
     bool inMessage = step == 2 || step == 6;

@@ -5,7 +5,7 @@
 
 #include "case_name.h"
 #include "headless_fixture.h"
-#include "messages/message_table.h"
+#include "message_table.h"
 
 namespace {
 

@@ -1,36 +1,25 @@
 // What the event and message tests share: a real sound in every slot they
-// count, recorders for plays and draws, tiny pictures, and the Z key.
+// count, recorders for plays and draws, a tiny picture, and the Z key.
 #pragma once
 
 #include <map>
 #include <string>
 #include <vector>
 
-#include "audio/sound_table.h"
+#include "audio_records.h"
 #include "headless_fixture.h"
-#include "messages/message_table.h"
-#include "platform/platform.h"
-#include "shell/keys.h"
-#include "shell/run_state.h"
-
-// A 2 x 2 opaque PNG: enough for the platform to hand out a real image
-// whose draws the draw listener reports.
-inline const std::string tinyPicture(
-    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00"
-    "\x00\x02\x00\x00\x00\x02\x08\x06\x00\x00\x00\x72\xb6\x0d\x24\x00\x00\x00"
-    "\x14\x49\x44\x41\x54\x78\xda\x63\x3c\xa1\xa1\xf1\x9f\x81\x81\x81\x81\x89"
-    "\x01\x0a\x00\x20\x48\x02\x1b\xac\x40\xaa\x72\x00\x00\x00\x00\x49\x45\x4e"
-    "\x44\xae\x42\x60\x82",
-    77);
+#include "key_states.h"
+#include "message_table.h"
+#include "messages_records.h"
+#include "platform.h"
+#include "run_state.h"
+#include "shell_core_records.h"
+#include "sound_table.h"
+#include "tiny_png.h"
 
 // Every slot the scripts, the text window and the cannon play gets its own
-// handle of a 10 ms click, once per process.
+// handle of a 10 ms click.
 inline void loadClickSounds() {
-  static bool loaded = false;
-  if (loaded) {
-    return;
-  }
-  loaded = true;
   for (int* slot :
        {&sounds.ok, &sounds.select, &sounds.taihou, &sounds.pressure,
         &sounds.door, &sounds.stairs, &sounds.item, &sounds.metarugia,
@@ -39,15 +28,15 @@ inline void loadClickSounds() {
   }
 }
 
-// What every story test starts from: the headless platform with the click
-// sounds, Z up, no message open and a fresh run state.
+// What every story test starts from: a fresh headless platform, fresh
+// records of the shell core, the audio and the messages, and the click
+// sounds.
 inline void startStoryTest() {
   ensureHeadlessPlatform();
+  resetShellCoreRecords();
+  resetAudioRecords();
+  resetMessagesRecords();
   loadClickSounds();
-  resetKeys();
-  KeySetDown(Key::Z, false);
-  textLine = 0;
-  runState = RunState{};
 }
 
 struct PlayCounter {

@@ -5,8 +5,8 @@
 
 #include "case_name.h"
 #include "headless_fixture.h"
-#include "messages/message_table.h"
-#include "shell/run_state.h"
+#include "message_table.h"
+#include "run_state.h"
 #include "story_support.h"
 
 namespace {
@@ -116,9 +116,9 @@ TEST_F(TextWindow, DrawsThePageOfTheShownLine) {
 }
 
 TEST_F(TextWindow, PortraitThenOpaqueWindowAtFullBrightness) {
-  dir.write("GameData\\Picture\\text_window.png", tinyPicture);
-  dir.write("GameData\\Picture\\kokmknb.png", tinyPicture);
-  dir.write("GameData\\Picture\\tatie1.png", tinyPicture);
+  dir.write("GameData\\Picture\\text_window.png", tinyPng);
+  dir.write("GameData\\Picture\\kokmknb.png", tinyPng);
+  dir.write("GameData\\Picture\\tatie1.png", tinyPng);
   loadMessages();
   struct {
     char code;
@@ -161,7 +161,7 @@ TEST_F(TextWindow, PortraitThenOpaqueWindowAtFullBrightness) {
 }
 
 TEST_F(TextWindow, LeavesThePlayBrightnessAndTheDefaultFontSize) {
-  dir.write("p.png", tinyPicture);
+  dir.write("p.png", tinyPng);
   int probe = GfxLoadImage("p.png");
   setMessage("aaA\r\n");
   for (int shown : {message, 0}) {

@@ -1,13 +1,13 @@
-#include "player/markers.h"
+#include "markers.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "events/flag_store.h"
+#include "flag_store.h"
 #include "headless_fixture.h"
-#include "stage/stage_map.h"
+#include "stage_map.h"
 #include "tiny_png.h"
 
 namespace {

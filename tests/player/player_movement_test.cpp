@@ -4,12 +4,12 @@
 #include <memory>
 #include <vector>
 
-#include "audio/sound_table.h"
-#include "guards/guard_record.h"
+#include "guard_record.h"
 #include "headless_fixture.h"
-#include "player/player_state.h"
-#include "shell/run_state.h"
-#include "stage/stage_map.h"
+#include "player_state.h"
+#include "run_state.h"
+#include "sound_table.h"
+#include "stage_map.h"
 
 namespace {
 

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "headless_fixture.h"
-#include "platform/platform.h"
-#include "ranking/ranking_table.h"
-#include "shell/run_state.h"
+#include "platform.h"
+#include "ranking_records.h"
+#include "ranking_table.h"
+#include "run_state.h"
+#include "shell_core_records.h"
 
 namespace {
 
@@ -16,10 +18,8 @@ class NameEntryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ensureHeadlessPlatform();
-    KeyClearChars();
-    KeySetDown(Key::Backspace, false);
-    enteredName.clear();
-    runState = RunState{};
+    resetShellCoreRecords();
+    resetRankingRecords();
     table.fileName = "Data\\rank.dat";
     dir.write("Data\\.keep", "");
   }

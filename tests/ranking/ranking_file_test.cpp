@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "headless_fixture.h"
-#include "ranking/ranking_table.h"
+#include "ranking_table.h"
 
 namespace {
 

@@ -1,16 +1,18 @@
-#include "ranking/result_screen.h"
+#include "result_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "audio/sound_table.h"
 #include "headless_fixture.h"
-#include "platform/platform.h"
-#include "ranking/ranking_table.h"
-#include "shell/keys.h"
-#include "shell/run_state.h"
+#include "key_states.h"
+#include "platform.h"
+#include "ranking_records.h"
+#include "ranking_table.h"
+#include "run_state.h"
+#include "shell_core_records.h"
+#include "sound_table.h"
 #include "tiny_png.h"
 
 namespace {
@@ -66,10 +68,8 @@ class ResultScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ensureHeadlessPlatform();
-    runState = RunState{};
-    resultStep = 0;
-    resultFrame = 0;
-    resetKeys();
+    resetShellCoreRecords();
+    resetRankingRecords();
   }
   int frame(bool z) {
     KeySetDown(Key::Z, z);
@@ -107,7 +107,7 @@ TEST_F(ResultScreenTest, StepsEveryFiftyFramesAndWaitsForZ) {
 
 TEST_F(ResultScreenTest, RankInFlashesEveryThirdFrame) {
   ScratchDir dir;
-  dir.write("rankin.png", tinyPng());
+  dir.write("rankin.png", tinyPng);
   rankinImage = GfxLoadImage("rankin.png");
   ASSERT_NE(rankinImage, -1);
   resultStep = 5;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "audio/sound_table.h"
-#include "platform/platform.h"
-#include "shell/game.h"
-#include "shell/run_state.h"
-#include "shell/title_menu_state.h"
+#include "game.h"
+#include "platform.h"
+#include "run_state.h"
 #include "shell_fixture.h"
+#include "sound_table.h"
+#include "title_menu_state.h"
 
 namespace {
 

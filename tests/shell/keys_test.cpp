@@ -1,10 +1,9 @@
-#include "shell/keys.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "headless_fixture.h"
+#include "key_states.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <iterator>
 #include <vector>
 
-#include "audio/sound_table.h"
-#include "platform/platform.h"
-#include "shell/run_state.h"
+#include "platform.h"
+#include "run_state.h"
 #include "shell_fixture.h"
+#include "sound_table.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ class PauseTest : public ShellTest {
 };
 
 TEST_F(PauseTest, ResumesWhereThePauseStopped) {
-  playMusic(sounds.playMusic);
+  startMusic(sounds.playMusic);
   SndTakeMixed();
   for (int i = 0; i < 20; ++i) {
     pass();

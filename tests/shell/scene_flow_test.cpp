@@ -1,26 +1,27 @@
-#include "shell/scene_flow.h"
+#include "scene_flow.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "../ranking/tiny_png.h"
-#include "audio/sound_table.h"
-#include "events/event_table.h"
-#include "events/flag_store.h"
-#include "events/triggers.h"
-#include "platform/platform.h"
-#include "ranking/ranking_table.h"
-#include "ranking/result_screen.h"
-#include "shell/debug_overlay.h"
-#include "shell/fades.h"
-#include "shell/run_state.h"
-#include "shell/title_menu_state.h"
+#include "debug_overlay.h"
+#include "event_table.h"
+#include "fades.h"
+#include "flag_store.h"
+#include "platform.h"
+#include "ranking_table.h"
+#include "result_screen.h"
+#include "run_state.h"
+#include "script_state.h"
 #include "shell_fixture.h"
-#include "stage/stage_loading.h"
-#include "stage/stage_table.h"
-#include "stage/world_drawing.h"
+#include "sound_table.h"
+#include "stage_loading.h"
+#include "stage_table.h"
+#include "tiny_png.h"
+#include "title_menu_state.h"
+#include "triggers.h"
+#include "world_drawing.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ TEST_F(SceneFlowTest, ScriptHoldsTheWorld) {
             "column,row,mode,conditions,commands\r\n"
             "15,36,0,zonst,sound(2),sound(2),sound(2)\r\n");
   loadEventFile(StageTable[firstStage].eventFile, game->events);
-  dir.write("frame.png", tinyPng());
+  dir.write("frame.png", tinyPng);
   hudImages.staminaFrame = GfxLoadImage("frame.png");
   int worldDraws = 0;
   GfxSetDrawListener([&worldDraws](const DrawCall& call) {
@@ -198,7 +199,7 @@ TEST_F(SceneFlowTest, TheRooftopFinaleIsBlackFromItsFirstFrame) {
             "column,row,mode,conditions,commands\r\n"
             "2,2,0,zonst,okuzyouevent(),gameclear(1)\r\n");
   loadStage(*game->map, 2, 2, 11, game->guards, game->events);
-  dir.write("frame.png", tinyPng());
+  dir.write("frame.png", tinyPng);
   hudImages.staminaFrame = GfxLoadImage("frame.png");
   int worldDraws = 0;
   GfxSetDrawListener([&worldDraws](const DrawCall& call) {

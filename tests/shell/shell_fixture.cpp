@@ -1,16 +1,9 @@
 #include "shell_fixture.h"
 
-#include "audio/sound_table.h"
-#include "events/triggers.h"
-#include "messages/cannon_sequence.h"
-#include "messages/message_table.h"
-#include "platform/platform.h"
-#include "ranking/ranking_table.h"
-#include "ranking/result_screen.h"
-#include "shell/run_state.h"
+#include "platform.h"
+#include "run_state.h"
 #include "small_school.h"
-#include "stage/stage_loading.h"
-#include "stage/stage_table.h"
+#include "sound_table.h"
 
 namespace {
 
@@ -29,24 +22,8 @@ void writeShellGame(const ScratchDir& dir,
 
 void ShellTest::SetUp() {
   ensureHeadlessPlatform();
-  releaseAllKeys();
-  KeyClearChars();
-  stopScript();
-  resetCannonSequence();
-  textLine = 0;
-  resultStep = 0;
-  resultFrame = 0;
-  enteredName.clear();
-  stopEverySound();
-  sounds = SoundTable{};
+  resetGameRecords();
   soundFiles = std::make_unique<SoundFiles>();
-}
-
-void ShellTest::TearDown() {
-  releaseAllKeys();
-  stopAllMusic();
-  SndSetPlayListener(nullptr);
-  SysSetPresentHook(nullptr);
 }
 
 void ShellTest::start(const std::string& firstFloorGuards) {

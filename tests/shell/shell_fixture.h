@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "game.h"
 #include "headless_fixture.h"
-#include "shell/game.h"
-#include "shell/run_state.h"
+#include "run_state.h"
 #include "sound_fixture.h"
 
 // A guard line of stagef1p_enemy.txt; empty for none.
@@ -26,7 +26,6 @@ constexpr const char* watchingGuard = "15,38,U,8,.1\n";
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override;
-  void TearDown() override;
   // The start-up; a guard line for the first floor.
   void start(const std::string& firstFloorGuards = "");
   // One pass of the frame loop with exactly these keys down.

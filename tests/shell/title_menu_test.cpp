@@ -1,4 +1,4 @@
-#include "shell/title_menu.h"
+#include "title_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "../ranking/tiny_png.h"
-#include "audio/sound_table.h"
-#include "platform/platform.h"
-#include "shell/keys.h"
-#include "shell/run_state.h"
-#include "shell/title_menu_state.h"
+#include "key_states.h"
+#include "platform.h"
+#include "run_state.h"
 #include "shell_fixture.h"
+#include "sound_table.h"
+#include "tiny_png.h"
+#include "title_menu_state.h"
 
 namespace {
 
@@ -156,7 +156,7 @@ TEST_F(TitleMenuTest, DebugChord) {
 // The backdrop of the mode to 481 rows, then the items: the one under the
 // cursor 50 pixels left and added; all drawn before the cursor moves.
 TEST_F(TitleMenuTest, DrawsBackdropAndItemsBeforeTheMove) {
-  dir.write("backdrop.png", tinyPng());
+  dir.write("backdrop.png", tinyPng);
   titleMenu.backdropNormal = GfxLoadImage("backdrop.png");
   titleMenu.backdropDeath = GfxLoadImage("backdrop.png");
   titleMenu.backdropExtra = GfxLoadImage("backdrop.png");

@@ -8,7 +8,7 @@
 
 #include "fatal_of.h"
 #include "headless_fixture.h"
-#include "stage/stage_map.h"
+#include "stage_map.h"
 #include "tiny_png.h"
 
 namespace {

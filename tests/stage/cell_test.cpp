@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "stage/stage_map.h"
+#include "stage_map.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "fatal_of.h"
 #include "headless_fixture.h"
-#include "stage/stage_map.h"
+#include "stage_map.h"
 
 namespace {
 
@@ -172,10 +172,20 @@ TEST_F(MapFileTest, RejectsDataBeyondTheFormat) {
   }
 }
 
+// A fatal error thrown out of the reader (a test's or the checker's handler)
+// still closes the file: the handle after the last one taken is free.
+TEST_F(MapFileTest, AFatalErrorLeavesNoFileOpen) {
+  dir.write(mapPath, "1\n");
+  int before = FileOpen(mapPath);
+  FileClose(before);
+  fatalOf([&] { read("1,-1\n"); });
+  EXPECT_EQ(FilePath(before + 1), "") << "the map file is still open";
+}
+
 TEST_F(MapFileTest, MissingFileIsFatal) {
   FatalDataError e =
       fatalOf([this] { readMapFile(*map, "GameData\\MapData\\none.csv"); });
-  EXPECT_EQ(e.file, "GameData\\MapData\\none.csv");
+  EXPECT_EQ(e.file, "GameData/MapData/none.csv");
   EXPECT_EQ(e.line, 0);
   EXPECT_EQ(e.column, 0);
   EXPECT_EQ(e.what, "cannot open file");

@@ -1,4 +1,4 @@
-#include "stage/stage_loading.h"
+#include "stage_loading.h"
 
 #include <gtest/gtest.h>
 
@@ -7,17 +7,17 @@
 #include <utility>
 #include <vector>
 
-#include "audio/sound_table.h"
-#include "events/event_table.h"
-#include "events/flag_store.h"
-#include "guards/guard_record.h"
+#include "event_table.h"
+#include "flag_store.h"
+#include "guard_record.h"
 #include "headless_fixture.h"
-#include "player/markers.h"
-#include "player/player_state.h"
-#include "shell/run_state.h"
-#include "shell/title_menu_state.h"
-#include "stage/stage_map.h"
-#include "stage/stage_table.h"
+#include "markers.h"
+#include "player_state.h"
+#include "run_state.h"
+#include "sound_table.h"
+#include "stage_map.h"
+#include "stage_table.h"
+#include "title_menu_state.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "stage/world_drawing.h"
+#include "world_drawing.h"
 
 #include <gtest/gtest.h>
 
@@ -6,13 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "events/flag_store.h"
-#include "guards/guard_record.h"
+#include "flag_store.h"
+#include "guard_record.h"
 #include "headless_fixture.h"
-#include "player/markers.h"
-#include "player/player_state.h"
-#include "shell/run_state.h"
-#include "stage/stage_map.h"
+#include "markers.h"
+#include "player_records.h"
+#include "player_state.h"
+#include "run_state.h"
+#include "shell_core_records.h"
+#include "stage_map.h"
+#include "stage_records.h"
 #include "tiny_png.h"
 
 namespace {
@@ -21,6 +24,9 @@ class WorldDrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ensureHeadlessPlatform();
+    resetShellCoreRecords();
+    resetStageRecords();
+    resetPlayerRecords();
     dir.write("pixel.png", tinyPng);
     base = image();
     object = image();
@@ -52,10 +58,7 @@ class WorldDrawingTest : public ::testing::Test {
     setDrawBrightness(runState.brightness);
     GfxSetDrawListener([this](const DrawCall& call) { calls.push_back(call); });
   }
-  void TearDown() override {
-    GfxSetDrawListener(nullptr);
-    markers = MarkerSets{};
-  }
+  void TearDown() override { GfxSetDrawListener(nullptr); }
 
   int image() { return GfxLoadImage("pixel.png"); }
 

@@ -9,11 +9,7 @@
 namespace fs = std::filesystem;
 
 void ensureHeadlessPlatform() {
-  static bool started = false;
-  if (started) {
-    return;
-  }
-  started = true;
+  SysReset();
   SysSetHeadless(true);
   SysSetFatalHandler([](const FatalDataError& e) { throw FatalThrown(e); });
   SysInit();

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/platform.h"
+#include "platform.h"
 
 struct FatalThrown : std::runtime_error {
   FatalDataError error;
@@ -13,8 +13,8 @@ struct FatalThrown : std::runtime_error {
       : std::runtime_error(e.message()), error(e) {}
 };
 
-// Starts the headless platform once per process and turns fatal data errors
-// into FatalThrown.
+// A fresh headless platform for the test (nothing loaded, no key down, no
+// listener), on which fatal data errors throw FatalThrown.
 void ensureHeadlessPlatform();
 
 // A fresh temporary folder made the working folder for its lifetime, so

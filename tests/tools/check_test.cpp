@@ -74,4 +74,22 @@ TEST(Check, TheShippedGameDataHasNoError) {
   EXPECT_EQ(r.status, 0) << r.out << r.err;
 }
 
+// The checker's own findings name a file as the folder shows it and stand
+// at the column of what they find; a file as a whole stands at 0:0.
+TEST(Check, ItsOwnFindingsStandWhereTheyAre) {
+  ScratchDir dir;
+  writeSmallSchool(dir);
+  dir.write("GameData\\TextData\\noteget.txt",
+            "aa" + std::string(62, 'x') + "\r\n");
+  RunResult r = runCommand(std::string(CHECK_BINARY) + " " + dir.path());
+  for (const char* expected :
+       {"GameData/TextData/noteget.txt:1:64: warning: line of 62 text bytes",
+        "GameData/TextData/startmessage.txt:0:0: warning: missing message",
+        "GameData/Picture/black.png:0:0: warning: missing picture",
+        "GameData/Sound/op.ogg:0:0: warning: missing sound"}) {
+    EXPECT_NE(r.out.find(expected), std::string::npos) << expected << "\n"
+                                                       << r.out;
+  }
+}
+
 }  // namespace

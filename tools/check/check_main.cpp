@@ -7,7 +7,7 @@
 #include <string>
 
 #include "data_check.h"
-#include "platform/platform.h"
+#include "platform.h"
 #include "stage_render.h"
 
 namespace fs = std::filesystem;

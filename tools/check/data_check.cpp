@@ -4,8 +4,10 @@
 #include <set>
 #include <stdexcept>
 
-#include "messages/message_table.h"
-#include "platform/platform.h"
+#include "media_files.h"
+#include "message_table.h"
+#include "platform.h"
+#include "run_state.h"
 
 namespace {
 
@@ -29,9 +31,22 @@ bool readOrReport(DataCheck& check, Read read) {
   }
 }
 
+void report(DataCheck& check, const std::string& file, int line, int column,
+            bool error, const std::string& what) {
+  check.findings.push_back({file, line, column, error, what});
+}
+
+// Files and guard lines are named as a whole: column 1.
 void report(DataCheck& check, const std::string& file, int line, bool error,
             const std::string& what) {
-  check.findings.push_back({file, line, 1, error, what});
+  report(check, file, line, 1, error, what);
+}
+
+// A file as a whole, at line 0 and column 0 as the readers' "cannot open
+// file", named as the player sees it in the folder.
+void reportFile(DataCheck& check, const std::string& path, bool error,
+                const std::string& what) {
+  report(check, FileNativePath(path), 0, 0, error, what);
 }
 
 std::string tileText(int column, int row) {
@@ -40,82 +55,19 @@ std::string tileText(int column, int row) {
   return text;
 }
 
-bool fileExists(const std::string& path) {
-  int f = FileOpen(path);
-  if (f == 0) {
-    return false;
-  }
-  FileClose(f);
-  return true;
-}
-
-const char* const pictureFiles[] = {
-    "GameData\\Picture\\リザルト画面.png",
-    "GameData\\Picture\\rankin.png",
-    "GameData\\Picture\\nomal_big.png",
-    "GameData\\Picture\\death_big.png",
-    "GameData\\Picture\\light.png",
-    "GameData\\Picture\\light_y.png",
-    "GameData\\Picture\\GameOverv2.png",
-    "GameData\\Picture\\school_map.png",
-    "GameData\\Picture\\enkei(kari).png",
-    "GameData\\Picture\\stamina_bar.png",
-    "GameData\\Picture\\stamina_frame.png",
-    "GameData\\Picture\\1F.png",
-    "GameData\\Picture\\2F.png",
-    "GameData\\Picture\\3F.png",
-    "GameData\\Picture\\R.png",
-    "GameData\\Picture\\yajirusi.png",
-    "GameData\\Picture\\hikari.png",
-    "GameData\\Picture\\yajirusi_d.png",
-    "GameData\\Picture\\text_window.png",
-    "GameData\\Picture\\kokmknb.png",
-    "GameData\\Picture\\tatie1.png",
-    "GameData\\Picture\\black.png",
-    "GameData\\Picture\\bakuhatu_haikei.png",
-    "GameData\\Picture\\bakuhatu_anime.png",
-    "GameData\\Picture\\bakuhatu_tama.png",
-    "GameData\\CharChip\\syujinnko_tsumugi.png",
-    "GameData\\CharChip\\keibiin.png",
-    "GameData\\MapChip\\dhfiu.png",
-};
-
-const char* const soundFiles[] = {
-    "GameData\\Sound\\se\\detected.ogg",
-    "GameData\\Sound\\se\\step.ogg",
-    "GameData\\Sound\\se\\ok.ogg",
-    "GameData\\Sound\\se\\select.ogg",
-    "GameData\\Sound\\se\\cancel.ogg",
-    "GameData\\Sound\\se\\item.ogg",
-    "GameData\\Sound\\se\\pause_start.ogg",
-    "GameData\\Sound\\se\\pause_end.ogg",
-    "GameData\\Sound\\se\\door.ogg",
-    "GameData\\Sound\\se\\roofstep.ogg",
-    "GameData\\Sound\\se\\stairs.ogg",
-    "GameData\\Sound\\se\\taihou.ogg",
-    "GameData\\Sound\\se\\tsumugi.ogg",
-    "GameData\\Sound\\se\\metarugia.ogg",
-    "GameData\\Sound\\op.ogg",
-    "GameData\\Sound\\greeting.ogg",
-    "GameData\\Sound\\play.ogg",
-    "GameData\\Sound\\rooftop.ogg",
-    "GameData\\Sound\\pressure.ogg",
-    "GameData\\Sound\\death.ogg",
-    "GameData\\Sound\\game over.ogg",
-    "GameData\\Sound\\result.ogg",
-    "GameData\\Sound\\celeste.ogg",
-    "GameData\\Sound\\jazz.ogg",
-};
+bool fileExists(const std::string& path) { return DataFile(path).isOpen(); }
 
 void checkMediaFiles(DataCheck& check) {
-  for (const char* path : pictureFiles) {
-    if (!fileExists(path)) {
-      report(check, path, 0, false, "missing picture: it will not be drawn");
+  for (const PictureFile& picture : pictureFiles) {
+    if (!fileExists(picture.path)) {
+      reportFile(check, picture.path, false,
+                 "missing picture: it will not be drawn");
     }
   }
-  for (const char* path : soundFiles) {
+  for (const SoundFile& sound : soundFiles) {
+    std::string path = soundPath(sound);
     if (!fileExists(path)) {
-      report(check, path, 0, false, "missing sound: it will not be heard");
+      reportFile(check, path, false, "missing sound: it will not be heard");
     }
   }
 }
@@ -123,16 +75,17 @@ void checkMediaFiles(DataCheck& check) {
 // Lines of a message file (only CR LF ends a line); warns about what the
 // game cuts. Returns whether the message has any line at all.
 bool checkMessageFile(DataCheck& check, const char* path) {
-  int f = FileOpen(path);
-  if (f == 0) {
-    report(check, path, 0, false, "missing message file: the message is empty");
+  DataFile file(path);
+  if (!file.isOpen()) {
+    reportFile(check, path, false,
+               "missing message file: the message is empty");
     return false;
   }
   std::string bytes;
-  for (int c = FileGetc(f); c != 255; c = FileGetc(f)) {
+  for (int c = FileGetc(file.handle()); c != 255; c = FileGetc(file.handle())) {
     bytes += static_cast<char>(c);
   }
-  FileClose(f);
+  const std::string where = FileNativePath(path);
   int line = 0;
   for (size_t start = 0; start < bytes.size(); ++line) {
     size_t end = bytes.find("\r\n", start);
@@ -140,14 +93,19 @@ bool checkMessageFile(DataCheck& check, const char* path) {
       end = bytes.size();
     }
     int text = static_cast<int>(end - start) - 2;
-    if (text > 61) {
-      report(check, path, line + 1, false,
+    // The portrait and layout bytes come first; the first text byte cut
+    // stands after them and the kept text.
+    if (text > messageTextLimit) {
+      report(check, where, line + 1, 2 + messageTextLimit + 1, false,
              "line of " + std::to_string(text) +
-                 " text bytes: the game keeps the first 61");
+                 " text bytes: the game keeps the first " +
+                 std::to_string(messageTextLimit));
     }
-    if (line == 50) {
-      report(check, path, line + 1, false,
-             "more than 50 lines: the game keeps the first 50");
+    if (line == messageLines) {
+      report(check, where, line + 1, false,
+             "more than " + std::to_string(messageLines) +
+                 " lines: the game keeps the first " +
+                 std::to_string(messageLines));
     }
     start = end + 2;
   }
@@ -208,16 +166,18 @@ void checkCommands(DataCheck& check, const EventRecord& e, int stage,
       if (args.size() < 3) {
         report(check, e.file, e.line, true,
                "mapch needs column / row / map id");
-      } else if (args[2] < 0 || args[2] > 15) {
+      } else if (args[2] < 0 || args[2] >= stageCount) {
         report(check, e.file, e.line, true,
-               "mapch map id " + std::to_string(args[2]) + " is outside 0-15");
+               "mapch map id " + std::to_string(args[2]) + " is outside 0-" +
+                   std::to_string(stageCount - 1));
       } else if (stageOfMapId(args[2]) >= 0) {
         checkEntryTile(check, e, args[0], args[1], stageOfMapId(args[2]));
       }
     } else if (kind == commandFadein && !args.empty() &&
-               (args[0] < 1 || args[0] > 130)) {
+               (args[0] < 1 || args[0] > playBrightness)) {
       report(check, e.file, e.line, true,
-             "fadein divisor " + std::to_string(args[0]) + " is outside 1-130");
+             "fadein divisor " + std::to_string(args[0]) + " is outside 1-" +
+                 std::to_string(playBrightness));
     } else if (kind == commandText && !args.empty() && args[0] != 0) {
       int m = args[0];
       if (m < 0 || m >= messageSlots) {
@@ -227,9 +187,10 @@ void checkCommands(DataCheck& check, const EventRecord& e, int stage,
         report(check, e.file, e.line, false,
                "text " + std::to_string(m) + " names an empty message");
       }
-    } else if (kind == commandOkuzyouevent && stage != 11) {
+    } else if (kind == commandOkuzyouevent && stage != rooftopStage) {
       report(check, e.file, e.line, false,
-             "okuzyouevent outside the rooftop stage okuzyou");
+             std::string("okuzyouevent outside the rooftop stage ") +
+                 StageTable[rooftopStage].name);
     }
   });
 }
@@ -268,10 +229,10 @@ void checkGuardStarts(DataCheck& check, int s) {
     int row = g.footY / tileSize;
     std::string where = tileText(column, row);
     if (column >= stage.map->widthTiles || row >= stage.map->heightTiles) {
-      report(check, StageTable[s].guardFile, g.slot + 1, true,
+      report(check, FileNativePath(StageTable[s].guardFile), g.slot + 1, true,
              "guard starts outside its map at " + where);
     } else if (blocksMove(*stage.map, column, row)) {
-      report(check, StageTable[s].guardFile, g.slot + 1, true,
+      report(check, FileNativePath(StageTable[s].guardFile), g.slot + 1, true,
              "guard starts on a blocking tile at " + where);
     }
   }
@@ -305,8 +266,9 @@ void checkChipPictures(DataCheck& check, const StageMap& sheet) {
       }
     }
     if (!drawn) {
-      report(check, "GameData\\MapChip\\dhfiu.png", 0, false,
-             "chip " + std::to_string(chip) + " is used but has no picture");
+      reportFile(
+          check, "GameData\\MapChip\\dhfiu.png", false,
+          "chip " + std::to_string(chip) + " is used but has no picture");
     }
   }
   GfxSetClearColour(0, 0, 0);

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "events/event_table.h"
-#include "events/flag_store.h"
-#include "guards/guard_record.h"
-#include "stage/stage_map.h"
-#include "stage/stage_table.h"
+#include "event_table.h"
+#include "flag_store.h"
+#include "guard_record.h"
+#include "stage_map.h"
+#include "stage_table.h"
 
 struct Finding {
   std::string file;

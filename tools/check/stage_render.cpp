@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "data_check.h"
-#include "platform/platform.h"
+#include "media_files.h"
+#include "platform.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ bool renderStage(const DataCheck& check, int s, const int* guardSheet,
 bool renderStages(const DataCheck& check, const std::string& outDir) {
   bool ok = true;
   int guardSheet[12];
-  GfxLoadStrip("GameData\\CharChip\\keibiin.png", 12, 3, 4, 40, 56, guardSheet);
+  loadPictureCells(GamePicture::Guard, guardSheet);
   for (int s = 0; s < stageCount; ++s) {
     if (!check.stages[s].mapRead) {
       continue;

@@ -10,10 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "platform/platform.h"
+#include "platform.h"
 #include "replay_input.h"
-#include "shell/game.h"
-#include "trace.h"
+#include "replay_run.h"
 
 namespace fs = std::filesystem;
 
@@ -77,110 +76,59 @@ int parseArguments(int argc, char** argv, Options& options) {
   return 0;
 }
 
-struct Replay {
-  GameObjects game;
-  ReplayInput input;
-  Options options;
-  std::FILE* trace = nullptr;
-  TraceFrame current;
-  long long pass = 0;
-  size_t cursor = 0;  // the input frame whose keys are held now, from 1
-};
-
-Replay* replay = nullptr;
-
-// Holds exactly the keys of input frame n (from 1) and types its characters.
-void applyFrame(Replay& r, size_t n) {
-  r.cursor = n;
-  holdReplayFrame(r.input.frames[n - 1]);
-}
-
-// The next input frame, or the end of the run when the script is over.
-void advanceInput(Replay& r) {
-  if (r.cursor < r.input.frames.size()) {
-    applyFrame(r, r.cursor + 1);
-  } else {
-    SysRequestClose();
-  }
-}
-
-void afterPresent() {
-  Replay& r = *replay;
-  long long n = SysPresentedFrames();
-  r.current.frame = n;
-  r.current.pass = r.pass;
-  if (r.trace != nullptr) {
-    std::fprintf(r.trace, "%s\n", traceLine(r.game, r.current).c_str());
-  }
-  r.current.soundsStarted.clear();
-  auto shot = r.options.shots.find(n);
-  if (shot != r.options.shots.end() && !GfxSavePresentedPng(shot->second)) {
-    std::fprintf(stderr, "nightescape-replay: cannot write %s\n",
-                 shot->second.c_str());
-  }
-  advanceInput(r);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  static Replay r;
-  replay = &r;
-  if (int status = parseArguments(argc, argv, r.options)) {
+  Options options;
+  if (int status = parseArguments(argc, argv, options)) {
     return status;
   }
-  std::ifstream in(r.options.inputPath, std::ios::binary);
+  std::ifstream in(options.inputPath, std::ios::binary);
   if (!in) {
-    return usage("cannot read " + r.options.inputPath);
+    return usage("cannot read " + options.inputPath);
   }
   std::stringstream text;
   text << in.rdbuf();
+  ReplayInput input;
   std::string error;
-  if (!parseReplayInput(text.str(), r.input, error)) {
-    std::fprintf(stderr, "%s:%s\n", r.options.inputPath.c_str(), error.c_str());
+  if (!parseReplayInput(text.str(), input, error)) {
+    std::fprintf(stderr, "%s:%s\n", options.inputPath.c_str(), error.c_str());
     return 2;
   }
   std::error_code ec;
-  fs::current_path(r.options.dir, ec);
+  fs::current_path(options.dir, ec);
   if (ec) {
-    return usage("cannot enter " + r.options.dir);
+    return usage("cannot enter " + options.dir);
   }
-  if (!r.options.tracePath.empty()) {
-    r.trace = std::fopen(r.options.tracePath.c_str(), "wb");
-    if (r.trace == nullptr) {
-      return usage("cannot write " + r.options.tracePath);
+  // The fatal handler flushes it: a plain function cannot capture it.
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+  static std::FILE* trace = nullptr;
+  if (!options.tracePath.empty()) {
+    trace = std::fopen(options.tracePath.c_str(), "wb");
+    if (trace == nullptr) {
+      return usage("cannot write " + options.tracePath);
     }
   }
   SysSetFatalHandler([](const FatalDataError& e) {
-    if (replay->trace != nullptr) {
-      std::fflush(replay->trace);
+    if (trace != nullptr) {
+      std::fflush(trace);
     }
     std::fprintf(stderr, "%s\n", e.message().c_str());
     std::exit(1);
   });
   SysSetHeadless(true);
-  SysSetPresentHook(afterPresent);
-  // A wait inside a frame (the name entry waiting for Backspace to be let
-  // go) presents nothing, yet the player's hands move on: each wait takes
-  // one frame of the script.
-  SysSetWaitHook([] { advanceInput(*replay); });
-  SndSetPlayListener(
-      [](int sound, int) { replay->current.soundsStarted.push_back(sound); });
-  if (r.input.frames.empty()) {
-    return 0;
-  }
-  applyFrame(r, 1);
-  if (startGame(r.game)) {
-    while (true) {
-      ++r.pass;
-      if (!framePass(r.game)) {
-        break;
-      }
+  playReplay(input, [&options](long long frame, const std::string& line) {
+    if (trace != nullptr) {
+      std::fprintf(trace, "%s\n", line.c_str());
     }
-  }
-  endGame(r.game);
-  if (r.trace != nullptr) {
-    std::fclose(r.trace);
+    auto shot = options.shots.find(frame);
+    if (shot != options.shots.end() && !GfxSavePresentedPng(shot->second)) {
+      std::fprintf(stderr, "nightescape-replay: cannot write %s\n",
+                   shot->second.c_str());
+    }
+  });
+  if (trace != nullptr) {
+    std::fclose(trace);
   }
   return 0;
 }

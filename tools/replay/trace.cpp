@@ -2,12 +2,12 @@
 
 #include <sstream>
 
-#include "audio/sound_table.h"
-#include "events/triggers.h"
-#include "messages/message_table.h"
-#include "platform/platform.h"
-#include "shell/game.h"
-#include "shell/run_state.h"
+#include "game.h"
+#include "message_table.h"
+#include "platform.h"
+#include "run_state.h"
+#include "script_state.h"
+#include "sound_table.h"
 
 namespace {
 

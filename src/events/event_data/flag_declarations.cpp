@@ -1,0 +1,82 @@
+// The flag declaration file: a header line, then one flag per line, its name
+// up to the first comma and free text after it.
+#include "event_table.h"
+#include "flag_store.h"
+#include "platform.h"
+#include "script_state.h"
+
+namespace {
+
+constexpr int endByte = 255;
+
+void skipPastLineFeed(int file) {
+  int c;
+  do {
+    c = FileGetc(file);
+  } while (c != '\n' && c != endByte);
+}
+
+// A name in the making. An operator byte stops the reading at once; a name
+// past the limit only when its comma comes, since the bytes of a final line
+// without a comma declare nothing. Either message points at the byte that
+// broke the name.
+struct NameBuffer {
+  std::string name;
+  int overflowLine = 0;
+  int overflowColumn = 0;
+
+  void append(int c, int file) {
+    if (c == '!' || c == '&') {
+      FileFatalAt(file, std::string("a flag name may not hold '") + char(c) +
+                            "' (it is an operator of event conditions)");
+    }
+    name.push_back(static_cast<char>(c));
+    if (static_cast<int>(name.size()) == flagNameLimit + 1) {
+      overflowLine = FileLine(file);
+      overflowColumn = FileColumn(file);
+    }
+  }
+
+  void declare(FlagStore& store, int file) {
+    if (static_cast<int>(name.size()) > flagNameLimit) {
+      SysFatal(FilePath(file), overflowLine, overflowColumn,
+               "a flag name is longer than " + std::to_string(flagNameLimit) +
+                   " bytes");
+    }
+    store.flags.emplace(name, false);
+    name.clear();
+  }
+};
+
+void readDeclarations(int file, FlagStore& store) {
+  NameBuffer buffer;
+  while (FileEof(file) == 0) {
+    if (SysPump() != 0) {
+      return;
+    }
+    int c = FileGetc(file);
+    if (c == endByte) {
+      return;
+    }
+    if (c == ',') {
+      buffer.declare(store, file);
+      skipPastLineFeed(file);
+    } else {
+      buffer.append(c, file);
+    }
+  }
+}
+
+}  // namespace
+
+void loadFlagDeclarations(EventTable& events, FlagStore& store) {
+  events.events.clear();
+  stopScript();
+  store.flags.clear();
+  DataFile file(flagDeclarationPath);
+  if (!file.isOpen()) {
+    FileFatalCannotOpen(flagDeclarationPath);
+  }
+  skipPastLineFeed(file.handle());
+  readDeclarations(file.handle(), store);
+}

@@ -1,0 +1,255 @@
+// The guard file: one line per guard, "column,row,facing,speed,route", the
+// route a slash-separated list of moves such as d3/r2/u0/.4.
+#include <numbers>
+#include <string>
+
+#include "data_token.h"
+#include "guard_record.h"
+#include "media_files.h"
+#include "platform.h"
+#include "stage_map.h"
+
+namespace {
+
+constexpr int endOfFile = 255;
+// Nine digits of count would ask for billions of codes; a real patrol is a
+// few hundred.
+constexpr int routeLimit = 65536;
+
+enum RouteCode {
+  walkUp = 0,
+  walkDown = 1,
+  walkLeft = 2,
+  walkRight = 3,
+  faceUp = 4,
+  faceDown = 5,
+  faceLeft = 6,
+  faceRight = 7,
+  stand = 8
+};
+
+bool isDigit(int byte) { return byte >= '0' && byte <= '9'; }
+bool isRouteLetter(int byte) {
+  return byte == 'u' || byte == 'd' || byte == 'l' || byte == 'r' ||
+         byte == '.';
+}
+
+int walkCode(int letter) {
+  switch (letter) {
+    case 'u':
+      return walkUp;
+    case 'd':
+      return walkDown;
+    case 'l':
+      return walkLeft;
+    case 'r':
+      return walkRight;
+  }
+  return stand;
+}
+
+// -1: the full stop's face step adds nothing.
+int faceCode(int letter) {
+  switch (letter) {
+    case 'u':
+      return faceUp;
+    case 'd':
+      return faceDown;
+    case 'l':
+      return faceLeft;
+    case 'r':
+      return faceRight;
+  }
+  return -1;
+}
+
+struct GuardReader {
+  GuardRoster& roster;
+  const StageMap& map;
+  int file;
+  int guardIndex = 0;
+  GuardRecord* open = nullptr;
+  int field = 1;
+  DataToken token;
+
+  void append(int byte) {
+    if (!token.append(byte)) {
+      FileFatalAt(file, "number longer than 9 characters");
+    }
+  }
+
+  void openRecord() {
+    if (guardIndex >= guardCount) {
+      FileFatalAt(file, "more than ten guards");
+    }
+    open = &roster.guards[guardIndex];
+    open->active = true;
+    open->slot = guardIndex;
+    field = 1;
+    token.clear();
+  }
+
+  // The patrol needs at least one code to play.
+  void closeRecord() {
+    if (open->route.empty()) {
+      FileFatalAt(file, "guard without a route");
+    }
+    open = nullptr;
+    ++guardIndex;
+  }
+
+  void storeNumber() {
+    int n = static_cast<int>(token.convert(10));
+    token.clear();
+    // Only digits reach here, so n is never negative.
+    if (field != 4 && n >= mapLimit) {
+      FileFatalAt(file, "guard outside the 200 x 200 map");
+    }
+    if (field == 1) {
+      open->footX = tileSize * n;
+      open->anchorX = tileSize * n + map.scrollX;
+    } else if (field == 2) {
+      open->footY = tileSize * n;
+      open->anchorY = tileSize * n + map.scrollY - 33;
+    } else {
+      if (n <= 0 || tileSize % n != 0) {
+        FileFatalAt(file, "speed must divide 32");
+      }
+      open->framesPerTile = n;
+    }
+  }
+
+  void readFacing(int letter) {
+    switch (letter) {
+      case 'U':
+        open->facing = Direction::Up;
+        break;
+      case 'D':
+        open->facing = Direction::Down;
+        break;
+      case 'L':
+        open->facing = Direction::Left;
+        break;
+      case 'R':
+        open->facing = Direction::Right;
+        break;
+      default:
+        FileFatalAt(file, "facing must be U, D, L or R");
+    }
+    if (FileGetc(file) != ',') {
+      FileFatalAt(file, "comma expected after the facing");
+    }
+    field = 4;
+  }
+
+  // Returns the byte that ended the step.
+  int readRouteStep(int letter) {
+    int byte = FileGetc(file);
+    if (byte == '0') {
+      int code = faceCode(letter);
+      if (code >= 0) {
+        open->route.push_back(code);
+      }
+      return FileGetc(file);
+    }
+    if (!isDigit(byte) && byte != '/') {
+      FileFatalAt(file, "route step needs a count");
+    }
+    while (byte != '/' && byte != '\r' && byte != '\n' && byte != endOfFile) {
+      append(byte);
+      byte = FileGetc(file);
+    }
+    int count = static_cast<int>(token.convert(10));
+    token.clear();
+    if (count > routeLimit - static_cast<int>(open->route.size())) {
+      FileFatalAt(file, "route longer than 65536 codes");
+    }
+    open->route.insert(open->route.end(), count > 0 ? count : 0,
+                       walkCode(letter));
+    return byte;
+  }
+
+  // Handles a byte that may end the line; false at the end of the file.
+  bool finishByte(int byte) {
+    if (byte == '\r') {
+      byte = FileGetc(file);
+    }
+    if (byte == '\n') {
+      closeRecord();
+    } else if (byte == endOfFile) {
+      return false;
+    }
+    return true;
+  }
+
+  // One byte of a line; false at the end of the file.
+  bool readByte(int byte) {
+    if (open == nullptr) {
+      openRecord();
+    }
+    if (field == 1 || field == 2 || field == 4) {
+      if (isDigit(byte)) {
+        append(byte);
+      } else if (byte == ',') {
+        storeNumber();
+        ++field;
+      } else {
+        FileFatalAt(file, "digit or comma expected");
+      }
+      return true;
+    }
+    if (field == 3) {
+      readFacing(byte);
+      return true;
+    }
+    if (isRouteLetter(byte)) {
+      return finishByte(readRouteStep(byte));
+    }
+    return finishByte(byte);
+  }
+
+  void run() {
+    for (;;) {
+      int byte = FileGetc(file);
+      if (byte == endOfFile || !readByte(byte)) {
+        break;
+      }
+    }
+    if (open != nullptr) {
+      closeRecord();  // the last line may end at the end of the file
+    }
+  }
+};
+
+}  // namespace
+
+void resetGuard(GuardRecord& guard, bool loadSheet) {
+  if (loadSheet) {
+    loadPictureCells(GamePicture::Guard, guard.images);
+  }
+  guard.anchorX = 0;
+  guard.anchorY = 0;
+  guard.facing = Direction::Down;
+  guard.routeCursor = 0;
+  guard.routeTicks = 1;
+  guard.framesPerTile = 1;
+  guard.animTicks = 0;
+  guard.animCell = 0;
+  guard.animStep = 0;
+  guard.animPeriod = 14;
+  guard.active = false;
+  guard.walking = false;
+  guard.sprite = SpriteDrawRecord{0, 0, 0, 0, 0, false};
+  guard.sightLength = 90.0;
+  guard.sightAngle = std::numbers::pi / 2.2;
+  guard.route.clear();
+}
+
+void loadGuardFile(const char* path, GuardRoster& roster, const StageMap& map) {
+  DataFile file(path);
+  if (!file.isOpen()) {
+    FileFatalCannotOpen(path);
+  }
+  GuardReader reader{roster, map, file.handle(), 0, nullptr, 1, {}};
+  reader.run();
+}

@@ -1,0 +1,65 @@
+// The record of the current run that every subsystem reads: scene, mode,
+// timer, checkpoint, pause, event hold, debug switch and fade brightness.
+#pragma once
+
+enum class Scene {
+  Title,
+  Opening,
+  Play,
+  SchoolMap,
+  GameOver,
+  Result,
+  BgmConfig,
+  Ranking,
+  NameEntry
+};
+
+enum class GameMode { Normal, Death, Extra };
+
+constexpr int playBrightness = 130;
+constexpr int penaltyFrames = 600;
+constexpr int noContinueBonusSeconds = 30;
+
+struct RunTimer {
+  int hours = 0;
+  int minutes = 0;
+  int seconds = 0;
+  int frames = 0;
+};
+
+struct Checkpoint {
+  int stageNumber = 8;
+  int column = 15;
+  int row = 36;
+};
+
+struct RunState {
+  Scene scene = Scene::Title;
+  GameMode gameMode = GameMode::Normal;
+  RunTimer timer;
+  bool timerStopped = false;
+  int gameOverCount = 0;
+  bool paused = false;
+  bool eventHold = false;
+  Checkpoint checkpoint;
+  int openingStep = 0;
+  bool debugMode = false;
+  int brightness = playBrightness;
+  int fadeStep = 0;
+  bool quit = false;  // Exit chosen on the title menu
+};
+
+// Reset by resetShellCoreRecords.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
+extern RunState runState;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
+
+// One frame of the run timer with its carries (frames, seconds, minutes
+// into hours).
+void advanceRunTimer(RunTimer& timer);
+
+// The draw brightness as a grey level on all three components.
+void setDrawBrightness(int level);
+
+const char* sceneName(Scene scene);
+const char* gameModeName(GameMode mode);

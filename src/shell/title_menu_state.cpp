@@ -1,9 +1,0 @@
-#include "shell/title_menu_state.h"
-
-TitleMenu titleMenu;
-
-void resetTitleMenu() {
-  titleMenu.cursor = 1;
-  titleMenu.colourSelected = GfxRgb(255, 255, 255);
-  titleMenu.colourNormal = GfxRgb(200, 200, 200);
-}

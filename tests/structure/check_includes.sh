@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The layers hold: only src/platform/ includes SDL, fontconfig, iconv or
+# vorbis; outside the platform only platform.h of it is included; and no
+# target includes a header of a library it does not link itself.
+#   check_includes.sh SOURCE_ROOT LINK_GRAPH
+set -u
+root=$1
+graph=$2
+status=0
+
+leaks=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](SDL|fontconfig/|iconv|vorbis/)' \
+  "$root"/src "$root"/tools "$root"/tests "$root"/bench \
+  --include='*.cpp' --include='*.h' | grep -v "^$root/src/platform/")
+if [ -n "$leaks" ]; then
+  echo "media headers outside src/platform/:"
+  echo "$leaks"
+  status=1
+fi
+
+# Which library a header belongs to: the one whose folder holds it.
+declare -A owner
+while IFS=$'\t' read -r name type dir links sources; do
+  case $type in *_LIBRARY) ;; *) continue ;; esac
+  for header in "$dir"/*.h; do
+    [ -e "$header" ] && owner[$(basename "$header")]=$name
+  done
+done <"$graph"
+
+# Checks the includes of one file of target $name; a header of the file's
+# own folder that no library owns (a test's helper) is checked as part of
+# the file.
+check_file() {
+  local file=$1 included header library
+  for included in $(sed -nE 's/^#include "([^"]+)".*/\1/p' "$file"); do
+    header=$(basename "$included")
+    library=${owner[$header]:-}
+    if [ -z "$library" ]; then
+      local helper
+      helper=$(dirname "$file")/$included
+      if [ -e "$helper" ] && [ -z "${seen[$helper]:-}" ]; then
+        seen[$helper]=1
+        check_file "$helper"
+      fi
+    elif [ "$library" = "$name" ]; then
+      continue
+    elif [ "$library" = platform ] && [ "$header" != platform.h ]; then
+      echo "${file#"$root"/}: includes $header, which the platform keeps to itself"
+      status=1
+    elif [[ " $links " != *" $library "* ]]; then
+      echo "${file#"$root"/}: includes $header of $library, which $name does not link"
+      status=1
+    fi
+  done
+}
+
+while IFS=$'\t' read -r name type dir links sources; do
+  declare -A seen=()
+  for source in $sources; do
+    case $source in /*) ;; *) source=$dir/$source ;; esac
+    check_file "$source"
+  done
+  case $type in
+    *_LIBRARY) for header in "$dir"/*.h; do [ -e "$header" ] && check_file "$header"; done ;;
+  esac
+  unset seen
+done <"$graph"
+
+[ $status -eq 0 ] && echo "the layers hold"
+exit $status

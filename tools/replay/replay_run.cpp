@@ -1,0 +1,69 @@
+#include "replay_run.h"
+
+#include "game.h"
+#include "platform.h"
+#include "trace.h"
+
+namespace {
+
+struct Replay {
+  const ReplayInput& input;
+  const FrameSink& sink;
+  GameObjects game;
+  TraceFrame current;
+  long long pass = 0;
+  size_t cursor = 0;  // the input frame whose keys are held now, from 1
+
+  // Holds exactly the keys of input frame n (from 1) and types its
+  // characters.
+  void applyFrame(size_t n) {
+    cursor = n;
+    holdReplayFrame(input.frames[n - 1]);
+  }
+
+  // The next input frame, or the end of the run when the script is over.
+  void advanceInput() {
+    if (cursor < input.frames.size()) {
+      applyFrame(cursor + 1);
+    } else {
+      SysRequestClose();
+    }
+  }
+
+  void afterPresent() {
+    current.frame = SysPresentedFrames();
+    current.pass = pass;
+    sink(current.frame, traceLine(game, current));
+    current.soundsStarted.clear();
+    advanceInput();
+  }
+};
+
+}  // namespace
+
+void playReplay(const ReplayInput& input, const FrameSink& sink) {
+  if (input.frames.empty()) {
+    return;
+  }
+  Replay r{input, sink, {}, {}};
+  SysSetPresentHook([&r] { r.afterPresent(); });
+  // A wait inside a frame (the name entry waiting for Backspace to be let
+  // go) presents nothing, yet the player's hands move on: each wait takes
+  // one frame of the script.
+  SysSetWaitHook([&r] { r.advanceInput(); });
+  SndSetPlayListener(
+      [&r](int sound, int) { r.current.soundsStarted.push_back(sound); });
+  r.applyFrame(1);
+  if (startGame(r.game)) {
+    while (true) {
+      ++r.pass;
+      if (!framePass(r.game)) {
+        break;
+      }
+    }
+  }
+  endGame(r.game);
+  SysSetPresentHook(nullptr);
+  SysSetWaitHook(nullptr);
+  SndSetPlayListener(nullptr);
+}

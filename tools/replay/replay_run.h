@@ -1,0 +1,19 @@
+// The game played headless on a script of keys, frame by frame: the heart of
+// the replay tool, and what tests use to play the game in their own process.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "replay_input.h"
+
+// Called after every presented frame with its number (from 1) and its trace
+// line (one JSON object, as the replay tool writes it).
+using FrameSink =
+    std::function<void(long long frame, const std::string& traceLine)>;
+
+// Starts the game in the current folder on a headless platform, holds the
+// keys of each input frame in turn and ends the game when the input is over
+// or the game quits. The platform must be set headless before; the fatal
+// handler is the caller's.
+void playReplay(const ReplayInput& input, const FrameSink& sink);
