@@ -92,11 +92,21 @@ struct World {
   }
 };
 
+// Frames go by as in the game: the renderer prepares a picture's copy for
+// the fast paths once it is drawn the same way a few frames running.
+void nextFrame(benchmark::State& state) {
+  state.PauseTiming();
+  GfxPresent();
+  GfxClear();
+  state.ResumeTiming();
+}
+
 void BM_DrawWorldFullScreen(benchmark::State& state) {
   World w;
   for (auto _ : state) {
     drawWorld(*w.map, w.player, w.guards, w.flags);
     benchmark::ClobberMemory();
+    nextFrame(state);
   }
 }
 BENCHMARK(BM_DrawWorldFullScreen)->Unit(benchmark::kMicrosecond);
@@ -114,12 +124,7 @@ void BM_DrawWorldScale(benchmark::State& state) {
   for (auto _ : state) {
     drawWorld(*w.map, w.player, w.guards, w.flags);
     benchmark::ClobberMemory();
-    // Frames go by as in the game (the renderer keeps its prepared copies
-    // by the frames that used them).
-    state.PauseTiming();
-    GfxPresent();
-    GfxClear();
-    state.ResumeTiming();
+    nextFrame(state);
   }
 }
 BENCHMARK(BM_DrawWorldScale)
