@@ -69,6 +69,20 @@ TEST(Check, FindsEveryPlantedFaultAtItsLine) {
   }
 }
 
+// A sound the game refuses to play (its header out of range) is an error
+// the checker names, not a file that merely exists.
+TEST(Check, NamesASoundTheGameWillNotPlay) {
+  ScratchDir dir;
+  writeSmallSchool(dir);
+  dir.write("GameData\\Sound\\se\\ok.ogg",
+            readFile(std::string(PLATFORM_FIXTURES) + "/rate_1hz.ogg"));
+  RunResult r = check(dir.path());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(reports(r, "GameData/Sound/se/ok.ogg:0:0: error:",
+                      "sample rate 1 Hz is outside 8000-192000"))
+      << r.out;
+}
+
 TEST(Check, TheShippedGameDataHasNoError) {
   RunResult r = check(shippedGameDir());
   EXPECT_EQ(r.status, 0) << r.out << r.err;

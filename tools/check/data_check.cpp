@@ -68,6 +68,8 @@ void checkMediaFiles(DataCheck& check) {
     std::string path = soundPath(sound);
     if (!fileExists(path)) {
       reportFile(check, path, false, "missing sound: it will not be heard");
+    } else if (std::string problem = SndFileProblem(path); !problem.empty()) {
+      reportFile(check, path, true, problem + ": it will not be heard");
     }
   }
 }
