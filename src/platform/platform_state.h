@@ -31,6 +31,11 @@ PlatformState& platformState();
 std::vector<std::uint32_t>& backBuffer();
 std::vector<std::uint32_t>& presentedBuffer();
 
+// Handles the window's events between the loads of start-up, so that its
+// close is seen while pictures and sounds load; true once the window was
+// closed (the loads left then are skipped).
+bool pumpWhileLoading();
+
 // What the parts of the platform drop at SysEnd.
 void closeAllFiles();
 void releaseKeyBoard();

@@ -258,6 +258,9 @@ std::string SndFileProblem(const std::string& path) {
 }
 
 int SndLoad(const std::string& path) {
+  if (pumpWhileLoading()) {
+    return -1;
+  }
   std::unique_ptr<Sound> sound = loadSound(path);
   if (sound == nullptr) {
     return -1;

@@ -237,6 +237,17 @@ int SysPump() {
   return p.closeRequested ? 1 : 0;
 }
 
+bool pumpWhileLoading() {
+  PlatformState& p = platformState();
+  if (!p.headless && p.window != nullptr) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      handleEvent(event);
+    }
+  }
+  return p.closeRequested && !p.headless;
+}
+
 void SysWait(int milliseconds) {
   PlatformState& p = platformState();
   if (p.headless) {
