@@ -128,6 +128,7 @@ std::string resolveUncached(const std::string& face) {
 }  // namespace
 
 void startFontResolver() {
+  resolved().clear();  // made now, to outlive the fonts' exit handler
   FcInit();
   std::string xml = aliasConfig();
   if (!FcConfigParseAndLoadFromMemory(
@@ -138,6 +139,11 @@ void startFontResolver() {
 }
 
 void endFontResolver() { resolved().clear(); }
+
+void finishFontResolver() {
+  endFontResolver();
+  FcFini();
+}
 
 std::string resolveFontFile(const std::string& face) {
   auto it = resolved().find(face);
