@@ -36,6 +36,10 @@ std::vector<std::uint32_t>& presentedBuffer();
 // closed (the loads left then are skipped).
 bool pumpWhileLoading();
 
+// Once the window is open: a lost display or window ends the process with
+// status 1 and one line, the audio stopped first.
+void watchForLostDisplay();
+
 // What the parts of the platform drop at SysEnd.
 void closeAllFiles();
 void releaseKeyBoard();

@@ -228,6 +228,13 @@ void endSound() {
   s.playCount = 0;
 }
 
+void holdSoundForExit() {
+  if (soundSystem().device != 0) {
+    SDL_PauseAudioDevice(soundSystem().device, 1);
+    SDL_LockAudioDevice(soundSystem().device);
+  }
+}
+
 void pauseSound(bool paused) {
   if (soundSystem().device != 0) {
     SDL_PauseAudioDevice(soundSystem().device, paused ? 1 : 0);

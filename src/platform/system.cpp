@@ -114,6 +114,7 @@ bool openWindow(PlatformState& p) {
     }
   }
   SDL_StartTextInput();
+  watchForLostDisplay();
   return true;
 }
 
