@@ -8,6 +8,7 @@
 #include "message_table.h"
 #include "platform.h"
 #include "run_state.h"
+#include "silent_reads.h"
 
 namespace {
 
@@ -303,6 +304,7 @@ void checkGameData(DataCheck& check) {
     checkGuardStarts(check, s);
   }
   checkMediaFiles(check);
+  checkSilentReads(check);
   checkChipPictures(check, *check.sheet);
   SysSetFatalHandler(nullptr);
 }
