@@ -129,6 +129,13 @@ std::string resolveUncached(const std::string& face) {
 
 void startFontResolver() {
   resolved().clear();  // made now, to outlive the fonts' exit handler
+  // The aliases join fontconfig's configuration once per process: it keeps
+  // them until finishFontResolver, and each parse costs memory of its own.
+  static bool configured = false;
+  if (configured) {
+    return;
+  }
+  configured = true;
   FcInit();
   std::string xml = aliasConfig();
   if (!FcConfigParseAndLoadFromMemory(

@@ -134,11 +134,12 @@ long decodeStereo(OggDecoder& decoder, std::int16_t* out, long frames) {
 
 std::vector<std::int16_t> decodeWhole(OggDecoder& decoder) {
   std::vector<std::int16_t> pcm;
-  if (decoder.frames > 0) {
-    pcm.reserve(static_cast<size_t>(decoder.frames) * 2);
-  }
-  const size_t bound =
-      static_cast<size_t>(maxSoundSeconds * std::max(decoder.rate, 1L)) * 2;
+  const long long claimed = std::clamp(
+      decoder.frames, 0LL, maxSoundSeconds * std::max(decoder.rate, 1L));
+  pcm.reserve(static_cast<size_t>(
+                  std::min(claimed, 10LL * std::max(decoder.rate, 1L))) *
+              2);
+  const size_t bound = static_cast<size_t>(claimed) * 2;
   std::int16_t chunk[8192];
   long got;
   while (pcm.size() < bound && (got = decodeStereo(decoder, chunk, 4096)) > 0) {

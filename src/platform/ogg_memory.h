@@ -35,7 +35,7 @@ struct OggDecoder {
 // more memory than any sound of a game.
 constexpr long minSoundRate = 8000;
 constexpr long maxSoundRate = 192000;
-constexpr long long maxSoundSeconds = 20LL * 60;
+constexpr long long maxSoundSeconds = 10LL * 60;
 
 std::unique_ptr<OggDecoder> openOgg(const OggBytes& source);
 // Why an opened stream is refused, in a few words; empty when it is fine.
@@ -44,5 +44,6 @@ std::string soundHeaderProblem(const OggDecoder& decoder);
 // channels beyond two dropped); fewer at the end of the stream.
 long decodeStereo(OggDecoder& decoder, std::int16_t* out, long frames);
 // The whole stream as interleaved stereo at 44100 Hz, resampled if needed;
-// a stream that runs on past its header's length stops at the bound.
+// no more than the header's length (and the bound) is decoded, and memory
+// grows with what the stream really holds, not with what it claims.
 std::vector<std::int16_t> decodeWhole(OggDecoder& decoder);

@@ -164,7 +164,7 @@ int SndIsPlaying(int sound);
 void SndSetVolume(int volume, int sound);  // 0..255, 255 = unchanged
 void SndSetLoopStart(int milliseconds, int sound);
 // Why SndLoad would refuse the file (not a sound, or a header out of range:
-// rate outside 8000-192000 Hz, other than 1 or 2 channels, longer than 20
+// rate outside 8000-192000 Hz, other than 1 or 2 channels, longer than 10
 // minutes), in the words it prints; empty when the sound would play.
 std::string SndFileProblem(const std::string& path);
 
