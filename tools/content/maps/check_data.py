@@ -17,10 +17,8 @@ import os
 import re
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-from chip_table import index_of_code  # noqa: E402
-from stage_table import BY_MAP_ID, MESSAGES, STAGES, event_file  # noqa: E402
+from .chip_table import index_of_code
+from .stage_table import BY_MAP_ID, MESSAGES, STAGES, event_file
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))

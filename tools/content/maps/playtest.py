@@ -22,10 +22,8 @@ import os
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-import check_data  # noqa: E402
-from stage_table import STAGES  # noqa: E402
+from . import check_data
+from .stage_table import STAGES
 
 ROOT = check_data.ROOT
 KEYS = {"L": "Left", "R": "Right", "U": "Up", "D": "Down"}

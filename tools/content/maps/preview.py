@@ -12,10 +12,8 @@ import sys
 
 from PIL import Image, ImageDraw
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-import check_data  # noqa: E402
-from stage_table import STAGES, event_file  # noqa: E402
+from . import check_data
+from .stage_table import STAGES, event_file
 
 SHEET = os.path.join(check_data.DATA, "MapChip", "dhfiu.png")
 

@@ -22,13 +22,12 @@ import zlib
 import numpy as np
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
 
-import audio_io  # noqa: E402
-import effects  # noqa: E402
-import sequencer  # noqa: E402
-import songs  # noqa: E402
-from dsp import SR, RNG, loudness, soft_limit  # noqa: E402
+from . import audio_io
+from . import effects
+from . import sequencer
+from . import songs
+from .dsp import SR, RNG, loudness, soft_limit
 
 SOUND_DIR = os.path.normpath(os.path.join(HERE, '..', '..', '..', 'game',
                                           'GameData', 'Sound'))

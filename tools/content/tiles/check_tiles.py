@@ -12,10 +12,7 @@ import sys
 import numpy as np
 from PIL import Image
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-
-import chips  # noqa: E402
+from . import chips
 
 PIC = os.path.join(chips.ROOT, "game", "GameData", "Picture")
 SHEET = os.path.join(chips.ROOT, "game", "GameData", "MapChip", "dhfiu.png")

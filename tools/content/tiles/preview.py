@@ -18,10 +18,7 @@ import sys
 import numpy as np
 from PIL import Image, ImageDraw
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-
-import chips  # noqa: E402
+from . import chips
 
 OUT = "/tmp/tiles"
 PIC = os.path.join(chips.ROOT, "game", "GameData", "Picture")
