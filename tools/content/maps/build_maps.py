@@ -1,7 +1,7 @@
 """Builds the school: every stage's map, events and guards, the flag
 declarations, the message files and the school map picture.
 
-    /usr/bin/python3 tools/content/maps/build_maps.py
+    /usr/bin/python3 -m tools.content.maps.build_maps
 
 Sources: tools/content/maps/stages/*.txt (one per stage), legend.txt (the
 symbols shared by all maps), flags.txt, messages/*.txt (UTF-8; written out

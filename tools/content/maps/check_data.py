@@ -1,6 +1,6 @@
 """Checks the written game data the way the game will read it.
 
-    /usr/bin/python3 tools/content/maps/check_data.py
+    /usr/bin/python3 -m tools.content.maps.check_data
 
 Reads game/GameData (maps, AtariData.csv, events, guards, flags, messages)
 and reports: map rows of unequal width or without their line feed; maps

@@ -1,6 +1,6 @@
 """Renders stages with the real chip sheet, for looking at the maps.
 
-    /usr/bin/python3 tools/content/maps/preview.py [stage ...] [--out DIR]
+    /usr/bin/python3 -m tools.content.maps.preview [stage ...] [--out DIR]
 
 Writes DIR/<stage>.png (default /tmp/stage_previews) from the written map
 files: base, object and top layers, the event tiles outlined in yellow,

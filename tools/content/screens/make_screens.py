@@ -1,6 +1,6 @@
 """Draws the characters, portraits and full-screen pictures of the game.
 
-Run from anywhere:  /usr/bin/python3 tools/content/screens/make_screens.py
+From the repository root:  /usr/bin/python3 -m tools.content.screens.make_screens
 It rewrites every picture it owns under game/GameData/ (the output is the
 same on every run: noise comes from fixed seeds). `--preview DIR` also
 writes composed previews (title with menu, game over, text window, ...).

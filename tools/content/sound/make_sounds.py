@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """Builds every sound of the game from our own synthesizer and sequencer.
 
-    /usr/bin/python3 tools/content/sound/make_sounds.py            # all
-    /usr/bin/python3 tools/content/sound/make_sounds.py --effects  # se/ only
-    /usr/bin/python3 tools/content/sound/make_sounds.py op jazz    # some
+    /usr/bin/python3 -m tools.content.sound.make_sounds            # all
+    /usr/bin/python3 -m tools.content.sound.make_sounds --effects  # se/ only
+    /usr/bin/python3 -m tools.content.sound.make_sounds op jazz    # some
 
 Writes game/GameData/Sound/*.ogg (music) and game/GameData/Sound/se/*.ogg
 (effects), 44100 Hz stereo Vorbis. Each file is decoded again afterwards and

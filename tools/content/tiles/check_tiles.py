@@ -1,6 +1,6 @@
 """Checks the committed tileset outputs against what the game relies on.
 
-    /usr/bin/python3 tools/content/tiles/check_tiles.py
+    /usr/bin/python3 -m tools.content.tiles.check_tiles
 
 make_tiles.py runs it after drawing; exits non-zero with the list of faults.
 """

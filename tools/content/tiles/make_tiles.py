@@ -1,6 +1,6 @@
 """Draws the school tileset and the small in-play pictures.
 
-    /usr/bin/python3 tools/content/tiles/make_tiles.py
+    /usr/bin/python3 -m tools.content.tiles.make_tiles
 
 rewrites, from the code in this folder alone (no input files):
   game/GameData/MapChip/dhfiu.png         the 384 x 448 chip sheet
