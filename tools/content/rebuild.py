@@ -36,8 +36,8 @@ DEFAULT = ["tiles", "screens", "maps", "icon"]
 # (the single home of the stage and message lists), and the committed data,
 # so that a part run alone finds what the others write.
 INPUTS = ["tools/__init__.py", "game/GameData", "packaging/icons",
-          "src/stage/stage_map/stage_table.cpp",
-          "src/messages/message_table.cpp"]
+          "src/stage/stage_map/stage_table.cpp", "src/stage/stage_map/stage_table.h",
+          "src/messages/message_table.cpp", "src/messages/message_table.h"]
 # Where the tools write; only what they write is compared.
 OUTPUTS = ["game/GameData", "packaging/icons", "tools/content"]
 # Folders whose every committed file some tool writes, once the parts that

@@ -1,4 +1,4 @@
-"""The sixteen stages and the message files, read from the game's own tables
+"""The stages and the message files, read from the game's own tables
 in src/ so that the tools and the game cannot disagree about them."""
 
 import os
@@ -6,7 +6,9 @@ import re
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
 STAGE_SOURCE = os.path.join(ROOT, "src", "stage", "stage_map", "stage_table.cpp")
+STAGE_HEADER = os.path.join(ROOT, "src", "stage", "stage_map", "stage_table.h")
 MESSAGE_SOURCE = os.path.join(ROOT, "src", "messages", "message_table.cpp")
+MESSAGE_HEADER = os.path.join(ROOT, "src", "messages", "message_table.h")
 
 _PATH = r'"GameData\\\\(\w+)\\\\(\w+)\.(?:csv|txt)"'
 _STAGE_ROW = re.compile(r'\{\s*"(\w+)",\s*' + _PATH + r',\s*' + _PATH + r',\s*(?:' + _PATH
@@ -25,20 +27,33 @@ def _table_body(path, name):
     return text[start.end():end]
 
 
+def _constant(path, name):
+    with open(path, encoding="utf-8") as f:
+        found = re.search(r"constexpr int " + name + r" = (\d+);", f.read())
+    if not found:
+        raise SystemExit("%s: no constant %s" % (path, name))
+    return int(found.group(1))
+
+
 def _read_stages():
     rows = []
     for number, m in enumerate(_STAGE_ROW.finditer(_table_body(STAGE_SOURCE, "StageTable"))):
         name, map_dir, map_stem, event_dir, event_stem, guard_dir, guard_stem, floor, map_id = m.groups()
         rows.append((number, name, map_stem, guard_stem, int(floor), int(map_id), event_stem + ".csv"))
-    if len(rows) != 16:
-        raise SystemExit("%s: read %d stages, the game has 16" % (STAGE_SOURCE, len(rows)))
+    count = _constant(STAGE_HEADER, "stageCount")
+    if len(rows) != count:
+        raise SystemExit("%s: read %d stage rows, the game has %d" % (STAGE_SOURCE, len(rows), count))
     return rows
 
 
 def _read_messages():
     body = _table_body(MESSAGE_SOURCE, "messageFiles")
     # the first entry is nullptr: message numbers start at 1
-    return [(number, folder, stem) for number, (folder, stem) in enumerate(_MESSAGE.findall(body), 1)]
+    files = [(number, folder, stem) for number, (folder, stem) in enumerate(_MESSAGE.findall(body), 1)]
+    count = _constant(MESSAGE_HEADER, "messageFileCount")
+    if len(files) != count:
+        raise SystemExit("%s: read %d message files, the game has %d" % (MESSAGE_SOURCE, len(files), count))
+    return files
 
 
 _ROWS = _read_stages()
