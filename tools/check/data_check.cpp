@@ -4,6 +4,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "fairness_check.h"
 #include "media_files.h"
 #include "message_table.h"
 #include "platform.h"
@@ -302,6 +303,7 @@ void checkGameData(DataCheck& check) {
   }
   checkMediaFiles(check);
   checkChipPictures(check, *check.sheet);
+  checkFairness(check);
   SysSetFatalHandler(nullptr);
 }
 
