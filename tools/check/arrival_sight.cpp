@@ -60,10 +60,15 @@ std::string guardText(int stage, int slot) {
 
 }  // namespace
 
-void checkArrivalSight(DataCheck& check, const std::vector<Arrival>& arrivals) {
+void checkArrivalSight(DataCheck& check, const std::vector<Arrival>& arrivals,
+                       const Stories& stories) {
   std::map<std::tuple<int, int, int, GameMode>, Sighting> played;
   for (const Arrival& a : arrivals) {
-    for (const PlayMode& m : playModes) {
+    for (int mode = 0; mode < 3; ++mode) {
+      const PlayMode& m = playModes[mode];
+      if (!mayFire(stories.byMode[mode], a.sourceStage, a.sourceEvent)) {
+        continue;
+      }
       auto key = std::make_tuple(a.stage, a.column, a.row, m.mode);
       auto it = played.find(key);
       if (it == played.end()) {

@@ -42,22 +42,24 @@ int entryStage(const DataCheck& check, const std::vector<int>& args) {
 
 // The tiles a continue would put her on after this event's flag command:
 // her foot box's tile wherever the event can fire from.
-void addCheckpoints(const DataCheck& check, int s, const EventRecord& e,
-                    int column, std::vector<Arrival>& out) {
+void addCheckpoints(const DataCheck& check, int s, int index, int column,
+                    std::vector<Arrival>& out) {
   const StageMap& map = *check.stages[s].map;
+  const EventRecord& e = check.stages[s].events.events[index];
   std::set<std::pair<int, int>> tiles;
   for (const StandPosition& p : firingPositions(map, e)) {
     tiles.insert({p.x / tileSize, p.y / tileSize});
   }
   for (auto [c, r] : tiles) {
     if (boxFits(map, c * tileSize, r * tileSize)) {
-      out.push_back({s, c, r, &e, column, true});
+      out.push_back({s, c, r, &e, s, index, column, true});
     }
   }
 }
 
-void addArrivalsOf(const DataCheck& check, int s, const EventRecord& e,
+void addArrivalsOf(const DataCheck& check, int s, int index,
                    std::vector<Arrival>& out) {
+  const EventRecord& e = check.stages[s].events.events[index];
   static const std::vector<int> none;
   size_t argument = 0;
   int mapchSeen = 0;
@@ -75,7 +77,7 @@ void addArrivalsOf(const DataCheck& check, int s, const EventRecord& e,
       ++mapchSeen;
       int stage = entryStage(check, args);
       if (stage >= 0) {
-        out.push_back({stage, args[0], args[1], &e, column, false});
+        out.push_back({stage, args[0], args[1], &e, s, index, column, false});
       }
     }
   }
@@ -97,7 +99,7 @@ void addArrivalsOf(const DataCheck& check, int s, const EventRecord& e,
     ++flag;
   }
   if (checkpointColumn > 0) {
-    addCheckpoints(check, s, e, checkpointColumn, out);
+    addCheckpoints(check, s, index, checkpointColumn, out);
   }
 }
 
@@ -109,9 +111,10 @@ std::vector<Arrival> collectArrivals(const DataCheck& check) {
     if (!check.stages[s].eventsRead) {
       continue;
     }
-    for (const EventRecord& e : check.stages[s].events.events) {
-      if (e.mode == 0) {
-        addArrivalsOf(check, s, e, arrivals);
+    const std::vector<EventRecord>& events = check.stages[s].events.events;
+    for (size_t i = 0; i < events.size(); ++i) {
+      if (events[i].mode == 0) {
+        addArrivalsOf(check, s, static_cast<int>(i), arrivals);
       }
     }
   }

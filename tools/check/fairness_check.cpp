@@ -3,8 +3,12 @@
 #include "fairness_parts.h"
 
 void checkFairness(DataCheck& check) {
+  static Stories stories;
+  for (int m = 0; m < 3; ++m) {
+    stories.byMode[m] = playStory(check, playModes[m].mode);
+  }
   std::vector<Arrival> arrivals = collectArrivals(check);
-  checkArrivalSight(check, arrivals);
+  checkArrivalSight(check, arrivals, stories);
   checkZFaces(check);
-  checkWaysOn(check, arrivals);
+  checkWaysOn(check, arrivals, stories);
 }

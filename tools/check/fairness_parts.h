@@ -7,6 +7,7 @@
 
 #include "direction.h"
 #include "run_state.h"
+#include "story.h"
 
 struct DataCheck;
 struct EventRecord;
@@ -28,6 +29,8 @@ struct Arrival {
   int column = 0;
   int row = 0;
   const EventRecord* source = nullptr;
+  int sourceStage = 0;
+  int sourceEvent = 0;   // its index in the stage's event table
   int sourceColumn = 1;  // the command that brings her there
   bool checkpoint = false;
 };
@@ -47,10 +50,17 @@ bool opensOnZ(const EventRecord& event);
 // Whether her foot box fits at (x, y) as the movement probe sees it.
 bool boxFits(const StageMap& map, int x, int y);
 
+// The story as each of the three modes plays it, in playModes order.
+struct Stories {
+  Story byMode[3];
+};
+
 std::vector<Arrival> collectArrivals(const DataCheck& check);
-void checkArrivalSight(DataCheck& check, const std::vector<Arrival>& arrivals);
+void checkArrivalSight(DataCheck& check, const std::vector<Arrival>& arrivals,
+                       const Stories& stories);
 void checkZFaces(DataCheck& check);
-void checkWaysOn(DataCheck& check, const std::vector<Arrival>& arrivals);
+void checkWaysOn(DataCheck& check, const std::vector<Arrival>& arrivals,
+                 const Stories& stories);
 
 std::string arrivalText(const Arrival& arrival);
 void reportAt(DataCheck& check, const EventRecord& event, int column,

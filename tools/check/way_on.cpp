@@ -13,19 +13,19 @@
 
 namespace {
 
-struct WayOn {
-  std::vector<std::pair<int, int>> tiles;  // where she stands to take it
-  bool anywhere = false;                   // no trigger flag: fires at once
-  int deathFlag = 0;                       // 1 Dflg, -1 !Dflg, 0 either
+// An event of the stage she may walk to: where she stands to fire it and
+// whether it leads on.
+struct Reachable {
+  const EventRecord* event = nullptr;
+  std::vector<std::pair<int, int>> tiles;
+  bool anywhere = false;  // no trigger flag: it fires at once
+  bool leadsOn = false;
 };
 
-bool leadsOn(const EventRecord& e) {
-  bool on = false;
-  forEachCommand(e, [&](int kind, const std::vector<int>& args) {
-    on = on ||
-         (kind == commandMapch && args.size() >= 3 &&
-          stageOfMapId(args[2]) >= 0) ||
-         kind == commandOkuzyouevent;
+bool leadsOn(const DataCheck& check, const EventRecord& e) {
+  bool on = stageAfter(check, e) >= 0;
+  forEachCommand(e, [&](int kind, const std::vector<int>&) {
+    on = on || kind == commandOkuzyouevent;
   });
   for (const auto& [name, value] : e.flagSettings) {
     on = on || (name == "gameclear" && value == 1);
@@ -33,32 +33,19 @@ bool leadsOn(const EventRecord& e) {
   return on;
 }
 
-WayOn wayOnOf(const EventRecord& e) {
-  WayOn way;
-  way.anywhere = !hasTrigger(e);
+Reachable reachableOf(const DataCheck& check, const EventRecord& e) {
+  Reachable r{&e, {}, !hasTrigger(e), leadsOn(check, e)};
   for (const Condition& c : e.conditions) {
-    if (c.flag == "Dflg") {
-      way.deathFlag = c.value ? 1 : -1;
-    } else if (c.flag == "zfacest" && c.value) {
-      way.tiles.insert(way.tiles.end(), {{e.column - 1, e.row},
-                                         {e.column + 1, e.row},
-                                         {e.column, e.row - 1},
-                                         {e.column, e.row + 1}});
+    if (c.flag == "zfacest" && c.value) {
+      r.tiles.insert(r.tiles.end(), {{e.column - 1, e.row},
+                                     {e.column + 1, e.row},
+                                     {e.column, e.row - 1},
+                                     {e.column, e.row + 1}});
     } else if ((c.flag == "onst" || c.flag == "zonst") && c.value) {
-      way.tiles.push_back({e.column, e.row});
+      r.tiles.push_back({e.column, e.row});
     }
   }
-  return way;
-}
-
-std::vector<WayOn> waysOnOf(const CheckedStage& stage) {
-  std::vector<WayOn> ways;
-  for (const EventRecord& e : stage.events.events) {
-    if (e.mode == 0 && leadsOn(e)) {
-      ways.push_back(wayOnOf(e));
-    }
-  }
-  return ways;
+  return r;
 }
 
 bool walkable(const StageMap& map, int c, int r, bool certain) {
@@ -90,61 +77,121 @@ std::set<std::pair<int, int>> walk(const StageMap& map, int c, int r,
   return reached;
 }
 
-bool takes(const WayOn& way, GameMode mode,
-           const std::set<std::pair<int, int>>& reached) {
-  bool death = mode == GameMode::Death;
-  if ((way.deathFlag == 1 && !death) || (way.deathFlag == -1 && death)) {
+// The events she can walk to from the tile.
+std::vector<Reachable> withinReach(const DataCheck& check,
+                                   const CheckedStage& stage, const Arrival& a,
+                                   bool certain) {
+  std::set<std::pair<int, int>> reached =
+      walk(*stage.map, a.column, a.row, certain);
+  std::vector<Reachable> found;
+  for (const EventRecord& e : stage.events.events) {
+    if (e.mode != 0) {
+      continue;
+    }
+    Reachable r = reachableOf(check, e);
+    bool near = r.anywhere;
+    for (const auto& tile : r.tiles) {
+      near = near || reached.count(tile) != 0;
+    }
+    if (near) {
+      found.push_back(r);
+    }
+  }
+  return found;
+}
+
+// Fires the events within reach in every order the flags allow, from the
+// flags she arrives with, until one leads on. Without a decided story the
+// flag conditions are not asked, Dflg by the mode apart.
+bool findsWayOn(const std::vector<Reachable>& near, const Story& story,
+                FlagBits arrivalFlags, bool flagsKnown, GameMode mode) {
+  if (!flagsKnown) {
+    for (const Reachable& r : near) {
+      bool deathOnly = false;
+      bool notDeath = false;
+      for (const Condition& c : r.event->conditions) {
+        deathOnly = deathOnly || (c.flag == "Dflg" && c.value);
+        notDeath = notDeath || (c.flag == "Dflg" && !c.value);
+      }
+      bool death = mode == GameMode::Death;
+      if (r.leadsOn && !(deathOnly && !death) && !(notDeath && death)) {
+        return true;
+      }
+    }
     return false;
   }
-  if (way.anywhere) {
-    return true;
-  }
-  for (const auto& tile : way.tiles) {
-    if (reached.count(tile) != 0) {
-      return true;
+  std::set<FlagBits> seen{arrivalFlags};
+  std::queue<FlagBits> next;
+  next.push(arrivalFlags);
+  while (!next.empty()) {
+    FlagBits flags = next.front();
+    next.pop();
+    for (const Reachable& r : near) {
+      if (!storyAllows(story, *r.event, flags)) {
+        continue;
+      }
+      if (r.leadsOn) {
+        return true;
+      }
+      FlagBits after = flagsAfter(story, *r.event, flags);
+      if (seen.insert(after).second) {
+        next.push(after);
+      }
     }
   }
   return false;
 }
 
-bool anyTaken(const std::vector<WayOn>& ways, GameMode mode,
-              const std::set<std::pair<int, int>>& reached) {
-  for (const WayOn& way : ways) {
-    if (takes(way, mode, reached)) {
-      return true;
-    }
+// The flags she may arrive with: those after the source event, in every
+// state the story fires it in.
+std::vector<FlagBits> arrivalFlags(const Story& story, const Arrival& a) {
+  std::vector<FlagBits> flags;
+  for (FlagBits before : story.fires[a.sourceStage][a.sourceEvent]) {
+    flags.push_back(flagsAfter(story, *a.source, before));
   }
-  return false;
+  return flags;
 }
 
-// 2 a way on is certain, 1 it needs tiles that may not be walkable, 0 none.
-int wayOnFrom(const CheckedStage& stage, const Arrival& a, GameMode mode) {
-  std::vector<WayOn> ways = waysOnOf(stage);
-  const StageMap& map = *stage.map;
-  if (anyTaken(ways, mode, walk(map, a.column, a.row, true))) {
-    return 2;
+// 2 a way on is certain, 1 it needs tiles that may not be walkable, 0 none;
+// the worst over every flag state she may arrive with.
+int wayOnFrom(const DataCheck& check, const Arrival& a, const Story& story,
+              GameMode mode) {
+  const CheckedStage& stage = check.stages[a.stage];
+  bool known = story.decided && story.reached[a.sourceStage];
+  std::vector<FlagBits> states =
+      known ? arrivalFlags(story, a) : std::vector<FlagBits>{0};
+  std::vector<Reachable> certain = withinReach(check, stage, a, true);
+  std::vector<Reachable> loose = withinReach(check, stage, a, false);
+  int worst = 2;
+  for (FlagBits flags : states) {
+    if (findsWayOn(certain, story, flags, known, mode)) {
+      continue;
+    }
+    worst =
+        std::min(worst, findsWayOn(loose, story, flags, known, mode) ? 1 : 0);
   }
-  return anyTaken(ways, mode, walk(map, a.column, a.row, false)) ? 1 : 0;
+  return worst;
 }
 
 }  // namespace
 
-void checkWaysOn(DataCheck& check, const std::vector<Arrival>& arrivals) {
-  std::map<std::tuple<int, int, int, GameMode>, int> found;
+void checkWaysOn(DataCheck& check, const std::vector<Arrival>& arrivals,
+                 const Stories& stories) {
   for (const Arrival& a : arrivals) {
     const CheckedStage& stage = check.stages[a.stage];
     if (!stage.mapRead || !stage.eventsRead) {
       continue;
     }
     std::string lacking[2];  // modes without a way on, certain or unsure
-    for (const PlayMode& m : playModes) {
-      auto key = std::make_tuple(a.stage, a.column, a.row, m.mode);
-      auto it = found.find(key);
-      if (it == found.end()) {
-        it = found.emplace(key, wayOnFrom(stage, a, m.mode)).first;
+    for (int mode = 0; mode < 3; ++mode) {
+      const PlayMode& m = playModes[mode];
+      const Story& story = stories.byMode[mode];
+      if (!mayFire(story, a.sourceStage, a.sourceEvent)) {
+        continue;
       }
-      if (it->second < 2) {
-        std::string& modes = lacking[it->second];
+      int way = wayOnFrom(check, a, story, m.mode);
+      if (way < 2) {
+        std::string& modes = lacking[way];
         modes += (modes.empty() ? "" : ", ") + std::string(m.name);
       }
     }
