@@ -63,29 +63,44 @@ std::string guardText(int stage, int slot) {
 void checkArrivalSight(DataCheck& check, const std::vector<Arrival>& arrivals,
                        const Stories& stories) {
   std::map<std::tuple<int, int, int, GameMode>, Sighting> played;
+  // One finding per command and mode: the soonest of its tiles.
+  std::map<std::tuple<const EventRecord*, int, int>,
+           std::pair<Sighting, const Arrival*>>
+      soonest;
+  std::vector<std::tuple<const EventRecord*, int, int>> order;
   for (const Arrival& a : arrivals) {
     for (int mode = 0; mode < 3; ++mode) {
-      const PlayMode& m = playModes[mode];
       if (!mayFire(stories.byMode[mode], a.sourceStage, a.sourceEvent)) {
         continue;
       }
-      auto key = std::make_tuple(a.stage, a.column, a.row, m.mode);
+      auto key =
+          std::make_tuple(a.stage, a.column, a.row, playModes[mode].mode);
       auto it = played.find(key);
       if (it == played.end()) {
-        it = played
-                 .emplace(key, firstSighting(check.stages[a.stage], a.column,
-                                             a.row, m.mode))
-                 .first;
+        Sighting seen = firstSighting(check.stages[a.stage], a.column, a.row,
+                                      playModes[mode].mode);
+        it = played.emplace(key, seen).first;
       }
       const Sighting& seen = it->second;
       if (seen.slot < 0) {
         continue;
       }
-      reportAt(check, *a.source, a.sourceColumn, true,
-               std::string(m.name) + ": " + guardText(a.stage, seen.slot) +
-                   " sees her on the " + arrivalText(a) + " at frame " +
-                   std::to_string(seen.frame) + "; she needs " +
-                   std::to_string(safeArrivalFrames) + " frames unseen");
+      auto where = std::make_tuple(a.source, a.sourceColumn, mode);
+      auto [at, fresh] = soonest.emplace(where, std::make_pair(seen, &a));
+      if (fresh) {
+        order.push_back(where);
+      } else if (seen.frame < at->second.first.frame) {
+        at->second = {seen, &a};
+      }
     }
+  }
+  for (const auto& where : order) {
+    const auto& [seen, a] = soonest[where];
+    reportAt(check, *a->source, a->sourceColumn, true,
+             std::string(playModes[std::get<2>(where)].name) + ": " +
+                 guardText(a->stage, seen.slot) + " sees her on the " +
+                 arrivalText(*a) + " at frame " + std::to_string(seen.frame) +
+                 "; she needs " + std::to_string(safeArrivalFrames) +
+                 " frames unseen");
   }
 }

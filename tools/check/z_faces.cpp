@@ -1,5 +1,6 @@
 // Where an event can be triggered from, found by trying the game's own
 // trigger test and movement probe on every pixel around its tile.
+#include <algorithm>
 #include <set>
 
 #include "data_check.h"
@@ -58,8 +59,9 @@ struct ZPressed {
 constexpr Direction facings[] = {Direction::Left, Direction::Right,
                                  Direction::Up, Direction::Down};
 
-// The along-face extent for one facing: distinct x when she looks up or
-// down at it, distinct y when she looks left or right.
+// The widest unbroken run of pixels along the face for one facing: x when
+// she looks up or down at it, y when she looks left or right. A gap in the
+// run (a pillar, a bin) splits it, as a step could land in neither half.
 int widthFacing(const std::vector<StandPosition>& positions, Direction d) {
   std::set<int> along;
   for (const StandPosition& p : positions) {
@@ -68,7 +70,15 @@ int widthFacing(const std::vector<StandPosition>& positions, Direction d) {
       along.insert(vertical ? p.x : p.y);
     }
   }
-  return static_cast<int>(along.size());
+  int widest = 0;
+  int run = 0;
+  int previous = 0;
+  for (int at : along) {
+    run = run > 0 && at == previous + 1 ? run + 1 : 1;
+    previous = at;
+    widest = std::max(widest, run);
+  }
+  return widest;
 }
 
 }  // namespace
