@@ -188,7 +188,10 @@ void checkCommands(DataCheck& check, const EventRecord& e, int stage,
         report(check, e.file, e.line, false,
                "text " + std::to_string(m) + " names an empty message");
       }
-    } else if (kind == commandOkuzyouevent && stage != rooftopStage) {
+    } else if (kind == commandOkuzyouevent && stage != rooftopStage &&
+               StageTable[stage].floor != 0) {
+      // The test stages (floor 0) may show it: they demonstrate every
+      // command.
       report(check, e.file, e.line, false,
              std::string("okuzyouevent outside the rooftop stage ") +
                  StageTable[rooftopStage].name);
