@@ -146,13 +146,15 @@ std::string rows(std::initializer_list<const char*> lines) {
 }
 
 // A door that leads on, a room whose door opens once its switch is stepped
-// on, a door seen by nobody, and a Z face as wide as a tile.
+// on, a door seen by nobody, a Z face as wide as a tile, and a clear that
+// lands her in a room without a way out (the run ends there).
 void writeFairSchool(ScratchDir& dir) {
   writeSmallSchool(dir, "25,10,L,8,.1\r\n");
   dir.write("GameData\\EventData\\stagef1p_event.csv",
             std::string(eventHeader) +
                 "15,36,0,zfacest,mapch(2/2/2)\r\n"
-                "15,30,0,onst,mapch(2/2/15)\r\n");
+                "15,30,0,onst,mapch(2/2/15)\r\n"
+                "20,20,0,onst,mapch(2/2/6),gameclear(1)\r\n");
   dir.write("GameData\\EventData\\kyousitu4_event.csv",
             std::string(eventHeader) +
                 "1,1,0,onst&!noteflg,noteflg(1)\r\n"

@@ -60,6 +60,11 @@ void addCheckpoints(const DataCheck& check, int s, int index, int column,
 void addArrivalsOf(const DataCheck& check, int s, int index,
                    std::vector<Arrival>& out) {
   const EventRecord& e = check.stages[s].events.events[index];
+  // A script that clears the run ends it where it lands: no guard moves
+  // again and no continue follows.
+  if (setsGameClear(e)) {
+    return;
+  }
   static const std::vector<int> none;
   size_t argument = 0;
   int mapchSeen = 0;
@@ -83,7 +88,7 @@ void addArrivalsOf(const DataCheck& check, int s, int index,
   }
   // A flag command before every map change of its script is overwritten by
   // them; one after a map change marks the entry tile already counted.
-  if (mapchSeen > 0 || setsGameClear(e) || !check.stages[s].mapRead) {
+  if (mapchSeen > 0 || !check.stages[s].mapRead) {
     return;
   }
   size_t flag = 0;
