@@ -1,6 +1,6 @@
 """Checks the written game data the way the game will read it.
 
-    /usr/bin/python3 tools/content/maps/check_data.py
+    /usr/bin/python3 -m tools.content.maps.check_data
 
 Reads game/GameData (maps, AtariData.csv, events, guards, flags, messages)
 and reports: map rows of unequal width or without their line feed; maps
@@ -17,10 +17,8 @@ import os
 import re
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-from chip_table import index_of_code  # noqa: E402
-from stage_table import BY_MAP_ID, MESSAGES, STAGES, event_file  # noqa: E402
+from .chip_table import index_of_code
+from .stage_table import BY_MAP_ID, MESSAGES, STAGES, event_file
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))

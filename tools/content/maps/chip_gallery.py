@@ -11,7 +11,7 @@ The cells the gallery fills must be floor in the [map]; the rows between
 stay as the map has them, for walking along.
 """
 
-from chip_table import ChipTable
+from .chip_table import ChipTable
 
 # Private-use characters stand for the chips in the grid, one per chip.
 FIRST_SYMBOL = 0xE000

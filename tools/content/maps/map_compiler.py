@@ -7,7 +7,7 @@ under walls, moonlight under windows and a sprinkling of worn variants, so
 the sources only say "wall" and "floor".
 """
 
-from chip_table import code
+from .chip_table import code
 
 WALL_FACE_SYMBOLS = set("WKN<=>BEAODdFfXGgHhVv[]")
 WALL_TOP_SYMBOLS = set("#~!")

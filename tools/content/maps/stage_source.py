@@ -21,7 +21,7 @@ Lines starting with "#" outside [map] are comments.
 import os
 import re
 
-import chip_gallery
+from . import chip_gallery
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 STAGE_DIR = os.path.join(HERE, "stages")
