@@ -143,6 +143,10 @@ def compile_grid(src, chips):
                 continue
             e = entry(s, c, r)
             base = e.base
+            if base.startswith("="):
+                # A chip shown as it is (the gallery of the test stage).
+                out.base[r][c] = chips.index(base[1:], where)
+                continue
             if base == "*":
                 base = floor_of[(c, r)]
             if base in FLOORS:
