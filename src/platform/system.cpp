@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -302,6 +303,10 @@ void SysEnd() {
   DbgClear();
   std::fill(backBuffer().begin(), backBuffer().end(), 0xFF000000u);
   std::fill(presentedBuffer().begin(), presentedBuffer().end(), 0xFF000000u);
+  // The pictures and sounds just dropped leave the heap full of free pages
+  // that the allocator would otherwise keep: a game started again in the
+  // same process (a test, a tool, the soak) would grow by them each time.
+  malloc_trim(0);
 }
 
 void SysReset() {
