@@ -267,7 +267,6 @@ int GfxLoadImage(const std::string& path) {
       return shareImage(found->second);
     }
   }
-  int handle;
   int width = 0, height = 0;
   std::vector<unsigned char> bytes;
   if (!known || !readWholeFile(path, bytes)) {
@@ -277,10 +276,8 @@ int GfxLoadImage(const std::string& path) {
     std::fprintf(stderr, "%s: not a picture\n", FileNativePath(path).c_str());
     return -1;
   }
-  handle = addPending(width, height, Recipe{path, std::move(bytes), -1});
-  if (known) {
-    loadedFiles().pictures[id] = handle;
-  }
+  int handle = addPending(width, height, Recipe{path, std::move(bytes), -1});
+  loadedFiles().pictures[id] = handle;
   return handle;
 }
 
