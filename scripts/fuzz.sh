@@ -39,6 +39,7 @@ for t in "${targets[@]}"; do
   # (a reader's warnings on every input); the sanitizers still report.
   set +e
   ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=32} \
+  LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0" \
   "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -runs="${FUZZ_RUNS:--1}" -timeout=10 \
     -rss_limit_mb=2048 -malloc_limit_mb=1024 -close_fd_mask=3 \
     -artifact_prefix="$work/$t/found/" \
