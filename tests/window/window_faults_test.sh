@@ -57,7 +57,10 @@ for scene in "$@"; do
   expect_end "$scene, window destroyed" "the window was lost"
   start_game "$game"
   enter_scene "$scene"
+  # The next scene's server may start only once this one has gone, socket
+  # and all.
   kill "$xvfb"
+  wait "$xvfb" 2>/dev/null
   xvfb=""
   expect_end "$scene, display lost" "the display was lost"
 done
