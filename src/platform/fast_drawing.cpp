@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/platform.h"
 #include "platform/platform_state.h"
@@ -27,10 +28,9 @@ AlphaKind ownAlpha(const Image& image) {
 }
 
 // The picture stretched to |w| x |h| exactly as the plain path samples it,
-// and multiplied by the brightness.
-PreparedPicture prepare(const Image& image, int w, int h,
-                        const DrawSettings& s) {
-  PreparedPicture p;
+// and multiplied by the brightness, into |p| (whose buffer is reused).
+void prepareInto(PreparedPicture& p, const Image& image, int w, int h,
+                 const DrawSettings& s) {
   p.width = w;
   p.height = h;
   p.r = s.r;
@@ -60,7 +60,11 @@ PreparedPicture prepare(const Image& image, int w, int h,
     }
   }
   p.alpha = alphaKindOf(p.pixels.data(), p.pixels.size());
-  return p;
+}
+
+bool sameCopy(const PreparedPicture& c, int w, int h, const DrawSettings& s) {
+  return c.width == w && c.height == h && c.r == s.r && c.g == s.g &&
+         c.b == s.b;
 }
 
 bool sameAsk(const PreparedPictures::Asked& a, int w, int h,
@@ -73,24 +77,32 @@ bool isLarge(long long w, long long h) {
   return std::abs(w) * std::abs(h) > PreparedPictures::largePixels;
 }
 
-// True when this size and brightness have been asked in enough frames
-// running; remembers the ask.
-bool askedBefore(PreparedPictures& p, int w, int h, const DrawSettings& s,
-                 long long frame) {
+enum class Asked { Seldom, OftenThisFrame, FramesRunning };
+
+// How often this size and brightness have been asked; remembers the ask.
+Asked noteAsk(PreparedPictures& p, int w, int h, const DrawSettings& s,
+              long long frame) {
   for (int i = 0; i < p.askedCount; ++i) {
     PreparedPictures::Asked& a = p.asked[i];
     if (sameAsk(a, w, h, s)) {
       if (a.frame != frame) {
         a.framesRunning = a.frame == frame - 1 ? a.framesRunning + 1 : 1;
         a.frame = frame;
+        a.drawsInFrame = 0;
       }
-      return a.framesRunning >= PreparedPictures::framesBeforeCopy;
+      ++a.drawsInFrame;
+      if (a.framesRunning >= PreparedPictures::framesBeforeCopy) {
+        return Asked::FramesRunning;
+      }
+      return a.drawsInFrame >= PreparedPictures::drawsBeforePassingCopy
+                 ? Asked::OftenThisFrame
+                 : Asked::Seldom;
     }
   }
-  p.asked[p.nextAsked] = {w, h, s.r, s.g, s.b, frame, 1};
+  p.asked[p.nextAsked] = {w, h, s.r, s.g, s.b, frame, 1, 1};
   p.nextAsked = (p.nextAsked + 1) % PreparedPictures::rememberedAsks;
   p.askedCount = std::min(p.askedCount + 1, PreparedPictures::rememberedAsks);
-  return false;
+  return Asked::Seldom;
 }
 
 // Frees a place for one more copy of that largeness, unless every copy of
@@ -120,29 +132,50 @@ bool makeRoom(PreparedPictures& p, bool large, long long frame) {
   return true;
 }
 
-// The copy for this size and brightness, made once it is asked frame after
-// frame.
+const PreparedPicture* stamped(PreparedPicture& copy, long long now,
+                               long long frame) {
+  copy.lastUse = now;
+  copy.lastUseFrame = frame;
+  return &copy;
+}
+
+// The copy for this size and brightness: kept once it is asked frame after
+// frame; the passing copy when it is drawn again and again within a frame
+// (a chip of the floor during a fade, a new brightness every frame or two).
 const PreparedPicture* preparedFor(const Image& image, int w, int h,
                                    const DrawSettings& s) {
   PreparedPictures& p = image.prepared;
   long long now = ++useClock();
   long long frame = SysPresentedFrames();
   for (PreparedPicture& copy : p.copies) {
-    if (copy.width == w && copy.height == h && copy.r == s.r && copy.g == s.g &&
-        copy.b == s.b) {
-      copy.lastUse = now;
-      copy.lastUseFrame = frame;
-      return &copy;
+    if (sameCopy(copy, w, h, s)) {
+      return stamped(copy, now, frame);
     }
   }
-  if (static_cast<long long>(std::abs(w)) * std::abs(h) > largestCopyPixels ||
-      !askedBefore(p, w, h, s, frame) || !makeRoom(p, isLarge(w, h), frame)) {
+  long long pixels = static_cast<long long>(std::abs(w)) * std::abs(h);
+  if (pixels > largestCopyPixels) {
     return nullptr;
   }
-  p.copies.push_back(prepare(image, w, h, s));
-  p.copies.back().lastUse = now;
-  p.copies.back().lastUseFrame = frame;
-  return &p.copies.back();
+  Asked asked = noteAsk(p, w, h, s, frame);
+  bool passing = !p.passing.pixels.empty() && sameCopy(p.passing, w, h, s);
+  if (asked == Asked::FramesRunning && makeRoom(p, isLarge(w, h), frame)) {
+    p.copies.emplace_back();
+    if (passing) {
+      std::swap(p.copies.back(), p.passing);
+    } else {
+      prepareInto(p.copies.back(), image, w, h, s);
+    }
+    return stamped(p.copies.back(), now, frame);
+  }
+  if (passing) {
+    return stamped(p.passing, now, frame);
+  }
+  if (asked != Asked::Seldom &&
+      pixels <= PreparedPictures::largestPassingPixels) {
+    prepareInto(p.passing, image, w, h, s);
+    return stamped(p.passing, now, frame);
+  }
+  return nullptr;
 }
 
 // ---------------------------------------------------------------- rows
@@ -163,22 +196,30 @@ inline std::uint32_t factorOf(std::uint32_t pixel, std::uint32_t amount) {
   return amount;
 }
 
-void copyRow(std::uint32_t* d, const std::uint32_t* s, int n) {
+// Every alpha is 255 already.
+inline void opaqueRow(std::uint32_t* d, const std::uint32_t* s, int n,
+                      std::uint32_t) {
+  std::memcpy(d, s, static_cast<size_t>(n) * sizeof *d);
+}
+
+inline void copyRow(std::uint32_t* d, const std::uint32_t* s, int n,
+                    std::uint32_t) {
   for (int i = 0; i < n; ++i) {
     d[i] = s[i] | 0xFF000000u;
   }
 }
 
 // Every alpha is 0 or 255.
-void keyedRow(std::uint32_t* d, const std::uint32_t* s, int n) {
+inline void keyedRow(std::uint32_t* d, const std::uint32_t* s, int n,
+                     std::uint32_t) {
   for (int i = 0; i < n; ++i) {
     d[i] = (s[i] >> 24) != 0 ? s[i] | 0xFF000000u : d[i];
   }
 }
 
 template <Factor factor>
-void blendRow(std::uint32_t* d, const std::uint32_t* s, int n,
-              std::uint32_t amount) {
+inline void blendRow(std::uint32_t* d, const std::uint32_t* s, int n,
+                     std::uint32_t amount) {
   for (int i = 0; i < n; ++i) {
     std::uint32_t p = s[i], q = d[i];
     std::uint32_t f = factorOf<factor>(p, amount), k = 255 - f;
@@ -190,8 +231,8 @@ void blendRow(std::uint32_t* d, const std::uint32_t* s, int n,
 }
 
 template <Factor factor>
-void addRow(std::uint32_t* d, const std::uint32_t* s, int n,
-            std::uint32_t amount) {
+inline void addRow(std::uint32_t* d, const std::uint32_t* s, int n,
+                   std::uint32_t amount) {
   for (int i = 0; i < n; ++i) {
     std::uint32_t p = s[i], q = d[i];
     std::uint32_t f = factorOf<factor>(p, amount);
@@ -205,36 +246,50 @@ void addRow(std::uint32_t* d, const std::uint32_t* s, int n,
   }
 }
 
-using RowFunction = void (*)(std::uint32_t*, const std::uint32_t*, int,
-                             std::uint32_t);
+// The rows of one draw: a row loop known at compile time, so that it is
+// inlined into the loop over rows (chips are 32 rows of 32 pixels).
+struct Rows {
+  std::uint32_t* to;
+  const std::uint32_t* from;
+  int fromStride;
+  int width;
+  int height;
+  std::uint32_t amount;
+};
 
-template <void (*row)(std::uint32_t*, const std::uint32_t*, int)>
-void withoutAmount(std::uint32_t* d, const std::uint32_t* s, int n,
-                   std::uint32_t) {
-  row(d, s, n);
+using RowsFunction = void (*)(const Rows&);
+
+template <void (*row)(std::uint32_t*, const std::uint32_t*, int, std::uint32_t)>
+void eachRow(const Rows& r) {
+  std::uint32_t* to = r.to;
+  const std::uint32_t* from = r.from;
+  for (int y = 0; y < r.height; ++y, to += screenWidth, from += r.fromStride) {
+    row(to, from, r.width, r.amount);
+  }
 }
 
-RowFunction chooseRow(const DrawSettings& s, AlphaKind alpha) {
+RowsFunction chooseRows(const DrawSettings& s, AlphaKind alpha) {
   bool weighted = s.transparent && alpha != AlphaKind::Opaque;
+  RowsFunction copy =
+      alpha == AlphaKind::Opaque ? eachRow<opaqueRow> : eachRow<copyRow>;
   switch (s.op) {
     case PixelOp::Copy:
-      return withoutAmount<copyRow>;
+      return copy;
     case PixelOp::Alpha:
       if (!weighted) {
-        return s.amount == 255 ? withoutAmount<copyRow>
-                               : blendRow<Factor::Amount>;
+        return s.amount == 255 ? copy : eachRow<blendRow<Factor::Amount>>;
       }
       if (s.amount == 255) {
-        return alpha == AlphaKind::Binary ? withoutAmount<keyedRow>
-                                          : blendRow<Factor::Alpha>;
+        return alpha == AlphaKind::Binary ? eachRow<keyedRow>
+                                          : eachRow<blendRow<Factor::Alpha>>;
       }
-      return blendRow<Factor::AlphaTimesAmount>;
+      return eachRow<blendRow<Factor::AlphaTimesAmount>>;
     case PixelOp::Add:
       if (!weighted) {
-        return addRow<Factor::Amount>;
+        return eachRow<addRow<Factor::Amount>>;
       }
-      return s.amount == 255 ? addRow<Factor::Alpha>
-                             : addRow<Factor::AlphaTimesAmount>;
+      return s.amount == 255 ? eachRow<addRow<Factor::Alpha>>
+                             : eachRow<addRow<Factor::AlphaTimesAmount>>;
   }
   return nullptr;
 }
@@ -273,12 +328,11 @@ bool drawPrepared(const Image& image, int x1, int y1, int x2, int y2,
   int left = std::min(x1, x2), top = std::min(y1, y2);
   int dx0 = std::max(left, 0), dx1 = std::min(left + stride, screenWidth);
   int dy0 = std::max(top, 0), dy1 = std::min(top + std::abs(h), screenHeight);
-  RowFunction row = chooseRow(s, alpha);
-  std::uint32_t* buffer = backBuffer().data();
-  for (int y = dy0; y < dy1; ++y) {
-    row(buffer + static_cast<size_t>(y) * screenWidth + dx0,
-        pixels + static_cast<size_t>(y - top) * stride + (dx0 - left),
-        dx1 - dx0, s.amount);
+  if (dx0 < dx1 && dy0 < dy1) {
+    chooseRows(s, alpha)(
+        Rows{backBuffer().data() + static_cast<size_t>(dy0) * screenWidth + dx0,
+             pixels + static_cast<size_t>(dy0 - top) * stride + (dx0 - left),
+             stride, dx1 - dx0, dy1 - dy0, s.amount});
   }
   return true;
 }

@@ -251,6 +251,32 @@ TEST_F(Renderer, FastPathsDrawWhatThePlainPathDraws) {
   }
 }
 
+// A fade changes the brightness every frame or two while the floor draws
+// the same chip many times a frame: from the third draw of a frame on, the
+// chip comes from a copy remade at each new brightness, and the copy is
+// kept once the brightness holds.
+TEST_F(Renderer, TilesOfAFadeDrawAsThePlainPathDrawsThem) {
+  const int brightness[] = {250, 200, 200, 150, 130, 130, 130, 130};
+  for (int picture : {quad, alpha}) {
+    std::vector<std::uint32_t> drawn[2];
+    for (int fast = 0; fast < 2; ++fast) {
+      GfxUseFastPaths(fast == 1);
+      for (int bright : brightness) {
+        GfxPresent();
+        drawBands();
+        GfxSetBright(bright, bright, bright);
+        for (int tile = 0; tile < 6; ++tile) {
+          GfxDrawStretched(tile * 20, 5, tile * 20 + 16, 21, picture, true);
+        }
+        std::vector<std::uint32_t> frame = screenPixels();
+        drawn[fast].insert(drawn[fast].end(), frame.begin(), frame.end());
+      }
+    }
+    GfxUseFastPaths(true);
+    EXPECT_TRUE(drawn[0] == drawn[1]) << "picture " << picture;
+  }
+}
+
 // A file loaded again is not decoded again, yet every load has a handle of
 // its own; a file written anew at the same path is loaded anew.
 TEST_F(Renderer, APictureLoadedAgainKeepsItsOwnHandleUntilItsFileChanges) {
