@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
+#include "platform/pixel_rows.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
 #include "platform/sampling.h"
@@ -176,74 +176,6 @@ const PreparedPicture* preparedFor(const Image& image, int w, int h,
     return stamped(p.passing, now, frame);
   }
   return nullptr;
-}
-
-// ---------------------------------------------------------------- rows
-// Each loop writes what the plain path's per-pixel blend writes: alpha 0
-// adds nothing and blends to the old pixel, alpha 255 blends to the new
-// one, so none of them needs a branch.
-
-enum class Factor { Alpha, AlphaTimesAmount, Amount };
-
-template <Factor factor>
-inline std::uint32_t factorOf(std::uint32_t pixel, std::uint32_t amount) {
-  if (factor == Factor::Alpha) {
-    return pixel >> 24;
-  }
-  if (factor == Factor::AlphaTimesAmount) {
-    return div255((pixel >> 24) * amount);
-  }
-  return amount;
-}
-
-// Every alpha is 255 already.
-inline void opaqueRow(std::uint32_t* d, const std::uint32_t* s, int n,
-                      std::uint32_t) {
-  std::memcpy(d, s, static_cast<size_t>(n) * sizeof *d);
-}
-
-inline void copyRow(std::uint32_t* d, const std::uint32_t* s, int n,
-                    std::uint32_t) {
-  for (int i = 0; i < n; ++i) {
-    d[i] = s[i] | 0xFF000000u;
-  }
-}
-
-// Every alpha is 0 or 255.
-inline void keyedRow(std::uint32_t* d, const std::uint32_t* s, int n,
-                     std::uint32_t) {
-  for (int i = 0; i < n; ++i) {
-    d[i] = (s[i] >> 24) != 0 ? s[i] | 0xFF000000u : d[i];
-  }
-}
-
-template <Factor factor>
-inline void blendRow(std::uint32_t* d, const std::uint32_t* s, int n,
-                     std::uint32_t amount) {
-  for (int i = 0; i < n; ++i) {
-    std::uint32_t p = s[i], q = d[i];
-    std::uint32_t f = factorOf<factor>(p, amount), k = 255 - f;
-    std::uint32_t r = div255(((p >> 16) & 0xFF) * f + ((q >> 16) & 0xFF) * k);
-    std::uint32_t g = div255(((p >> 8) & 0xFF) * f + ((q >> 8) & 0xFF) * k);
-    std::uint32_t b = div255((p & 0xFF) * f + (q & 0xFF) * k);
-    d[i] = 0xFF000000u | (r << 16) | (g << 8) | b;
-  }
-}
-
-template <Factor factor>
-inline void addRow(std::uint32_t* d, const std::uint32_t* s, int n,
-                   std::uint32_t amount) {
-  for (int i = 0; i < n; ++i) {
-    std::uint32_t p = s[i], q = d[i];
-    std::uint32_t f = factorOf<factor>(p, amount);
-    std::uint32_t r = std::min<std::uint32_t>(
-        255, ((q >> 16) & 0xFF) + div255(((p >> 16) & 0xFF) * f));
-    std::uint32_t g = std::min<std::uint32_t>(
-        255, ((q >> 8) & 0xFF) + div255(((p >> 8) & 0xFF) * f));
-    std::uint32_t b =
-        std::min<std::uint32_t>(255, (q & 0xFF) + div255((p & 0xFF) * f));
-    d[i] = 0xFF000000u | (r << 16) | (g << 8) | b;
-  }
 }
 
 // The rows of one draw: a row loop known at compile time, so that it is
