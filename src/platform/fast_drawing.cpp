@@ -261,10 +261,12 @@ bool drawPrepared(const Image& image, int x1, int y1, int x2, int y2,
   int dx0 = std::max(left, 0), dx1 = std::min(left + stride, screenWidth);
   int dy0 = std::max(top, 0), dy1 = std::min(top + std::abs(h), screenHeight);
   if (dx0 < dx1 && dy0 < dy1) {
-    chooseRows(s, alpha)(
-        Rows{backBuffer().data() + static_cast<size_t>(dy0) * screenWidth + dx0,
-             pixels + static_cast<size_t>(dy0 - top) * stride + (dx0 - left),
-             stride, dx1 - dx0, dy1 - dy0, s.amount});
+    RowsFunction rows = chooseRows(s, alpha);
+    bool overwrites = rows == eachRow<opaqueRow> || rows == eachRow<copyRow>;
+    std::uint32_t* buffer = backBufferFor(dx0, dx1, dy0, dy1, overwrites);
+    rows(Rows{buffer + static_cast<size_t>(dy0) * screenWidth + dx0,
+              pixels + static_cast<size_t>(dy0 - top) * stride + (dx0 - left),
+              stride, dx1 - dx0, dy1 - dy0, s.amount});
   }
   return true;
 }
