@@ -187,11 +187,14 @@ struct Rows {
   int width;
   int height;
   std::uint32_t amount;
+  const DrawSettings* lit;  // the brightness, for a source brightened here
 };
 
 using RowsFunction = void (*)(const Rows&);
+using RowFunction = void (*)(std::uint32_t*, const std::uint32_t*, int,
+                             std::uint32_t);
 
-template <void (*row)(std::uint32_t*, const std::uint32_t*, int, std::uint32_t)>
+template <RowFunction row>
 void eachRow(const Rows& r) {
   std::uint32_t* to = r.to;
   const std::uint32_t* from = r.from;
@@ -200,30 +203,61 @@ void eachRow(const Rows& r) {
   }
 }
 
-RowsFunction chooseRows(const DrawSettings& s, AlphaKind alpha) {
+// A picture drawn at its own size in a brightness it has no copy for (a
+// full-screen picture in a fade): brightened a piece of a row at a time.
+template <RowFunction row>
+void eachBrightenedRow(const Rows& r) {
+  constexpr int piece = 256;
+  std::uint32_t lit[piece];
+  std::uint32_t* to = r.to;
+  const std::uint32_t* from = r.from;
+  for (int y = 0; y < r.height; ++y, to += screenWidth, from += r.fromStride) {
+    for (int x = 0; x < r.width; x += piece) {
+      int n = std::min(piece, r.width - x);
+      brightenRow(lit, from + x, n, *r.lit);
+      row(to + x, lit, n, r.amount);
+    }
+  }
+}
+
+struct RowsChoice {
+  RowsFunction rows;
+  bool overwrites;  // writes every pixel without reading it
+};
+
+template <RowFunction row>
+RowsChoice rowsOf(bool brighten, bool overwrites = false) {
+  return {brighten ? eachBrightenedRow<row> : eachRow<row>, overwrites};
+}
+
+RowsChoice chooseRows(const DrawSettings& s, AlphaKind alpha, bool brighten) {
   bool weighted = s.transparent && alpha != AlphaKind::Opaque;
-  RowsFunction copy =
-      alpha == AlphaKind::Opaque ? eachRow<opaqueRow> : eachRow<copyRow>;
+  RowsChoice copy = alpha == AlphaKind::Opaque
+                        ? rowsOf<opaqueRow>(brighten, true)
+                        : rowsOf<copyRow>(brighten, true);
   switch (s.op) {
     case PixelOp::Copy:
       return copy;
     case PixelOp::Alpha:
       if (!weighted) {
-        return s.amount == 255 ? copy : eachRow<blendRow<Factor::Amount>>;
+        return s.amount == 255 ? copy
+                               : rowsOf<blendRow<Factor::Amount>>(brighten);
       }
       if (s.amount == 255) {
-        return alpha == AlphaKind::Binary ? eachRow<keyedRow>
-                                          : eachRow<blendRow<Factor::Alpha>>;
+        return alpha == AlphaKind::Binary
+                   ? rowsOf<keyedRow>(brighten)
+                   : rowsOf<blendRow<Factor::Alpha>>(brighten);
       }
-      return eachRow<blendRow<Factor::AlphaTimesAmount>>;
+      return rowsOf<blendRow<Factor::AlphaTimesAmount>>(brighten);
     case PixelOp::Add:
       if (!weighted) {
-        return eachRow<addRow<Factor::Amount>>;
+        return rowsOf<addRow<Factor::Amount>>(brighten);
       }
-      return s.amount == 255 ? eachRow<addRow<Factor::Alpha>>
-                             : eachRow<addRow<Factor::AlphaTimesAmount>>;
+      return s.amount == 255
+                 ? rowsOf<addRow<Factor::Alpha>>(brighten)
+                 : rowsOf<addRow<Factor::AlphaTimesAmount>>(brighten);
   }
-  return nullptr;
+  return copy;
 }
 
 }  // namespace
@@ -243,30 +277,33 @@ AlphaKind alphaKindOf(const std::uint32_t* pixels, std::size_t count) {
 bool drawPrepared(const Image& image, int x1, int y1, int x2, int y2,
                   const DrawSettings& s) {
   int w = x2 - x1, h = y2 - y1;
-  const std::uint32_t* pixels;
-  AlphaKind alpha;
-  if (w == image.width && h == image.height && s.brightFull) {
-    pixels = image.pixels.data();
+  bool unscaled = w == image.width && h == image.height;
+  const std::uint32_t* pixels = image.pixels.data();
+  AlphaKind alpha = AlphaKind::Unknown;
+  bool brighten = false;
+  if (unscaled && s.brightFull) {
     alpha = ownAlpha(image);
-  } else {
-    const PreparedPicture* p = preparedFor(image, w, h, s);
-    if (p == nullptr) {
-      return false;
-    }
+  } else if (const PreparedPicture* p = preparedFor(image, w, h, s)) {
     pixels = p->pixels.data();
     alpha = p->alpha;
+  } else if (unscaled) {
+    alpha = ownAlpha(image);
+    brighten = true;
+  } else {
+    return false;
   }
   int stride = std::abs(w);
   int left = std::min(x1, x2), top = std::min(y1, y2);
   int dx0 = std::max(left, 0), dx1 = std::min(left + stride, screenWidth);
   int dy0 = std::max(top, 0), dy1 = std::min(top + std::abs(h), screenHeight);
   if (dx0 < dx1 && dy0 < dy1) {
-    RowsFunction rows = chooseRows(s, alpha);
-    bool overwrites = rows == eachRow<opaqueRow> || rows == eachRow<copyRow>;
-    std::uint32_t* buffer = backBufferFor(dx0, dx1, dy0, dy1, overwrites);
-    rows(Rows{buffer + static_cast<size_t>(dy0) * screenWidth + dx0,
-              pixels + static_cast<size_t>(dy0 - top) * stride + (dx0 - left),
-              stride, dx1 - dx0, dy1 - dy0, s.amount});
+    RowsChoice choice = chooseRows(s, alpha, brighten);
+    std::uint32_t* buffer =
+        backBufferFor(dx0, dx1, dy0, dy1, choice.overwrites);
+    choice.rows(
+        Rows{buffer + static_cast<size_t>(dy0) * screenWidth + dx0,
+             pixels + static_cast<size_t>(dy0 - top) * stride + (dx0 - left),
+             stride, dx1 - dx0, dy1 - dy0, s.amount, &s});
   }
   return true;
 }

@@ -128,8 +128,45 @@ inline int addFour(std::uint32_t* d, const std::uint32_t* s, int n,
   return i;
 }
 
+inline int brightenFour(std::uint32_t* out, const std::uint32_t* s, int n,
+                        const DrawSettings& lit) {
+  __m128i zero = _mm_setzero_si128();
+  // Lanes b, g, r, a of two pixels; 255 keeps the alpha as it is.
+  __m128i f =
+      _mm_set_epi16(255, static_cast<short>(lit.r), static_cast<short>(lit.g),
+                    static_cast<short>(lit.b), 255, static_cast<short>(lit.r),
+                    static_cast<short>(lit.g), static_cast<short>(lit.b));
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    __m128i p = load(s + i);
+    __m128i low = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), f));
+    __m128i high = div255(_mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), f));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                     _mm_packus_epi16(low, high));
+  }
+  return i;
+}
+
 }  // namespace wide
 #endif
+
+// The source multiplied by the brightness as the renderer's tables do it
+// (v x factor / 255, rounded), alpha kept.
+inline void brightenRow(std::uint32_t* out, const std::uint32_t* s, int n,
+                        const DrawSettings& lit) {
+  int i = 0;
+#if defined(__SSE2__)
+  i = wide::brightenFour(out, s, n, lit);
+#endif
+  for (; i < n; ++i) {
+    std::uint32_t c = s[i];
+    out[i] =
+        (c & 0xFF000000u) |
+        (static_cast<std::uint32_t>(lit.tables[0][(c >> 16) & 0xFF]) << 16) |
+        (static_cast<std::uint32_t>(lit.tables[1][(c >> 8) & 0xFF]) << 8) |
+        lit.tables[2][c & 0xFF];
+  }
+}
 
 // Every alpha is 255 already.
 inline void opaqueRow(std::uint32_t* d, const std::uint32_t* s, int n,

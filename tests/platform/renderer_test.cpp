@@ -205,7 +205,9 @@ std::vector<std::uint32_t> screenPixels() {
 // drawn in three frames running; the fourth draw of each case uses one.
 TEST_F(Renderer, FastPathsDrawWhatThePlainPathDraws) {
   int keyed = GfxLoadImage(fixture("keyed.png"));
+  int shaded = GfxLoadImage(fixture("shaded.png"));
   ASSERT_NE(keyed, -1);
+  ASSERT_NE(shaded, -1);
   const PathCase cases[] = {
       {"opaque draw", 0, 0, false, 255, 3, 4, 9, 8},
       {"unscaled", 0, 0, true, 255, 5, 5, 8, 7},
@@ -219,7 +221,7 @@ TEST_F(Renderer, FastPathsDrawWhatThePlainPathDraws) {
       {"over every edge", 0, 0, true, 130, -5, -7, 700, 500},
       {"coloured brightness", 0, 0, true, 255, 300, 200, 260, 150},
   };
-  for (int picture : {quad, alpha, keyed}) {
+  for (int picture : {quad, alpha, keyed, shaded}) {
     for (const PathCase& c : cases) {
       std::vector<std::uint32_t> drawn[2];
       for (int fast = 0; fast < 2; ++fast) {
@@ -254,20 +256,34 @@ TEST_F(Renderer, FastPathsDrawWhatThePlainPathDraws) {
 // A fade changes the brightness every frame or two while the floor draws
 // the same chip many times a frame: from the third draw of a frame on, the
 // chip comes from a copy remade at each new brightness, and the copy is
-// kept once the brightness holds.
-TEST_F(Renderer, TilesOfAFadeDrawAsThePlainPathDrawsThem) {
+// kept once the brightness holds. A picture drawn at its own size is
+// brightened as it is drawn until it has a copy.
+TEST_F(Renderer, DrawsOfAFadeDrawAsThePlainPathDrawsThem) {
+  int shaded = GfxLoadImage(fixture("shaded.png"));
+  ASSERT_NE(shaded, -1);
   const int brightness[] = {250, 200, 200, 150, 130, 130, 130, 130};
-  for (int picture : {quad, alpha}) {
+  struct Unscaled {
+    int mode, amount;
+    bool transparent;
+  };
+  const Unscaled unscaled[] = {
+      {0, 0, true}, {0, 0, false}, {2, 250, true}, {1, 100, true}};
+  for (int picture : {quad, alpha, shaded}) {
     std::vector<std::uint32_t> drawn[2];
     for (int fast = 0; fast < 2; ++fast) {
       GfxUseFastPaths(fast == 1);
       for (int bright : brightness) {
         GfxPresent();
         drawBands();
-        GfxSetBright(bright, bright, bright);
+        GfxSetBright(bright, bright * 3 / 4, bright / 2);
         for (int tile = 0; tile < 6; ++tile) {
           GfxDrawStretched(tile * 20, 5, tile * 20 + 16, 21, picture, true);
         }
+        for (int i = 0; i < 4; ++i) {
+          GfxSetBlend(unscaled[i].mode, unscaled[i].amount);
+          GfxDraw(300, 100 + 20 * i, picture, unscaled[i].transparent);
+        }
+        GfxSetBlend(0, 0);
         std::vector<std::uint32_t> frame = screenPixels();
         drawn[fast].insert(drawn[fast].end(), frame.begin(), frame.end());
       }
