@@ -367,6 +367,60 @@ TEST_F(Renderer, ReportsPictureDrawsToTheListener) {
   EXPECT_EQ(calls[1].image, -1);
 }
 
+// A clear is written only where the draws leave the screen uncovered: the
+// same draws after a clear and after a fill of the clear colour over the
+// whole screen give the same frame, in whatever order they cover the rows.
+TEST_F(Renderer, DrawsAfterAClearSeeTheClearColourWhereNothingCoversIt) {
+  int shaded = GfxLoadImage(fixture("shaded.png"));
+  ASSERT_NE(shaded, -1);
+  auto draws = [&] {
+    GfxDrawStretched(300, 10, 364, 42, quad, false);   // opaque, mid-row
+    GfxDrawStretched(0, 20, 40, 30, shaded, true);     // blends at the left
+    GfxDrawStretched(290, 30, 330, 60, shaded, true);  // over the quad's edge
+    GfxDrawStretched(350, 0, 390, 50, quad, false);    // past the drawn part
+    GfxFillRect(620, 5, 700, 15, GfxRgb(9, 8, 7), true);
+    GfxSetBlend(2, 200);
+    GfxDrawStretched(100, 100, 160, 120, shaded, true);
+    GfxSetBlend(0, 0);
+  };
+  GfxSetClearColour(40, 50, 60);
+  std::vector<std::uint32_t> frames[2];
+  for (int lazy = 0; lazy < 2; ++lazy) {
+    for (int frame = 0; frame < 4; ++frame) {  // copies made on the way
+      if (lazy == 1) {
+        GfxClear();
+      } else {
+        GfxFillRect(0, 0, 640, 480, GfxRgb(40, 50, 60), true);
+      }
+      draws();
+      GfxPresent();
+    }
+    frames[lazy] = screenPixels();
+    for (int y = 0; y < screenHeight; y += 7) {
+      for (int x = 0; x < screenWidth; x += 5) {
+        EXPECT_EQ(GfxReadPresentedPixel(x, y),
+                  frames[lazy][static_cast<size_t>(y) * screenWidth + x]);
+      }
+    }
+  }
+  EXPECT_TRUE(frames[0] == frames[1]);
+}
+
+// Drawing on without a clear draws over the frame just presented, which
+// stays as it was presented.
+TEST_F(Renderer, DrawingOnWithoutAClearKeepsThePresentedFrame) {
+  GfxFillRect(0, 0, 640, 480, GfxRgb(1, 2, 3), true);
+  GfxPresent();
+  GfxFillRect(0, 0, 10, 10, GfxRgb(200, 0, 0), true);
+  EXPECT_EQ(GfxReadPixel(5, 5), GfxRgb(200, 0, 0));
+  EXPECT_EQ(GfxReadPixel(20, 20), GfxRgb(1, 2, 3));
+  EXPECT_EQ(GfxReadPresentedPixel(5, 5), GfxRgb(1, 2, 3));
+  GfxPresent();
+  GfxClear();
+  EXPECT_EQ(GfxReadPresentedPixel(5, 5), GfxRgb(200, 0, 0));
+  EXPECT_EQ(GfxReadPixel(5, 5), 0u);
+}
+
 TEST_F(Renderer, PresentKeepsTheFrameAndSavesIt) {
   ScratchDir dir;
   GfxFillRect(0, 0, 640, 480, GfxRgb(1, 2, 3), true);
