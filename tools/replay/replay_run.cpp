@@ -49,7 +49,8 @@ struct Replay {
 
 }  // namespace
 
-long long playReplay(const ReplayInput& input, const FrameSink& sink) {
+long long playReplay(const ReplayInput& input, const FrameSink& sink,
+                     const std::function<void()>& beforeWait) {
   if (input.frames.empty()) {
     return 0;
   }
@@ -58,7 +59,12 @@ long long playReplay(const ReplayInput& input, const FrameSink& sink) {
   // A wait inside a frame (the name entry waiting for Backspace to be let
   // go) presents nothing, yet the player's hands move on: each wait takes
   // one frame of the script.
-  SysSetWaitHook([&r] { r.advanceInput(true); });
+  SysSetWaitHook([&r, &beforeWait] {
+    if (beforeWait) {
+      beforeWait();
+    }
+    r.advanceInput(true);
+  });
   SndSetPlayListener(
       [&r](int sound, int) { r.current.soundsStarted.push_back(sound); });
   r.applyFrame(1);

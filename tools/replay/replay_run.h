@@ -18,4 +18,7 @@ using FrameSink =
 // handler is the caller's. Returns the first step (from 1) of a recording
 // that was recorded at a present and met at a wait or the other way round,
 // 0 when every step came where it was recorded.
-long long playReplay(const ReplayInput& input, const FrameSink& sink);
+// beforeWait, when given, is called at every wait inside a frame before the
+// next step is held (a test's recorder listens there).
+long long playReplay(const ReplayInput& input, const FrameSink& sink,
+                     const std::function<void()>& beforeWait = {});
