@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "crash_step.h"
 #include "game.h"
 #include "platform.h"
 #include "recorder.h"
@@ -163,6 +164,7 @@ int main(int argc, char** argv) {
   }
   writeHeader(session.writer);
   installHooks(session);
+  keepStepOnCrash(fileno(output), session.recorder);
   int status = play(session);
   removeHooks();
   if (session.trace != nullptr) {

@@ -81,7 +81,6 @@ void Recorder::endStep(bool nextIsWait) {
   readBeyondEscape_ = false;
   touched_ = false;
   note_.clear();
-  ++number_;
 }
 
 void Recorder::finish(bool always) {

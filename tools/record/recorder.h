@@ -30,7 +30,9 @@ class Recorder {
   // always: keep it whatever was read (a fatal error, a crash).
   void finish(bool always);
 
-  long long stepNumber() const { return number_; }
+  bool finished() const { return finished_; }
+  // As read so far; keys not read yet are not down.
+  const ReplayFrame& stepUnderWay() const { return step_; }
 
  private:
   void readKey(Key key, int value);
@@ -47,5 +49,4 @@ class Recorder {
   std::string note_;
   bool sampling_ = false;
   bool finished_ = false;
-  long long number_ = 1;         // of the step under way
 };
