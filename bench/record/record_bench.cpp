@@ -14,11 +14,11 @@
 
 namespace {
 
-const Key playReads[] = {Key::Z,     Key::X,      Key::Up,     Key::Down,
-                         Key::F1,    Key::RShift, Key::D,      Key::E,
-                         Key::F12,   Key::LShift, Key::Left,   Key::Right,
-                         Key::Down,  Key::Up,     Key::LCtrl,  Key::Left,
-                         Key::Right, Key::Down,   Key::Up,     Key::Escape};
+const Key playReads[] = {Key::Z,     Key::X,      Key::Up,    Key::Down,
+                         Key::F1,    Key::RShift, Key::D,     Key::E,
+                         Key::F12,   Key::LShift, Key::Left,  Key::Right,
+                         Key::Down,  Key::Up,     Key::LCtrl, Key::Left,
+                         Key::Right, Key::Down,   Key::Up,    Key::Escape};
 
 void recordFrames(benchmark::State& state, bool turning) {
   SysSetHeadless(true);

@@ -259,8 +259,7 @@ TEST(Recorder, ARecordedRunIsItsScriptAndPlaysBackTheSameFrames) {
   }
   // Five waits find Backspace still down, the sixth finds it up.
   EXPECT_EQ(waits, 6);
-  ASSERT_NE(first.ranking.find("Tsumugi,"), std::string::npos)
-      << first.ranking;
+  ASSERT_NE(first.ranking.find("Tsumugi,"), std::string::npos) << first.ranking;
 
   ReplayInput recorded;
   ASSERT_TRUE(parseReplayInput(writtenText(heard.steps), recorded, error))

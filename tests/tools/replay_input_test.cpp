@@ -46,9 +46,9 @@ TEST(ReplayInput, WaitLinesAndCharactersByNumber) {
 }
 
 TEST(ReplayInput, BadLinesNameTheirLine) {
-  const char* const bad[] = {"1\nx Left\n",      "1\n2 Jump\n",
-                             "1\ntype \\q\n",     "1\n-3\n",
-                             "1\ntype \\u{}\n",   "1\ntype \\u{zz}\n",
+  const char* const bad[] = {"1\nx Left\n",           "1\n2 Jump\n",
+                             "1\ntype \\q\n",         "1\n-3\n",
+                             "1\ntype \\u{}\n",       "1\ntype \\u{zz}\n",
                              "1\ntype \\u{110000}\n", "1\nwait Z\n"};
   for (const char* script : bad) {
     ReplayInput input;

@@ -44,8 +44,8 @@ class Recorder {
   ReplayFrame step_;
   bool read_[static_cast<int>(Key::Count)] = {};
   bool readBeyondEscape_ = false;
-  bool touched_ = false;         // the queue was taken from or emptied
-  std::vector<int> nextTyped_;   // came after that: the next step's
+  bool touched_ = false;        // the queue was taken from or emptied
+  std::vector<int> nextTyped_;  // came after that: the next step's
   std::string note_;
   bool sampling_ = false;
   bool finished_ = false;

@@ -23,7 +23,7 @@ class RecordingWriter {
 
   std::FILE* file_;
   ReplayFrame last_;
-  long long count_ = 0;     // steps on the last line
-  long countAt_ = -1;       // where its count field starts
+  long long count_ = 0;  // steps on the last line
+  long countAt_ = -1;    // where its count field starts
   long long stepsWritten_ = 0;
 };

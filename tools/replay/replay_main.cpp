@@ -117,17 +117,17 @@ int main(int argc, char** argv) {
     std::exit(1);
   });
   SysSetHeadless(true);
-  long long stray = playReplay(input, [&options](long long frame,
-                                                 const std::string& line) {
-    if (trace != nullptr) {
-      std::fprintf(trace, "%s\n", line.c_str());
-    }
-    auto shot = options.shots.find(frame);
-    if (shot != options.shots.end() && !GfxSavePresentedPng(shot->second)) {
-      std::fprintf(stderr, "nightescape-replay: cannot write %s\n",
-                   shot->second.c_str());
-    }
-  });
+  long long stray =
+      playReplay(input, [&options](long long frame, const std::string& line) {
+        if (trace != nullptr) {
+          std::fprintf(trace, "%s\n", line.c_str());
+        }
+        auto shot = options.shots.find(frame);
+        if (shot != options.shots.end() && !GfxSavePresentedPng(shot->second)) {
+          std::fprintf(stderr, "nightescape-replay: cannot write %s\n",
+                       shot->second.c_str());
+        }
+      });
   if (trace != nullptr) {
     std::fclose(trace);
   }

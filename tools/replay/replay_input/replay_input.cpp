@@ -38,8 +38,8 @@ constexpr long maxFramesPerLine = 10'000'000;
 bool parseCodePoint(const std::string& text, size_t& i, std::vector<int>& out,
                     std::string& error) {
   size_t close = text.find('}', i);
-  if (i + 1 >= text.size() || text[i + 1] != '{' || close == std::string::npos ||
-      close == i + 2) {
+  if (i + 1 >= text.size() || text[i + 1] != '{' ||
+      close == std::string::npos || close == i + 2) {
     error = "expected \\u{HEX}";
     return false;
   }
