@@ -94,11 +94,14 @@ chord 0.3 z
 scene Play
 chord 0.6 Right
 scene Result
+# No Z once one is taken (its sound): in the name entry it would be typed.
 sleep 3.8
-until tail -n 1 "$work/window.jsonl" | grep -q '"scene":"NameEntry"'; do
+taken=$(grep -c '"sounds":\["item"\]' "$work/window.jsonl")
+while [ "$(grep -c '"sounds":\["item"\]' "$work/window.jsonl")" = "$taken" ]; do
   tap z
   sleep 0.2
 done
+scene NameEntry
 
 # The name: Backspace held well past its press takes one letter.
 xdotool type --delay 120 "Tsx"
