@@ -1,9 +1,9 @@
 #!/bin/sh
-# Plays a run by the keyboard in the recorder's window under Xvfb (walk, run,
-# a message, caught and giving up, caught and continuing, the clear, a name
-# typed with a held Backspace), then replays the recording headless on a
-# fresh copy of the same game folder: every frame of the window's trace and
-# the ranking file must come out the same.
+# Plays a run by the keyboard in the recorder's window under Xvfb (a pause,
+# the school map, walk, run, a message, caught and giving up, caught and
+# continuing, the clear, a name typed with a held Backspace), then replays
+# the recording headless on a fresh copy of the same game folder: every
+# frame of the window's trace and the ranking file must come out the same.
 # Usage: record_test.sh <nightescape-record> <nightescape-replay> <fixtures>
 # where <fixtures> holds the golden tests' common and clear game folders.
 recorder=$1
@@ -71,8 +71,17 @@ start_game "$recorder" --dir "$work/window" --trace "$work/window.jsonl" \
   "$work/run.txt"
 wait_for '"music":"op"'
 
-# The first run: walk to the note, run on into the guard's light, give up.
+# The first run: a pause and a look at the school map; walk to the note,
+# run on into the guard's light, give up.
 start_and_opening
+tap F1
+wait_for '"paused":true'
+tap F1
+wait_for '"paused":false'
+tap Shift_R
+scene SchoolMap
+tap Shift_R
+scene Play
 take_the_note
 xdotool keydown Control_L Up
 scene GameOver
@@ -133,7 +142,7 @@ fi
 seen() {
   grep -c "$1" "$work/window.jsonl"
 }
-for scene in Opening Play GameOver Result NameEntry Ranking; do
+for scene in Opening Play SchoolMap GameOver Result NameEntry Ranking; do
   [ "$(seen "\"scene\":\"$scene\"")" -gt 0 ] || fail "the window never showed $scene"
 done
 [ "$(seen '"message":\[2,')" -gt 0 ] || fail "the note's message never opened"
