@@ -148,6 +148,8 @@ done
 [ "$(seen '"message":\[2,')" -gt 0 ] || fail "the note's message never opened"
 [ "$(seen '"sounds":\["cancel"')" -gt 0 ] || fail "she never gave up"
 [ "$(seen '"speed":[1-9][0-9]*,"spotted"')" -gt 0 ] || fail "she never moved"
+! grep '^# step' "$work/run.txt" ||
+  fail "the recorder noted steps a replay cannot repeat exactly"
 grep -q '^wait .* Backspace' "$work/run.txt" ||
   fail "no wait inside a frame was recorded for the held Backspace"
 
