@@ -1,5 +1,7 @@
 #!/bin/sh
-# The two ends of a recording the player does not choose. A fatal data
+# The recorder's bad arguments (status 2 and its usage, an OUTPUT it cannot
+# rewrite in place among them), and the two ends of a recording the player
+# does not choose. A fatal data
 # error: the game stops as it always does (its message, status 1), and the
 # recording keeps the step that led to it, so that its replay stops on the
 # same error. A crash (a SIGSEGV sent to the recorder): the process dies of
@@ -26,6 +28,20 @@ SDL_VIDEODRIVER=offscreen
 SDL_AUDIODRIVER=dummy
 export SDL_VIDEODRIVER SDL_AUDIODRIVER
 expected="GameData/MapData/stagef1p.csv:0:0: cannot open file"
+
+# Bad arguments, and an OUTPUT whose last line could not be rewritten.
+for arguments in "" "--dir" "--speed 2 $work/x.txt" "$work/a.txt $work/b.txt" \
+  "--dir $work/none $work/x.txt"; do
+  status=0
+  # shellcheck disable=SC2086
+  "$recorder" $arguments >/dev/null 2>"$work/usage.log" </dev/null || status=$?
+  [ "$status" = 2 ] || fail "'$arguments' gave status $status"
+  grep -q '^usage: nightescape-record' "$work/usage.log" ||
+    fail "'$arguments' said: $(cat "$work/usage.log")"
+done
+"$recorder" /dev/stdout 2>"$work/usage.log" | cat >/dev/null
+grep -q 'not a plain file' "$work/usage.log" ||
+  fail "a pipe as OUTPUT: $(cat "$work/usage.log")"
 
 status=0
 "$recorder" --dir "$work/game" "$work/run.txt" 2>"$work/record.log" || status=$?

@@ -154,6 +154,12 @@ int main(int argc, char** argv) {
   if (output == nullptr) {
     return usage("cannot write " + options.outputPath);
   }
+  if (std::fseek(output, 0, SEEK_CUR) != 0) {
+    std::fclose(output);
+    return usage(options.outputPath +
+                 " is not a plain file: the count of its last line is "
+                 "rewritten in place");
+  }
   Session session(output);
   if (!options.tracePath.empty()) {
     session.trace = std::fopen(options.tracePath.c_str(), "wb");
