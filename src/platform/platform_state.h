@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/frame_buffers.h"
 #include "platform/platform.h"
 
 struct PlatformState {
@@ -22,14 +23,11 @@ struct PlatformState {
   bool closeRequested = false;
   std::function<void()> presentHook;
   std::function<void()> waitHook;
+  std::function<void(const KeyEvent&)> keyListener;
   FatalHandler fatalHandler;
 };
 
 PlatformState& platformState();
-
-// Back buffer and the copy last presented, 0xAARRGGBB, 640 x 480.
-std::vector<std::uint32_t>& backBuffer();
-std::vector<std::uint32_t>& presentedBuffer();
 
 // Handles the window's events between the loads of start-up, so that its
 // close is seen while pictures and sounds load; true once the window was

@@ -177,18 +177,6 @@ PlatformState& platformState() {
   return state;
 }
 
-std::vector<std::uint32_t>& backBuffer() {
-  static std::vector<std::uint32_t> buffer(
-      static_cast<size_t>(screenWidth) * screenHeight, 0xFF000000u);
-  return buffer;
-}
-
-std::vector<std::uint32_t>& presentedBuffer() {
-  static std::vector<std::uint32_t> buffer(
-      static_cast<size_t>(screenWidth) * screenHeight, 0xFF000000u);
-  return buffer;
-}
-
 void SysSetHeadless(bool headless) { platformState().headless = headless; }
 
 bool SysIsHeadless() { return platformState().headless; }
@@ -252,10 +240,10 @@ bool pumpWhileLoading() {
 
 void SysWait(int milliseconds) {
   PlatformState& p = platformState();
+  if (p.waitHook) {
+    p.waitHook();
+  }
   if (p.headless) {
-    if (p.waitHook) {
-      p.waitHook();
-    }
     return;
   }
   SDL_Delay(static_cast<Uint32>(std::max(0, milliseconds)));
@@ -301,8 +289,7 @@ void SysEnd() {
   dropImages();
   resetDrawState();
   DbgClear();
-  std::fill(backBuffer().begin(), backBuffer().end(), 0xFF000000u);
-  std::fill(presentedBuffer().begin(), presentedBuffer().end(), 0xFF000000u);
+  resetFrameBuffers();
   // The pictures and sounds just dropped leave the heap full of free pages
   // that the allocator would otherwise keep: a game started again in the
   // same process (a test, a tool, the soak) would grow by them each time.
