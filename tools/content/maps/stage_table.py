@@ -41,4 +41,7 @@ MESSAGES = [
     (9, "TextData", "opmessage2"),
     (10, "TextData", "nazoN"),
     (11, "EnemyData", "stagef_enemy"),
+    (12, "TextData", "frontdoorwithkey"),
+    (13, "TextData", "lockeddoor"),
+    (14, "TextData", "landing"),
 ]
