@@ -39,25 +39,60 @@ CHOICES = [(wait, run) for wait in WAITS for run in (False, True)]
 # The story as a list of steps. ("go", stage, c, r) walks to a tile;
 # ("face", d) turns; ("z",) presses Z and reads what opens; ("wait", n)
 # stands still n frames; ("expect", stage) checks where she is now.
-STORY = [
-    ("go", 8, 16, 41), ("read",),
-    ("go", 8, 1, 30), ("face", "L"), ("z",), ("expect", 9),
-    ("go", 9, 2, 14), ("go", 9, 24, 14, "direct"), ("go", 9, 38, 14, "direct"), ("face", "U"),
-    ("z",),
-    ("expect", 6),
-    ("go", 6, 5, 10), ("face", "L"), ("z",), ("expect", 7),
-    ("go", 7, 12, 13), ("face", "D"), ("z",), ("expect", 14),
-    ("go", 14, 28, 14), ("face", "U"), ("z",), ("expect", 3),
-    ("go", 3, 22, 13), ("go", 3, 22, 4, "direct"), ("go", 3, 2, 4, "direct"),
-    ("go", 3, 2, 14, "direct"), ("face", "D"), ("z",), ("expect", 14),
-    ("go", 14, 13, 14), ("face", "U"), ("z",), ("expect", 2),
-    ("go", 2, 2, 14), ("face", "D"), ("z",), ("expect", 14),
-    ("go", 14, 1, 15), ("face", "L"), ("z",), ("expect", 15),
-    ("go", 15, 24, 15), ("go", 15, 24, 18, "direct"), ("go", 15, 44, 14),
-    ("go", 15, 44, 5, "direct"), ("go", 15, 46, 4), ("face", "U"), ("z",), ("expect", 11),
-    ("go", 11, 28, 11), ("face", "U"), ("z",), ("expect_flag", "gameclear"),
-    ("finish", "TSUMUGI"),
-]
+def door(stage, c, r, facing, target):
+    """Walk to the tile in front of a door, face it, press Z, arrive."""
+    return [("go", stage, c, r), ("face", facing), ("z",), ("expect", target)]
+
+
+# The short way through the story: 1F, 2F, the staff room, the second 2F
+# (through classroom 2-2, past the sentry), the second 3F and the rooftop.
+SHORT_STORY = (
+    [("go", 8, 16, 41), ("read",)]
+    + door(8, 1, 30, "L", 9)
+    + door(9, 38, 14, "U", 6)
+    + door(6, 5, 10, "L", 7)
+    + door(7, 12, 13, "D", 14)
+    + door(14, 28, 14, "U", 3)
+    + door(3, 2, 14, "D", 14)
+    + door(14, 1, 15, "L", 15)
+    + door(15, 46, 4, "U", 11)
+    + [("go", 11, 28, 11), ("face", "U"), ("z",), ("expect_flag", "gameclear"),
+       ("finish", "TSUMUGI")])
+
+# Every stage the story reaches: up to 3F and back before the note, after
+# it through both 2F classrooms, down to the second 1F's front door, both
+# 3F classrooms and the roof of the stair house.
+STORY = (
+    [("go", 8, 16, 41), ("read",)]
+    + door(8, 1, 30, "L", 9)
+    + door(9, 1, 15, "L", 10)
+    + door(10, 1, 15, "L", 9)
+    + door(9, 38, 14, "U", 6)
+    + door(6, 5, 10, "L", 7)
+    + door(7, 12, 13, "D", 14)
+    + door(14, 28, 14, "U", 3)
+    + door(3, 2, 14, "D", 14)
+    + door(14, 4, 14, "U", 2)
+    + [("face", "D"), ("z",), ("expect", 14)]
+    + door(14, 1, 30, "L", 13)
+    + [("go", 13, 16, 41), ("face", "D"), ("z",)]
+    + door(13, 1, 30, "L", 14)
+    + door(14, 1, 15, "L", 15)
+    + door(15, 4, 14, "U", 4)
+    + door(4, 20, 14, "D", 15)
+    + door(15, 19, 14, "U", 5)
+    + door(5, 20, 14, "D", 15)
+    + door(15, 46, 4, "U", 11)
+    + [("go", 11, 9, 5), ("go", 11, 10, 4), ("expect", 12)]
+    + [("go", 12, 4, 4), ("face", "U"), ("z",)]
+    + [("go", 12, 7, 7), ("expect", 11)]
+    + [("go", 11, 28, 11), ("face", "U"), ("z",), ("expect_flag", "gameclear"),
+       ("finish", "TSUMUGI")])
+
+# Death is caught once on 1F, in the south corridor, and goes on from the
+# checkpoint by the front doors.
+DEATH_STORY = SHORT_STORY[:2] + [("caught", "Up", 117)] + SHORT_STORY[2:]
+STORIES = {"Normal": STORY, "Death": DEATH_STORY, "Extra": SHORT_STORY}
 
 
 def exact_moves(dist, fast, run):
@@ -76,13 +111,6 @@ def exact_moves(dist, fast, run):
         if rest >= 3 and rest % 3 == 0:
             return [(runs, ("LCtrl",)), (rest // 3, ())]
     return None
-
-# In Extra the north corridor guard of 2F sees the staff room door from his
-# post: come round by the south and east corridors while he walks west.
-EXTRA_STORY = STORY[:6] + [
-    ("go", 9, 47, 30), ("go", 9, 47, 15, "direct"), ("go", 9, 38, 15, "direct"),
-    ("go", 9, 38, 14, "direct")] + STORY[9:]
-
 
 class GuardModel:
     """The guards of a stage as their routes move them, nothing in their way."""
@@ -227,7 +255,7 @@ class Session:
         return p["x"], p["y"]
 
     def read_messages(self):
-        for _ in range(200):
+        for _ in range(400):
             s = self.run()
             if s["runningEvent"] == -1 and s["scene"] == "Play":
                 return
@@ -430,6 +458,8 @@ class Session:
             raise SystemExit("flag %s never set" % action[1])
         elif kind == "finish":
             self.finish(action[1])
+        elif kind == "caught":
+            self.caught(action[1], action[2])
         self.last = action
 
     def until(self, scene, most=100):
@@ -440,6 +470,19 @@ class Session:
             self.hold(10)
             self.run()
         raise SystemExit("scene %s never came (on %s)" % (scene, self.state["scene"]))
+
+    def caught(self, key, frames):
+        """Walks into a guard's way on purpose, then continues after the game over."""
+        self.hold(frames, key)
+        self.run()
+        self.until("GameOver", 200)
+        for _ in range(100):
+            if self.state["scene"] == "Play":
+                break
+            self.hold(10, "Z")
+            self.run()
+        self.hold(2)
+        self.run()
 
     def finish(self, name):
         """From the clear to the title: the result, the name entry, the ranking."""
@@ -482,7 +525,7 @@ def main(argv):
             check_data.DATA = os.path.join(argv[i + 1], "GameData")
             i += 1
         elif argv[i] == "--finish":
-            keys, start = argv[i + 1], len(STORY) - 1
+            keys, start = argv[i + 1], -1
             i += 1
         elif argv[i] == "--resume":  # a script played up to that story step
             keys, start = argv[i + 1], int(argv[i + 2])
@@ -491,8 +534,8 @@ def main(argv):
             debug = True
         i += 1
     session = Session(replay, out, mode, debug, keys)
-    story = EXTRA_STORY if mode == "Extra" else STORY
-    if keys and start == len(STORY) - 1:
+    story = STORIES[mode]
+    if keys and start == -1:
         start = len(story) - 1
     for action in story[start:]:
         session.step(action)
