@@ -39,9 +39,16 @@ CHOICES = [(wait, run) for wait in WAITS for run in (False, True)]
 # The story as a list of steps. ("go", stage, c, r) walks to a tile;
 # ("face", d) turns; ("z",) presses Z and reads what opens; ("wait", n)
 # stands still n frames; ("expect", stage) checks where she is now.
-def door(stage, c, r, facing, target):
-    """Walk to the tile in front of a door, face it, press Z, arrive."""
-    return [("go", stage, c, r), ("face", facing), ("z",), ("expect", target)]
+def door(stage, c, r, facing, target, via=()):
+    """Walk to the tile in front of a door (by the waypoints, row first,
+    then column, when given), face it, press Z, arrive."""
+    legs = [("go", stage) + tuple(w) for w in via]
+    return legs + [("go", stage, c, r) + (("direct",) if via else ()), ("face", facing),
+                   ("z",), ("expect", target)]
+
+
+# Along the lockers of 2-2, out of the reach of the guard round the chairs.
+ACROSS_2_2 = [(20, 13, "direct"), (2, 13, "direct")]
 
 
 # The short way through the story: 1F, 2F, the staff room, the second 2F
@@ -53,7 +60,7 @@ SHORT_STORY = (
     + door(6, 5, 10, "L", 7)
     + door(7, 12, 13, "D", 14)
     + door(14, 28, 14, "U", 3)
-    + door(3, 2, 14, "D", 14)
+    + door(3, 2, 14, "D", 14, ACROSS_2_2)
     + door(14, 1, 15, "L", 15)
     + door(15, 46, 4, "U", 11)
     + [("go", 11, 28, 11), ("face", "U"), ("z",), ("expect_flag", "gameclear"),
@@ -71,7 +78,7 @@ STORY = (
     + door(6, 5, 10, "L", 7)
     + door(7, 12, 13, "D", 14)
     + door(14, 28, 14, "U", 3)
-    + door(3, 2, 14, "D", 14)
+    + door(3, 2, 14, "D", 14, ACROSS_2_2)
     + door(14, 4, 14, "U", 2)
     + [("face", "D"), ("z",), ("expect", 14)]
     + door(14, 1, 30, "L", 13)
