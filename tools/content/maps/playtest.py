@@ -348,6 +348,9 @@ class Session:
                 if self.state["runningEvent"] != -1:
                     return
                 continue
+            if os.environ.get("PLAYTEST_DEBUG"):
+                print("  leg %d of %d %s failed every choice (k %s, at %s)"
+                      % (i, len(legs), legs[i], self.k, self.position()), flush=True)
             if i == 0:
                 seen = self.seen or {"frame": "-", "player": "every choice looked unsafe"}
                 raise SystemExit("no safe way on stage %d towards %d,%d (seen at frame %s, %s)"
@@ -437,7 +440,16 @@ class Session:
     def step(self, action):
         kind = action[0]
         if kind == "go":
-            self.go(*action[1:])
+            # a message met on the way is read, and the walk goes on
+            for _ in range(4):
+                self.go(*action[1:])
+                if self.state["runningEvent"] == -1 or self.state["stage"] != action[1]:
+                    break
+                self.read_messages()
+                self.hold(2)
+                self.run()
+                if self.state["stage"] != action[1]:
+                    break  # the event was a way to another stage
         elif kind == "face":
             self.hold(1, KEYS[action[1]])
             self.hold(1)
