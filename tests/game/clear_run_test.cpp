@@ -124,20 +124,20 @@ TEST_P(ClearRunTest, ReachesTheRankingWithoutDebugMode) {
 }
 
 // Every stage the story can reach; the test stages 0 and 1 are not on it.
-const std::set<int> wholeSchool = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+const std::set<int> wholeSchool = {2, 3,  4,  5,  6,  7,  8,
+                                   9, 10, 11, 12, 13, 14, 15};
 // The short way: 1F, 2F, the staff room twice, the second 2F, classroom
 // 2-2, the second 3F, the rooftop, and the second 1F where she lands.
 const std::set<int> shortWay = {8, 9, 6, 7, 14, 3, 15, 11, 13};
 
 INSTANTIATE_TEST_SUITE_P(
     EveryMode, ClearRunTest,
-    ::testing::Values(
-        ClearRun{"Normal", "normal.txt", "rank.dat", "TSUMUGI,NORMAL_TIME", 0,
-                 wholeSchool},
-        ClearRun{"Death", "death.txt", "deathmoderank.dat",
-                 "TSUMUGI,DEATH_TIME", 1, shortWay},
-        ClearRun{"Extra", "extra.txt", "krank.dat", "TSUMUGI,EXTRA_TIME", 0,
-                 shortWay}),
+    ::testing::Values(ClearRun{"Normal", "normal.txt", "rank.dat",
+                               "TSUMUGI,NORMAL_TIME", 0, wholeSchool},
+                      ClearRun{"Death", "death.txt", "deathmoderank.dat",
+                               "TSUMUGI,DEATH_TIME", 1, shortWay},
+                      ClearRun{"Extra", "extra.txt", "krank.dat",
+                               "TSUMUGI,EXTRA_TIME", 0, shortWay}),
     [](const ::testing::TestParamInfo<ClearRun>& info) {
       return std::string(info.param.mode);
     });
