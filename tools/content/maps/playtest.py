@@ -49,6 +49,16 @@ def door(stage, c, r, facing, target, via=()):
 
 # Along the lockers of 2-2, out of the reach of the guard round the chairs.
 ACROSS_2_2 = [(20, 13, "direct"), (2, 13, "direct")]
+# The second 1F: from the stairs up the west corridor, through the nurse's
+# room and out by its south door; and back.
+TO_THE_HALL = [(3, 28), (3, 21, "direct"), (10, 21, "direct"), (10, 29, "direct")]
+FROM_THE_HALL = [(10, 29), (10, 21, "direct"), (3, 21, "direct"), (3, 28, "direct")]
+# The second 3F from the west: wait in the crossing corridor while the
+# north corridor's guard walks by, then on behind him to the stairwell.
+PAST_3F_GUARD = [(24, 15), (24, 18, "direct"), (44, 14), (44, 5, "direct")]
+# The second 3F from 3-2's back door: through the empty classroom.
+THROUGH_EMPTY_ROOM = [(36, 14), (36, 12, "direct"), (41, 12, "direct"), (41, 10, "direct"),
+                      (45, 10, "direct"), (45, 5, "direct")]
 
 
 # The short way through the story: 1F, 2F, the staff room, the second 2F
@@ -62,7 +72,7 @@ SHORT_STORY = (
     + door(14, 28, 14, "U", 3)
     + door(3, 2, 14, "D", 14, ACROSS_2_2)
     + door(14, 1, 15, "L", 15)
-    + door(15, 46, 4, "U", 11)
+    + door(15, 46, 4, "U", 11, PAST_3F_GUARD)
     + [("go", 11, 28, 11), ("face", "U"), ("z",), ("expect_flag", "gameclear"),
        ("finish", "TSUMUGI")])
 
@@ -82,14 +92,15 @@ STORY = (
     + door(14, 4, 14, "U", 2)
     + [("face", "D"), ("z",), ("expect", 14)]
     + door(14, 1, 30, "L", 13)
+    + [("go", 13) + tuple(w) for w in TO_THE_HALL]
     + [("go", 13, 16, 41), ("face", "D"), ("z",)]
-    + door(13, 1, 30, "L", 14)
+    + door(13, 1, 30, "L", 14, FROM_THE_HALL)
     + door(14, 1, 15, "L", 15)
     + door(15, 4, 14, "U", 4)
     + door(4, 20, 14, "D", 15)
     + door(15, 19, 14, "U", 5)
     + door(5, 20, 14, "D", 15)
-    + door(15, 46, 4, "U", 11)
+    + door(15, 46, 4, "U", 11, THROUGH_EMPTY_ROOM)
     + [("go", 11, 9, 5), ("go", 11, 10, 4), ("expect", 12)]
     + [("go", 12, 4, 4), ("face", "U"), ("z",)]
     + [("go", 12, 7, 7), ("expect", 11)]
