@@ -51,8 +51,10 @@ def door(stage, c, r, facing, target, via=()):
 ACROSS_2_2 = [(20, 13, "direct"), (2, 13, "direct")]
 # The second 1F: from the stairs up the west corridor, through the nurse's
 # room and out by its south door; and back.
-TO_THE_HALL = [(3, 28), (3, 21, "direct"), (10, 21, "direct"), (10, 29, "direct")]
-FROM_THE_HALL = [(10, 29), (10, 21, "direct"), (3, 21, "direct"), (3, 28, "direct")]
+TO_THE_HALL = [(3, 28), (3, 21, "direct"), (10, 21, "direct"), (10, 33, "direct"),
+               (16, 33, "direct")]
+FROM_THE_HALL = [(16, 33), (10, 33, "direct"), (10, 21, "direct"), (3, 21, "direct"),
+                 (3, 28, "direct")]
 # The second 3F from the west: wait in the crossing corridor while the
 # north corridor's guard walks by, then on behind him to the stairwell.
 PAST_3F_GUARD = [(24, 15), (24, 18, "direct"), (44, 14), (44, 5, "direct")]
@@ -93,7 +95,7 @@ STORY = (
     + [("face", "D"), ("z",), ("expect", 14)]
     + door(14, 1, 30, "L", 13)
     + [("go", 13) + tuple(w) for w in TO_THE_HALL]
-    + [("go", 13, 16, 41), ("face", "D"), ("z",)]
+    + [("go", 13, 16, 41, "direct"), ("face", "D"), ("z",)]
     + door(13, 1, 30, "L", 14, FROM_THE_HALL)
     + door(14, 1, 15, "L", 15)
     + door(15, 4, 14, "U", 4)
