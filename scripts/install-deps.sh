@@ -8,7 +8,7 @@ packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-de
   libvorbis-dev libfontconfig-dev fonts-ipafont-gothic fonts-ipafont-mincho)
 if [ "${1:-}" = "--test" ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
-    desktop-file-utils appstream clang-format clang-tidy)
+    desktop-file-utils appstream clang-format clang-tidy fonts-urw-base35)
 fi
 
 missing=()

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int endByte = 255;
 
+// The content tools read this list as it is written to know which message
+// files to build (tools/content/maps/stage_table.py).
 const char* const messageFiles[messageFileCount + 1] = {
     nullptr,
     "GameData\\TextData\\startmessage.txt",

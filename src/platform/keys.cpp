@@ -20,7 +20,15 @@ KeyBoard& keyBoard() {
 // Typing during play is never read; the queue keeps only the latest.
 constexpr size_t typedKept = 256;
 
+void tell(KeyEvent::Kind kind, Key key, int value) {
+  const PlatformState& p = platformState();
+  if (p.keyListener) {
+    p.keyListener(KeyEvent{kind, key, value});
+  }
+}
+
 void queueCharacter(int c) {
+  tell(KeyEvent::Kind::Queued, Key::Count, c);
   std::deque<int>& typed = keyBoard().typed;
   typed.push_back(c);
   if (typed.size() > typedKept) {
@@ -119,7 +127,9 @@ void handleKeyEvent(const SDL_Event& event) {
   }
 }
 
-int KeyIsDown(Key key) {
+namespace {
+
+int keyDown(Key key) {
   int index = static_cast<int>(key);
   if (index < 0 || index >= static_cast<int>(Key::Count)) {
     return 0;
@@ -137,7 +147,7 @@ int KeyIsDown(Key key) {
   return state[scancodeOf(key)] ? 1 : 0;
 }
 
-int KeyReadChar() {
+int takeCharacter() {
   std::deque<int>& typed = keyBoard().typed;
   if (typed.empty()) {
     return 0;
@@ -147,7 +157,28 @@ int KeyReadChar() {
   return c;
 }
 
-void KeyClearChars() { keyBoard().typed.clear(); }
+}  // namespace
+
+int KeyIsDown(Key key) {
+  int down = keyDown(key);
+  tell(KeyEvent::Kind::Read, key, down);
+  return down;
+}
+
+int KeyReadChar() {
+  int c = takeCharacter();
+  tell(KeyEvent::Kind::Taken, Key::Count, c);
+  return c;
+}
+
+void KeyClearChars() {
+  keyBoard().typed.clear();
+  tell(KeyEvent::Kind::Cleared, Key::Count, 0);
+}
+
+void KeySetListener(std::function<void(const KeyEvent&)> listener) {
+  platformState().keyListener = std::move(listener);
+}
 
 void KeySetDown(Key key, bool down) {
   int index = static_cast<int>(key);

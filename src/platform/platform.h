@@ -57,8 +57,8 @@ void SysSetTitle(const std::string& utf8Title);
 int SysPump();
 int SysMillis();
 // Waits inside a frame without presenting (the name entry's wait for
-// Backspace to be let go). Headless, it waits for nothing and tells the wait
-// hook instead, so a scripted run can let time pass.
+// Backspace to be let go). It tells the wait hook first; headless, it then
+// waits for nothing, so a scripted run can let time pass.
 void SysWait(int milliseconds);
 // Ends the platform and drops everything it holds (open files, images,
 // sounds, fonts, keys held and typed, the debug text, the draw state, the
@@ -153,6 +153,18 @@ int KeyIsDown(Key key);
 int KeyReadChar();  // next typed character; 0 if none; 8 BS, 13 Return
 void KeyClearChars();
 
+// What the keyboard told the game, in the order it told it: every answer of
+// KeyIsDown, every character put into the queue, every take from it (an
+// empty one too) and every emptying. The run recorder listens here in the
+// real window; listening changes nothing the game sees.
+struct KeyEvent {
+  enum class Kind { Read, Queued, Taken, Cleared };
+  Kind kind = Kind::Read;
+  Key key = Key::Count;  // Read
+  int value = 0;         // Read: the answer; Queued, Taken: the character
+};
+void KeySetListener(std::function<void(const KeyEvent&)> listener);
+
 // ---------------------------------------------------------------- sound
 // Every sound has three voices used in turn; a new play restarts the oldest.
 int SndLoad(const std::string& path);
@@ -216,7 +228,7 @@ void SysRequestClose();  // SysPump then reports closed
 // replay tool feeds its keys and writes its trace from here.
 void SysSetPresentHook(std::function<void()> hook);
 long long SysPresentedFrames();  // presents since SysInit
-// Called by every SysWait in headless mode.
+// Called by every SysWait, in the window too (the run recorder).
 void SysSetWaitHook(std::function<void()> hook);
 
 // The renderer's fast paths (on at start) or the plain per-pixel path

@@ -22,6 +22,7 @@ struct PlatformState {
   bool closeRequested = false;
   std::function<void()> presentHook;
   std::function<void()> waitHook;
+  std::function<void(const KeyEvent&)> keyListener;
   FatalHandler fatalHandler;
 };
 

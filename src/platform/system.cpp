@@ -239,10 +239,10 @@ int SysPump() {
 
 void SysWait(int milliseconds) {
   PlatformState& p = platformState();
+  if (p.waitHook) {
+    p.waitHook();
+  }
   if (p.headless) {
-    if (p.waitHook) {
-      p.waitHook();
-    }
     return;
   }
   SDL_Delay(static_cast<Uint32>(std::max(0, milliseconds)));

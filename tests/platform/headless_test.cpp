@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "headless_fixture.h"
 
@@ -38,6 +40,42 @@ TEST(Headless, ClockKeysAndHookFollowThePresents) {
   KeyClearChars();
   EXPECT_EQ(KeyReadChar(), 0);
   EXPECT_EQ(SysPump(), 0);
+}
+
+// What a recorder of runs hears, in order, and that hearing it changes no
+// answer.
+TEST(Headless, TheKeyListenerHearsReadsAndTheQueueAndWaitsCallTheHook) {
+  ensureHeadlessPlatform();
+  std::vector<std::string> heard;
+  KeySetListener([&heard](const KeyEvent& e) {
+    const char* kinds[] = {"read", "queued", "taken", "cleared"};
+    heard.push_back(std::string(kinds[static_cast<int>(e.kind)]) + " " +
+                    std::to_string(static_cast<int>(e.key)) + " " +
+                    std::to_string(e.value));
+  });
+  int waits = 0;
+  SysSetWaitHook([&waits] { ++waits; });
+  KeySetDown(Key::Z, true);
+  EXPECT_EQ(KeyIsDown(Key::Z), 1);
+  EXPECT_EQ(KeyIsDown(Key::X), 0);
+  KeyPushChar('a');
+  EXPECT_EQ(KeyReadChar(), 'a');
+  EXPECT_EQ(KeyReadChar(), 0);
+  KeyClearChars();
+  SysWait(16);
+  KeySetListener(nullptr);
+  SysSetWaitHook(nullptr);
+  const int z = static_cast<int>(Key::Z);
+  const int x = static_cast<int>(Key::X);
+  const int none = static_cast<int>(Key::Count);
+  EXPECT_EQ(heard, (std::vector<std::string>{
+                       "read " + std::to_string(z) + " 1",
+                       "read " + std::to_string(x) + " 0",
+                       "queued " + std::to_string(none) + " 97",
+                       "taken " + std::to_string(none) + " 97",
+                       "taken " + std::to_string(none) + " 0",
+                       "cleared " + std::to_string(none) + " 0"}));
+  EXPECT_EQ(waits, 1);
 }
 
 // The window system repeats a held key; the queue takes each press once.

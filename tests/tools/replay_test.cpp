@@ -119,4 +119,40 @@ TEST(Replay, AHeldBackspaceTakesFramesOfTheScriptWhileTheGameWaits) {
       << trace.back();
 }
 
+// A recording marks the steps its waits took; a replay that meets one at
+// the other kind of moment says where the run left the recorded one.
+TEST(Replay, ARecordingsWaitsThatComeAtFramesAreTold) {
+  ScratchDir dir;
+  writeSmallSchool(dir);
+  dir.write(
+      "GameData\\EventData\\stagef1p_event.csv",
+      "column,row,mode,conditions,commands\r\n15,36,0,onst,gameclear(1)\r\n");
+  const std::string toTheName =
+      "4\n2 Z\n2\n2 Z\n2\n2 Z\n3\n210\n2 Z\n80\ntype ab\n3\ntype \\b\n";
+  struct Case {
+    const char* backspace;
+    const char* told;  // empty: nothing
+  };
+  const Case cases[] = {
+      {"1 Backspace\nwait 9 Backspace\nwait 1\n4\n", ""},
+      {"wait 10 Backspace\nwait 1\n4\n",
+       "step 313 was recorded at a wait inside a frame but came at a "
+       "presented frame"},
+      {"1 Backspace\nwait 8 Backspace\n6\n",
+       "step 322 was recorded at a presented frame but came at a wait"},
+  };
+  for (const Case& c : cases) {
+    RunResult result;
+    replay(dir, toTheName + c.backspace + "type \\r\n5\n", "trace.jsonl",
+           &result);
+    EXPECT_EQ(result.status, 0) << result.err;
+    if (*c.told == '\0') {
+      EXPECT_EQ(result.err, "") << c.backspace;
+    } else {
+      EXPECT_NE(result.err.find(c.told), std::string::npos)
+          << c.backspace << ": " << result.err;
+    }
+  }
+}
+
 }  // namespace

@@ -44,6 +44,14 @@ start_x() {
   [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   DISPLAY=:$(cat "$work/display")
   export DISPLAY
+  # On a loaded machine the number can come before the server takes
+  # clients; a game started then falls back to no display at all.
+  for _ in $(seq 100); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  xdotool getdisplaygeometry >/dev/null 2>&1 ||
+    fail "Xvfb on $DISPLAY takes no clients: $(cat "$work/xvfb.log")"
   # No sound card on a test machine; the game runs on without one anyway.
   SDL_AUDIODRIVER=dummy
   export SDL_AUDIODRIVER

@@ -4,6 +4,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "fairness_check.h"
 #include "media_files.h"
 #include "message_table.h"
 #include "platform.h"
@@ -187,7 +188,10 @@ void checkCommands(DataCheck& check, const EventRecord& e, int stage,
         report(check, e.file, e.line, false,
                "text " + std::to_string(m) + " names an empty message");
       }
-    } else if (kind == commandOkuzyouevent && stage != rooftopStage) {
+    } else if (kind == commandOkuzyouevent && stage != rooftopStage &&
+               StageTable[stage].floor != 0) {
+      // The test stages (floor 0) may show it: they demonstrate every
+      // command.
       report(check, e.file, e.line, false,
              std::string("okuzyouevent outside the rooftop stage ") +
                  StageTable[rooftopStage].name);
@@ -302,6 +306,7 @@ void checkGameData(DataCheck& check) {
   }
   checkMediaFiles(check);
   checkChipPictures(check, *check.sheet);
+  checkFairness(check);
   SysSetFatalHandler(nullptr);
 }
 

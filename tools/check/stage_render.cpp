@@ -103,6 +103,43 @@ void drawGuard(const GuardRecord& g, const int* sheet, const Chunk& chunk) {
                    sheet[sheetRowOf(g.facing) * 3 + 1], true);
 }
 
+// Digits of three by five cells, row by row from the top, high bit first.
+constexpr int digitGlyphs[10] = {0x7b6f, 0x2c97, 0x73e7, 0x73cf, 0x5bc9,
+                                 0x79cf, 0x79ef, 0x7249, 0x7bef, 0x7bcf};
+
+void drawDigit(int x, int y, int digit, Colour colour) {
+  constexpr int cell = 2;
+  GfxFillRect(x - 1, y - 1, x + 3 * cell + 1, y + 5 * cell + 1, 0x000000, true);
+  for (int bit = 0; bit < 15; ++bit) {
+    if ((digitGlyphs[digit % 10] >> (14 - bit)) & 1) {
+      int cx = x + (bit % 3) * cell;
+      int cy = y + (bit / 3) * cell;
+      GfxFillRect(cx, cy, cx + cell, cy + cell, colour, true);
+    }
+  }
+}
+
+// The test stages show what each cell does to her: the collision value of
+// its base chip at the top left, that of its object chip at the top right.
+void drawCollisionValues(const StageMap& map, const Chunk& chunk) {
+  for (int c = 0; c < map.widthTiles; ++c) {
+    for (int r = 0; r < map.heightTiles; ++r) {
+      int x = c * tileSize - chunk.originX;
+      int y = r * tileSize - chunk.originY;
+      if (x <= -tileSize || x >= screenWidth || y <= -tileSize ||
+          y >= screenHeight) {
+        continue;
+      }
+      int cell = cellIndex(c, r);
+      drawDigit(x + 2, y + 2, map.AtariData[map.baseLayer[cell]], 0xffffff);
+      if (map.objectLayer[cell] != 0) {
+        drawDigit(x + tileSize - 8, y + 2, map.AtariData[map.objectLayer[cell]],
+                  0xffe040);
+      }
+    }
+  }
+}
+
 void copyChunk(Canvas& canvas, const Chunk& chunk) {
   for (int y = 0; y < screenHeight; ++y) {
     int cy = chunk.originY + y;
@@ -134,6 +171,9 @@ bool renderStage(const DataCheck& check, int s, const int* guardSheet,
       Chunk chunk{ox, oy};
       GfxClear();
       drawLayers(map, chunk);
+      if (StageTable[s].floor == 0) {
+        drawCollisionValues(map, chunk);
+      }
       drawEvents(stage, chunk);
       drawEntries(check, s, chunk);
       for (const GuardRecord& g : stage.guards.guards) {

@@ -117,18 +117,30 @@ int main(int argc, char** argv) {
     std::exit(1);
   });
   SysSetHeadless(true);
-  playReplay(input, [&options](long long frame, const std::string& line) {
-    if (trace != nullptr) {
-      std::fprintf(trace, "%s\n", line.c_str());
-    }
-    auto shot = options.shots.find(frame);
-    if (shot != options.shots.end() && !GfxSavePresentedPng(shot->second)) {
-      std::fprintf(stderr, "nightescape-replay: cannot write %s\n",
-                   shot->second.c_str());
-    }
-  });
+  long long stray =
+      playReplay(input, [&options](long long frame, const std::string& line) {
+        if (trace != nullptr) {
+          std::fprintf(trace, "%s\n", line.c_str());
+        }
+        auto shot = options.shots.find(frame);
+        if (shot != options.shots.end() && !GfxSavePresentedPng(shot->second)) {
+          std::fprintf(stderr, "nightescape-replay: cannot write %s\n",
+                       shot->second.c_str());
+        }
+      });
   if (trace != nullptr) {
     std::fclose(trace);
+  }
+  if (stray != 0) {
+    std::fprintf(stderr,
+                 "nightescape-replay: %s: step %lld was recorded %s but came "
+                 "%s: from there the run is not the recorded one (another "
+                 "game folder?)\n",
+                 options.inputPath.c_str(), stray,
+                 input.frames[stray - 1].wait ? "at a wait inside a frame"
+                                              : "at a presented frame",
+                 input.frames[stray - 1].wait ? "at a presented frame"
+                                              : "at a wait inside a frame");
   }
   return 0;
 }

@@ -21,9 +21,17 @@ struct Replay {
     holdReplayFrame(input.frames[n - 1]);
   }
 
+  long long strayStep = 0;
+
   // The next input frame, or the end of the run when the script is over.
-  void advanceInput() {
+  // A recording says which of its steps were waits: one met at the other
+  // kind of moment means the run has left the recorded one.
+  void advanceInput(bool atWait) {
     if (cursor < input.frames.size()) {
+      bool recordedWait = input.frames[cursor].wait;
+      if (input.hasWaits && recordedWait != atWait && strayStep == 0) {
+        strayStep = static_cast<long long>(cursor) + 1;
+      }
       applyFrame(cursor + 1);
     } else {
       SysRequestClose();
@@ -35,22 +43,28 @@ struct Replay {
     current.pass = pass;
     sink(current.frame, traceLine(game, current));
     current.soundsStarted.clear();
-    advanceInput();
+    advanceInput(false);
   }
 };
 
 }  // namespace
 
-void playReplay(const ReplayInput& input, const FrameSink& sink) {
+long long playReplay(const ReplayInput& input, const FrameSink& sink,
+                     const std::function<void()>& beforeWait) {
   if (input.frames.empty()) {
-    return;
+    return 0;
   }
   Replay r{input, sink, {}, {}};
   SysSetPresentHook([&r] { r.afterPresent(); });
   // A wait inside a frame (the name entry waiting for Backspace to be let
   // go) presents nothing, yet the player's hands move on: each wait takes
   // one frame of the script.
-  SysSetWaitHook([&r] { r.advanceInput(); });
+  SysSetWaitHook([&r, &beforeWait] {
+    if (beforeWait) {
+      beforeWait();
+    }
+    r.advanceInput(true);
+  });
   SndSetPlayListener(
       [&r](int sound, int) { r.current.soundsStarted.push_back(sound); });
   r.applyFrame(1);
@@ -66,4 +80,5 @@ void playReplay(const ReplayInput& input, const FrameSink& sink) {
   SysSetPresentHook(nullptr);
   SysSetWaitHook(nullptr);
   SndSetPlayListener(nullptr);
+  return r.strayStep;
 }

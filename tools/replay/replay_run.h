@@ -15,5 +15,10 @@ using FrameSink =
 // Starts the game in the current folder on a headless platform, holds the
 // keys of each input frame in turn and ends the game when the input is over
 // or the game quits. The platform must be set headless before; the fatal
-// handler is the caller's.
-void playReplay(const ReplayInput& input, const FrameSink& sink);
+// handler is the caller's. Returns the first step (from 1) of a recording
+// that was recorded at a present and met at a wait or the other way round,
+// 0 when every step came where it was recorded.
+// beforeWait, when given, is called at every wait inside a frame before the
+// next step is held (a test's recorder listens there).
+long long playReplay(const ReplayInput& input, const FrameSink& sink,
+                     const std::function<void()>& beforeWait = {});

@@ -1,7 +1,9 @@
 #include "stage_table.h"
 
 // Stage numbers index the rows; the map ids are what the event scripts'
-// map change writes.
+// map change writes. The content tools read this table as it is written
+// (tools/content/maps/stage_table.py): a row stays one braced list of
+// literals.
 const StageRow StageTable[stageCount] = {
     {"beta", "GameData\\MapData\\beta_stage.csv",
      "GameData\\EventData\\beta_event.csv",

@@ -1,6 +1,6 @@
 """Paints the desktop icon from Tsumugi's portrait under the night sky.
 
-Run from anywhere:  /usr/bin/python3 tools/content/icon/make_icon.py
+From the repository root:  /usr/bin/python3 -m tools.content.icon.make_icon
 It reads game/GameData/Picture/tatie1.png and rewrites
 packaging/icons/hicolor/<N>x<N>/apps/<id>.png for every size a desktop
 asks for (the output is the same on every run). `--preview FILE` also

@@ -1,7 +1,7 @@
 """Builds the school: every stage's map, events and guards, the flag
 declarations, the message files and the school map picture.
 
-    /usr/bin/python3 tools/content/maps/build_maps.py
+    /usr/bin/python3 -m tools.content.maps.build_maps
 
 Sources: tools/content/maps/stages/*.txt (one per stage), legend.txt (the
 symbols shared by all maps), flags.txt, messages/*.txt (UTF-8; written out
@@ -12,15 +12,13 @@ After writing, the data checks of check_data.py run over the written files.
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-import check_data  # noqa: E402
-import school_map  # noqa: E402
-from chip_table import ChipTable  # noqa: E402
-from map_compiler import compile_grid  # noqa: E402
-from stage_source import read_stage  # noqa: E402
-from stage_table import MESSAGES, STAGES, event_file  # noqa: E402
-from story_files import (FLAG_HEADER, EVENT_HEADER, event_lines, flags_in_events,  # noqa: E402
+from . import check_data
+from . import school_map
+from .chip_table import ChipTable
+from .map_compiler import compile_grid
+from .stage_source import read_stage
+from .stage_table import MESSAGES, STAGES, event_file
+from .story_files import (FLAG_HEADER, EVENT_HEADER, event_lines, flags_in_events,
                          guard_lines, read_flag_source, read_message_source)
 
 HERE = os.path.dirname(os.path.abspath(__file__))

@@ -1,6 +1,6 @@
 """Checks the written game data the way the game will read it.
 
-    /usr/bin/python3 tools/content/maps/check_data.py
+    /usr/bin/python3 -m tools.content.maps.check_data
 
 Reads game/GameData (maps, AtariData.csv, events, guards, flags, messages)
 and reports: map rows of unequal width or without their line feed; maps
@@ -17,16 +17,15 @@ import os
 import re
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-from chip_table import index_of_code  # noqa: E402
-from stage_table import BY_MAP_ID, MESSAGES, STAGES, event_file  # noqa: E402
+from .chip_table import index_of_code
+from .stage_table import BY_MAP_ID, MESSAGES, STAGES, event_file
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 DATA = os.path.join(ROOT, "game", "GameData")
 ARRIVAL_FRAMES = 180  # how long no guard may see where she arrives or continues
 FACE_WIDTH = 12  # pixels along a door's face from which Z opens it
+TEST_STAGES = (0, 1)  # beta and betakyousitu, floor 0
 MOVES = {"u": (0, -1), "d": (0, 1), "l": (-1, 0), "r": (1, 0), ".": (0, 0)}
 
 problems = []
@@ -386,7 +385,8 @@ def main():
                     mapch.append((e, target, values[0], values[1]))
                 elif word == "text" and not 0 <= values[0] <= 14:
                     problem(e["where"], "no message %d" % values[0])
-                elif word == "okuzyouevent" and number != 11:
+                elif word == "okuzyouevent" and number not in (11,) + TEST_STAGES:
+                    # The test classroom fires it too, to show every command.
                     problem(e["where"], "the cannon sequence plays only on okuzyou")
                 elif word not in ("text", "sound", "fadein", "fadeout", "playermove",
                                   "okuzyouevent"):

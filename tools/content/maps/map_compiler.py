@@ -7,7 +7,7 @@ under walls, moonlight under windows and a sprinkling of worn variants, so
 the sources only say "wall" and "floor".
 """
 
-from chip_table import code
+from .chip_table import code
 
 WALL_FACE_SYMBOLS = set("WKN<=>BEAODdFfXGgHhVv[]")
 WALL_TOP_SYMBOLS = set("#~!")
@@ -143,6 +143,10 @@ def compile_grid(src, chips):
                 continue
             e = entry(s, c, r)
             base = e.base
+            if base.startswith("="):
+                # A chip shown as it is (the gallery of the test stage).
+                out.base[r][c] = chips.index(base[1:], where)
+                continue
             if base == "*":
                 base = floor_of[(c, r)]
             if base in FLOORS:

@@ -3,7 +3,7 @@ can be cleared: walks from door to door by the shortest way, presses Z at
 the doors, the note and the cannon, reads every message, and reports each
 stage reached, the flags and whether a guard saw her.
 
-    /usr/bin/python3 tools/content/maps/playtest.py [--replay PATH] [--mode Normal|Death|Extra]
+    /usr/bin/python3 -m tools.content.maps.playtest [--replay PATH] [--mode Normal|Death|Extra]
         [--debug] [--game DIR] [--out DIR] [--finish KEYS | --resume KEYS STEP]
 
 The replay tool runs the game headless on a key script; every step here
@@ -22,10 +22,8 @@ import os
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-import check_data  # noqa: E402
-from stage_table import STAGES  # noqa: E402
+from . import check_data
+from .stage_table import STAGES
 
 ROOT = check_data.ROOT
 KEYS = {"L": "Left", "R": "Right", "U": "Up", "D": "Down"}

@@ -1,6 +1,6 @@
 """Renders stages with the real chip sheet, for looking at the maps.
 
-    /usr/bin/python3 tools/content/maps/preview.py [stage ...] [--out DIR]
+    /usr/bin/python3 -m tools.content.maps.preview [stage ...] [--out DIR]
 
 Writes DIR/<stage>.png (default /tmp/stage_previews) from the written map
 files: base, object and top layers, the event tiles outlined in yellow,
@@ -12,10 +12,8 @@ import sys
 
 from PIL import Image, ImageDraw
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-import check_data  # noqa: E402
-from stage_table import STAGES, event_file  # noqa: E402
+from . import check_data
+from .stage_table import STAGES, event_file
 
 SHEET = os.path.join(check_data.DATA, "MapChip", "dhfiu.png")
 

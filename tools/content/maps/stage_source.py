@@ -13,6 +13,7 @@ A source is split into [sections]:
   [rooms]    label = kind c0,r0,c1,r1   rooms for the school map picture
   [events]   TILE | mode | conditions | commands
   [guards]   TILE | facing | frames per tile | route
+  [gallery]  every chip of the tileset laid out on the map (chip_gallery.py)
 
 Lines starting with "#" outside [map] are comments.
 """
@@ -20,9 +21,12 @@ Lines starting with "#" outside [map] are comments.
 import os
 import re
 
+from . import chip_gallery
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 STAGE_DIR = os.path.join(HERE, "stages")
-SECTIONS = ("stage", "legend", "map", "patch", "anchors", "rooms", "events", "guards")
+SECTIONS = ("stage", "legend", "map", "patch", "anchors", "rooms", "events", "guards",
+            "gallery")
 
 
 class SourceError(SystemExit):
@@ -166,6 +170,9 @@ def read_stage(name, cache=None):
         width = max(len(text) for _, text in raw["map"])
         for number, text in raw["map"]:
             src.grid.append(list(text.ljust(width)))
+
+    if raw["gallery"]:
+        chip_gallery.place(src, raw["gallery"], fail, LegendEntry)
 
     for number, text in raw["patch"]:
         where, _, symbol = text.rpartition("=")

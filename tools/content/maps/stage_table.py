@@ -1,47 +1,74 @@
-"""The sixteen stages as the game's stage table has them."""
+"""The stages and the message files, read from the game's own tables
+in src/ so that the tools and the game cannot disagree about them."""
+
+import os
+import re
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
+STAGE_SOURCE = os.path.join(ROOT, "src", "stage", "stage_map", "stage_table.cpp")
+STAGE_HEADER = os.path.join(ROOT, "src", "stage", "stage_map", "stage_table.h")
+MESSAGE_SOURCE = os.path.join(ROOT, "src", "messages", "message_table.cpp")
+MESSAGE_HEADER = os.path.join(ROOT, "src", "messages", "message_table.h")
+
+_PATH = r'"GameData\\\\(\w+)\\\\(\w+)\.(?:csv|txt)"'
+_STAGE_ROW = re.compile(r'\{\s*"(\w+)",\s*' + _PATH + r',\s*' + _PATH + r',\s*(?:' + _PATH
+                        + r'|nullptr),\s*(\d+),\s*(\d+)\s*\}')
+_MESSAGE = re.compile(_PATH)
+
+
+def _table_body(path, name):
+    """The text between the braces of `name[...] = { ... };` in a C++ file."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    start = re.search(re.escape(name) + r"\[[^\]]*\]\s*=\s*\{", text)
+    if not start:
+        raise SystemExit("%s: no table %s" % (path, name))
+    end = text.index("};", start.end())
+    return text[start.end():end]
+
+
+def _constant(path, name):
+    with open(path, encoding="utf-8") as f:
+        found = re.search(r"constexpr int " + name + r" = (\d+);", f.read())
+    if not found:
+        raise SystemExit("%s: no constant %s" % (path, name))
+    return int(found.group(1))
+
+
+def _read_stages():
+    rows = []
+    for number, m in enumerate(_STAGE_ROW.finditer(_table_body(STAGE_SOURCE, "StageTable"))):
+        name, map_dir, map_stem, event_dir, event_stem, guard_dir, guard_stem, floor, map_id = m.groups()
+        rows.append((number, name, map_stem, guard_stem, int(floor), int(map_id), event_stem + ".csv"))
+    count = _constant(STAGE_HEADER, "stageCount")
+    if len(rows) != count:
+        raise SystemExit("%s: read %d stage rows, the game has %d" % (STAGE_SOURCE, len(rows), count))
+    return rows
+
+
+def _read_messages():
+    body = _table_body(MESSAGE_SOURCE, "messageFiles")
+    # the first entry is nullptr: message numbers start at 1
+    files = [(number, folder, stem) for number, (folder, stem) in enumerate(_MESSAGE.findall(body), 1)]
+    count = _constant(MESSAGE_HEADER, "messageFileCount")
+    if len(files) != count:
+        raise SystemExit("%s: read %d message files, the game has %d" % (MESSAGE_SOURCE, len(files), count))
+    return files
+
+
+_ROWS = _read_stages()
 
 # number, name, map file stem, guard file stem (None: no guard file), floor, map id
-STAGES = [
-    (0, "beta", "beta_stage", "dificultbeta_enemy", 0, 0),
-    (1, "betakyousitu", "betakyousitu_stage", None, 0, 1),
-    (2, "kyousitu1", "kyousitu1", "kyousitu1_enemy", 2, 5),
-    (3, "kyousitu2", "kyousitu2", "kyousitu2_enemy", 2, 6),
-    (4, "kyousitu3", "kyousitu3", None, 3, 7),
-    (5, "kyousitu4", "kyousitu4", "kyousitu4_enemy", 3, 15),
-    (6, "shokuinsitu", "shokuinsitu", "shokuinsitu_enemy", 2, 8),
-    (7, "aftershokuinsitu", "shokuinsitu", "aftershokuinsitu_enemy", 2, 14),
-    (8, "stagef1p", "stagef1p", "stagef1p_enemy", 1, 2),
-    (9, "stagef2p", "stagef2p", "stagef2p_enemy", 2, 3),
-    (10, "stagef3p", "stagef3p", "stagef3p_enemy", 3, 4),
-    (11, "okuzyou", "okuzyou", "okuzyou_enemy", 4, 12),
-    (12, "afterokuzyou", "afterokuzyou", "afterokuzyou_enemy", 4, 13),
-    (13, "stagef1", "stagef1", "stagef1_enemy", 1, 9),
-    (14, "stagef2", "stagef2", "stagef2_enemy", 2, 10),
-    (15, "stagef3", "stagef3", "stagef3_enemy", 3, 11),
-]
+STAGES = [row[:6] for row in _ROWS]
 
 BY_NAME = {s[1]: s for s in STAGES}
 BY_MAP_ID = {s[5]: s for s in STAGES}
+_EVENT_FILES = {row[1]: row[6] for row in _ROWS}
 
 
 def event_file(name):
-    return name + "_event.csv"
+    return _EVENT_FILES[name]
 
 
 # Message numbers and their files (relative to game/GameData).
-MESSAGES = [
-    (1, "TextData", "startmessage"),
-    (2, "TextData", "noteget"),
-    (3, "TextData", "clearmessage"),
-    (4, "TextData", "opmessage"),
-    (5, "TextData", "okuzyouevent1"),
-    (6, "TextData", "okuzyouevent2"),
-    (7, "TextData", "donthavenote"),
-    (8, "TextData", "FirstShokuinsitu"),
-    (9, "TextData", "opmessage2"),
-    (10, "TextData", "nazoN"),
-    (11, "EnemyData", "stagef_enemy"),
-    (12, "TextData", "frontdoorwithkey"),
-    (13, "TextData", "lockeddoor"),
-    (14, "TextData", "landing"),
-]
+MESSAGES = _read_messages()

@@ -3,7 +3,7 @@
 import os
 import re
 
-from stage_table import BY_NAME
+from .stage_table import BY_NAME
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DIRECTIONS = {"L": 0, "R": 1, "U": 2, "D": 3}

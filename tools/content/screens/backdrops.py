@@ -10,10 +10,10 @@ when inverted.
 import numpy as np
 from PIL import Image, ImageDraw
 
-import palette as P
-import painting as G
-import school as S
-from pixelart import mix, shade
+from .. import palette as P
+from . import painting as G
+from . import school as S
+from .pixelart import mix, shade
 
 TITLE = "ツムギの夜間脱出"
 

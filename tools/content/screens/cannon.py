@@ -12,10 +12,10 @@ import math
 import numpy as np
 from PIL import Image, ImageDraw
 
-import palette as P
-import painting as G
-import school as S
-from pixelart import mix, outline, shade
+from .. import palette as P
+from . import painting as G
+from . import school as S
+from .pixelart import mix, outline, shade
 
 MUZZLE = (87.5, 148.5)            # logical pixels, centre of the ball at the start
 AXIS = (0.806, -0.592)            # the flight direction

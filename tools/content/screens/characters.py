@@ -14,8 +14,8 @@ brings the proportions back.
 
 import numpy as np
 
-import palette as P
-from pixelart import from_template, mirror, outline, shade, upscale
+from .. import palette as P
+from .pixelart import from_template, mirror, outline, shade, upscale
 
 # ---------------------------------------------------------------- Tsumugi
 # The play scene draws her at about half brightness, where the shared navy

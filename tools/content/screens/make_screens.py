@@ -1,25 +1,20 @@
 """Draws the characters, portraits and full-screen pictures of the game.
 
-Run from anywhere:  /usr/bin/python3 tools/content/screens/make_screens.py
+From the repository root:  /usr/bin/python3 -m tools.content.screens.make_screens
 It rewrites every picture it owns under game/GameData/ (the output is the
 same on every run: noise comes from fixed seeds). `--preview DIR` also
 writes composed previews (title with menu, game over, text window, ...).
 """
 
 import argparse
-import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-sys.path.insert(0, os.path.join(HERE, ".."))
-
-import backdrops  # noqa: E402
-import cannon  # noqa: E402
-import characters  # noqa: E402
-import overlays  # noqa: E402
-import portraits  # noqa: E402
-from pixelart import save_png  # noqa: E402
+from . import backdrops
+from . import cannon
+from . import characters
+from . import overlays
+from . import portraits
+from .pixelart import save_png
 
 # (file under game/GameData, maker, size the game expects)
 OUTPUTS = [
@@ -54,7 +49,7 @@ def main():
                      % (rel, picture.shape[1], picture.shape[0], w, h))
         save_png(picture, rel)
     if args.preview:
-        import preview
+        from . import preview
         preview.write_all(args.preview)
 
 

@@ -3,10 +3,10 @@
 import numpy as np
 from PIL import Image, ImageDraw
 
-import palette as P
-import painting as G
-import school as S
-from pixelart import shade
+from .. import palette as P
+from . import painting as G
+from . import school as S
+from .pixelart import shade
 
 SERIF_BOLD = "/usr/share/fonts/opentype/urw-base35/C059-Bold.otf"
 SANS_BOLD_ITALIC = "/usr/share/fonts/opentype/urw-base35/NimbusSans-BoldItalic.otf"

@@ -10,7 +10,7 @@ which keeps the pixel-art look and compresses well.
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
-from pixelart import mix
+from .pixelart import mix
 
 MINCHO = "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf"
 GOTHIC = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"

@@ -6,13 +6,11 @@ of a key table and '.' is transparent. Outlines are mostly added by
 """
 
 import os
-import sys
 
 import numpy as np
 from PIL import Image
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
-import palette as P  # noqa: E402
+from .. import palette as P
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 GAMEDATA = os.path.join(ROOT, "game", "GameData")

@@ -10,8 +10,8 @@ the screen, so nothing that matters is placed there.
 import numpy as np
 from PIL import Image, ImageDraw
 
-import palette as P
-from pixelart import from_template, mirror, outline, shade
+from .. import palette as P
+from .pixelart import from_template, mirror, outline, shade
 
 HAIR_SHEEN = (98, 100, 150)
 HAIR_MID = (66, 58, 86)

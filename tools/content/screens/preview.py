@@ -5,8 +5,8 @@ import os
 import numpy as np
 from PIL import Image, ImageDraw, ImageFont, ImageOps
 
-from pixelart import GAMEDATA
-import painting as G
+from .pixelart import GAMEDATA
+from . import painting as G
 
 
 def load(rel):

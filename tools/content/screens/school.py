@@ -2,8 +2,8 @@
 
 import numpy as np
 
-import palette as P
-from pixelart import shade
+from .. import palette as P
+from .pixelart import shade
 
 
 def rect(img, x0, y0, x1, y1, colour):

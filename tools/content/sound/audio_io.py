@@ -9,7 +9,7 @@ import zlib
 
 import numpy as np
 
-from dsp import SR
+from .dsp import SR
 
 
 def write_wav(path, x):

@@ -3,7 +3,7 @@ sequencer passes drum notes by name instead of pitch."""
 
 import numpy as np
 
-from dsp import (lowpass, highpass, bandpass, peak_band, seconds,
+from .dsp import (lowpass, highpass, bandpass, peak_band, seconds,
                  time_axis, noise, fade_tail)
 
 

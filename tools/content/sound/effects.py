@@ -5,9 +5,9 @@ fixed playback volumes of the game balance them."""
 
 import numpy as np
 
-import drums
-import instruments as ins
-from dsp import (SR, lowpass, highpass, bandpass, seconds,
+from . import drums
+from . import instruments as ins
+from .dsp import (SR, lowpass, highpass, bandpass, seconds,
                  time_axis, noise, fade_tail, reverb_ir,
                  convolve_stereo_send, midi_hz, wavetable, square_weight,
                  table_osc, formant_weight, VOWELS)

@@ -3,7 +3,7 @@ velocity 0..1) and returns a mono note including its release tail."""
 
 import numpy as np
 
-from dsp import (SR, RNG, adsr, fade_tail, lowpass, bandpass,
+from .dsp import (SR, RNG, adsr, fade_tail, lowpass, bandpass,
                  highpass, wavetable, saw_weight, square_weight, table_osc,
                  sine, vibrato, formant_weight, VOWELS, seconds, time_axis,
                  noise)

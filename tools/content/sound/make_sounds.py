@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """Builds every sound of the game from our own synthesizer and sequencer.
 
-    /usr/bin/python3 tools/content/sound/make_sounds.py            # all
-    /usr/bin/python3 tools/content/sound/make_sounds.py --effects  # se/ only
-    /usr/bin/python3 tools/content/sound/make_sounds.py op jazz    # some
+    /usr/bin/python3 -m tools.content.sound.make_sounds            # all
+    /usr/bin/python3 -m tools.content.sound.make_sounds --effects  # se/ only
+    /usr/bin/python3 -m tools.content.sound.make_sounds op jazz    # some
 
 Writes game/GameData/Sound/*.ogg (music) and game/GameData/Sound/se/*.ogg
 (effects), 44100 Hz stereo Vorbis. Each file is decoded again afterwards and
@@ -22,13 +22,12 @@ import zlib
 import numpy as np
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
 
-import audio_io  # noqa: E402
-import effects  # noqa: E402
-import sequencer  # noqa: E402
-import songs  # noqa: E402
-from dsp import SR, RNG, loudness, soft_limit  # noqa: E402
+from . import audio_io
+from . import effects
+from . import sequencer
+from . import songs
+from .dsp import SR, RNG, loudness, soft_limit
 
 SOUND_DIR = os.path.normpath(os.path.join(HERE, '..', '..', '..', 'game',
                                           'GameData', 'Sound'))

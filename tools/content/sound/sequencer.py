@@ -13,8 +13,8 @@ from fractions import Fraction
 
 import numpy as np
 
-import drums
-from dsp import (SR, RNG, seconds, midi_hz, pan_gains, reverb_ir,
+from . import drums
+from .dsp import (SR, RNG, seconds, midi_hz, pan_gains, reverb_ir,
                  convolve_stereo_send, echo)
 
 NOTE_BASE = {'C': 0, 'D': 2, 'E': 4, 'F': 5, 'G': 7, 'A': 9, 'B': 11}

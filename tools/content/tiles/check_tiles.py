@@ -1,6 +1,6 @@
 """Checks the committed tileset outputs against what the game relies on.
 
-    /usr/bin/python3 tools/content/tiles/check_tiles.py
+    /usr/bin/python3 -m tools.content.tiles.check_tiles
 
 make_tiles.py runs it after drawing; exits non-zero with the list of faults.
 """
@@ -12,10 +12,7 @@ import sys
 import numpy as np
 from PIL import Image
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-
-import chips  # noqa: E402
+from . import chips
 
 PIC = os.path.join(chips.ROOT, "game", "GameData", "Picture")
 SHEET = os.path.join(chips.ROOT, "game", "GameData", "MapChip", "dhfiu.png")

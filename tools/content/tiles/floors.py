@@ -3,8 +3,8 @@ chips side by side join without a seam; variants only change the inside."""
 
 import numpy as np
 
-import pixel as X
-from pixel import P
+from . import pixel as X
+from .pixel import P
 
 S = 32
 

@@ -4,8 +4,8 @@ Pictures bigger than one chip are drawn whole and cut (see `cut`)."""
 
 import numpy as np
 
-import pixel as X
-from pixel import P
+from . import pixel as X
+from .pixel import P
 
 S = 32
 

@@ -1,6 +1,6 @@
 """Draws the school tileset and the small in-play pictures.
 
-    /usr/bin/python3 tools/content/tiles/make_tiles.py
+    /usr/bin/python3 -m tools.content.tiles.make_tiles
 
 rewrites, from the code in this folder alone (no input files):
   game/GameData/MapChip/dhfiu.png         the 384 x 448 chip sheet
@@ -12,19 +12,15 @@ Preview renders for checking by eye: preview.py in this folder.
 """
 
 import os
-import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-
-import check_tiles  # noqa: E402
-import chips  # noqa: E402
-import floors  # noqa: E402
-import furniture  # noqa: E402
-import pictures  # noqa: E402
-import pixel as X  # noqa: E402
-import rooftop  # noqa: E402
-import walls  # noqa: E402
+from . import check_tiles
+from . import chips
+from . import floors
+from . import furniture
+from . import pictures
+from . import pixel as X
+from . import rooftop
+from . import walls
 
 SHEET_PATH = os.path.join(chips.ROOT, "game", "GameData", "MapChip", "dhfiu.png")
 

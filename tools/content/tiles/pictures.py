@@ -6,9 +6,9 @@ import os
 
 import numpy as np
 
-import chips
-import pixel as X
-from pixel import P
+from . import chips
+from . import pixel as X
+from .pixel import P
 
 PICTURE_DIR = os.path.join(chips.ROOT, "game", "GameData", "Picture")
 

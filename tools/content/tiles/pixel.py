@@ -6,12 +6,10 @@ deterministic: noise takes an explicit seed.
 """
 
 import os
-import sys
 
 import numpy as np
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-import palette as P  # noqa: E402  (the shared palette one folder up)
+from .. import palette as P  # the shared palette one folder up
 
 
 def canvas(w, h, color=None, alpha=255):

@@ -1,8 +1,8 @@
 """Preview renders for checking the tileset by eye (writes into /tmp/tiles).
 
-    /usr/bin/python3 tools/content/tiles/preview.py
+    /usr/bin/python3 -m tools.content.tiles.preview
 
-    /usr/bin/python3 tools/content/tiles/preview.py game/GameData/MapData/okuzyou.csv ...
+    /usr/bin/python3 -m tools.content.tiles.preview game/GameData/MapData/okuzyou.csv ...
 
 sheet2x.png: the chip sheet enlarged twice on a grid with chip indices;
 scene_*.png: small rooms built from the chips, drawn as the game draws them
@@ -18,10 +18,7 @@ import sys
 import numpy as np
 from PIL import Image, ImageDraw
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-
-import chips  # noqa: E402
+from . import chips
 
 OUT = "/tmp/tiles"
 PIC = os.path.join(chips.ROOT, "game", "GameData", "Picture")

@@ -2,11 +2,11 @@
 
 import numpy as np
 
-import floors
-import pixel as X
-import walls
-from pixel import P
-from furniture import cut
+from . import floors
+from . import pixel as X
+from . import walls
+from .pixel import P
+from .furniture import cut
 
 S = 32
 

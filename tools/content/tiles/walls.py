@@ -3,8 +3,8 @@ with windows and boards, and the doors set into walls."""
 
 import numpy as np
 
-import pixel as X
-from pixel import P
+from . import pixel as X
+from .pixel import P
 
 S = 32
 N, E, SOUTH, W = 1, 2, 4, 8

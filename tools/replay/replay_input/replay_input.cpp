@@ -1,5 +1,6 @@
 #include "replay_input.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -32,6 +33,28 @@ constexpr NamedKey keyNames[] = {
 // Frame counts beyond this are surely a typo, and would only fill memory.
 constexpr long maxFramesPerLine = 10'000'000;
 
+// \u{HEX}: a character the window queued that has no plain byte here (a
+// control character, or anything from U+007F on), kept as one character.
+bool parseCodePoint(const std::string& text, size_t& i, std::vector<int>& out,
+                    std::string& error) {
+  size_t close = text.find('}', i);
+  if (i + 1 >= text.size() || text[i + 1] != '{' ||
+      close == std::string::npos || close == i + 2) {
+    error = "expected \\u{HEX}";
+    return false;
+  }
+  std::string digits = text.substr(i + 2, close - i - 2);
+  char* end = nullptr;
+  long code = std::strtol(digits.c_str(), &end, 16);
+  if (*end != '\0' || digits[0] == '-' || digits[0] == '+' || code > 0x10FFFF) {
+    error = "bad character \\u{" + digits + "}";
+    return false;
+  }
+  out.push_back(static_cast<int>(code));
+  i = close;
+  return true;
+}
+
 bool parseTyped(const std::string& text, std::vector<int>& out,
                 std::string& error) {
   for (size_t i = 0; i < text.size(); ++i) {
@@ -54,6 +77,11 @@ bool parseTyped(const std::string& text, std::vector<int>& out,
       case '\\':
         out.push_back('\\');
         break;
+      case 'u':
+        if (!parseCodePoint(text, i, out, error)) {
+          return false;
+        }
+        break;
       default:
         error = std::string("unknown escape \\") + text[i];
         return false;
@@ -62,7 +90,7 @@ bool parseTyped(const std::string& text, std::vector<int>& out,
   return true;
 }
 
-bool parseHold(const std::string& line, ReplayInput& input,
+bool parseHold(const std::string& line, bool wait, ReplayInput& input,
                std::vector<int>& pendingTyped, std::string& error) {
   std::istringstream words(line);
   std::string count;
@@ -74,6 +102,8 @@ bool parseHold(const std::string& line, ReplayInput& input,
     return false;
   }
   ReplayFrame frame;
+  frame.wait = wait;
+  input.hasWaits = input.hasWaits || wait;
   std::string name;
   while (words >> name) {
     Key key;
@@ -133,8 +163,10 @@ bool parseReplayInput(const std::string& text, ReplayInput& input,
     }
     if (line.compare(first, 5, "type ") == 0) {
       ok = parseTyped(line.substr(first + 5), pendingTyped, what);
+    } else if (line.compare(first, 5, "wait ") == 0) {
+      ok = parseHold(line.substr(first + 5), true, input, pendingTyped, what);
     } else {
-      ok = parseHold(line.substr(first), input, pendingTyped, what);
+      ok = parseHold(line.substr(first), false, input, pendingTyped, what);
     }
     if (!ok) {
       error = "line " + std::to_string(number) + ": " + what;
@@ -152,4 +184,24 @@ void holdReplayFrame(const ReplayFrame& frame) {
   for (int c : frame.typed) {
     KeyPushChar(c);
   }
+}
+
+std::string typedText(const std::vector<int>& typed) {
+  std::string text;
+  for (int c : typed) {
+    if (c == 8) {
+      text += "\\b";
+    } else if (c == 13) {
+      text += "\\r";
+    } else if (c == '\\') {
+      text += "\\\\";
+    } else if (c >= 0x20 && c < 0x7F) {
+      text += static_cast<char>(c);
+    } else {
+      char buffer[16];
+      std::snprintf(buffer, sizeof buffer, "\\u{%X}", static_cast<unsigned>(c));
+      text += buffer;
+    }
+  }
+  return text;
 }

@@ -8,5 +8,5 @@ TRACKS = ['op', 'play', 'greeting', 'rooftop', 'pressure', 'death',
 
 SONGS = {}
 for _module in TRACKS:
-    _m = importlib.import_module('songs.' + _module)
+    _m = importlib.import_module('.' + _module, __name__)
     SONGS[_m.NAME] = _m.build

@@ -4,8 +4,8 @@ sparkles, a half-time shuffle of shaker and rim."""
 
 import numpy as np
 
-import instruments as ins
-from sequencer import Song, progression, comp, arpeggio, bassline
+from .. import instruments as ins
+from ..sequencer import Song, progression, comp, arpeggio, bassline
 
 NAME = 'celeste'
 

@@ -1,8 +1,8 @@
 """The Death title: dark and heavy. E Phrygian, a low choir over a drone,
 taiko and timpani, a tolling bell and a tritone-laden descent."""
 
-import instruments as ins
-from sequencer import Song, progression, comp, arpeggio, bassline
+from .. import instruments as ins
+from ..sequencer import Song, progression, comp, arpeggio, bassline
 
 NAME = 'death'
 

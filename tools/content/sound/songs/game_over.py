@@ -1,8 +1,8 @@
 """Defeat. A minor, slow: a lonely piano over strings, a celesta echo of
 the title's tune. The whole track loops from its first sample."""
 
-import instruments as ins
-from sequencer import Song, progression, comp, bassline
+from .. import instruments as ins
+from ..sequencer import Song, progression, comp, bassline
 
 NAME = 'game over'
 

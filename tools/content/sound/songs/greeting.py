@@ -2,8 +2,8 @@
 oom-pah of pizzicato strings, a flute tune, a tiptoeing clarinet with a
 cheeky borrowed minor chord, a bassoon and a celesta."""
 
-import instruments as ins
-from sequencer import Song, progression, comp, bassline
+from .. import instruments as ins
+from ..sequencer import Song, progression, comp, bassline
 
 NAME = 'greeting'
 

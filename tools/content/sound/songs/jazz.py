@@ -2,8 +2,8 @@
 walking, brushes and ride, Rhodes-like piano comping the Charleston, a
 vibraphone head and a clarinet chorus."""
 
-import instruments as ins
-from sequencer import Song, progression, comp, walking
+from .. import instruments as ins
+from ..sequencer import Song, progression, comp, walking
 
 NAME = 'jazz'
 

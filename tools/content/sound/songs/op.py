@@ -1,8 +1,8 @@
 """Title: the school at night. A minor, a celesta turning like a music box
 over a dark pad, a piano tune and a string bridge."""
 
-import instruments as ins
-from sequencer import Song, progression, comp, arpeggio, bassline
+from .. import instruments as ins
+from ..sequencer import Song, progression, comp, arpeggio, bassline
 
 NAME = 'op'
 

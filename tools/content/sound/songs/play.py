@@ -3,8 +3,8 @@ bass on tiptoe, pizzicato off-beats, a chromatic clarinet tune and a more
 lyrical vibraphone bridge, then the tune again with a little more bustle
 and a vibraphone counter-line; light enough to hear for a long time."""
 
-import instruments as ins
-from sequencer import Song, progression, comp, bassline
+from .. import instruments as ins
+from ..sequencer import Song, progression, comp, bassline
 
 NAME = 'play'
 

@@ -2,8 +2,8 @@
 sixteenth-note string ostinato, octave-jumping bass, a brass tune, timpani
 and a rock beat, with a Neapolitan turn before the last dominant."""
 
-import instruments as ins
-from sequencer import Song, progression, comp, arpeggio, bassline
+from .. import instruments as ins
+from ..sequencer import Song, progression, comp, arpeggio, bassline
 
 NAME = 'pressure'
 

@@ -2,8 +2,8 @@
 calls and timpani, then a singing tune over a march beat, with a borrowed
 F minor for a catch in the throat before the last dominant."""
 
-import instruments as ins
-from sequencer import Song, progression, comp, arpeggio, bassline
+from .. import instruments as ins
+from ..sequencer import Song, progression, comp, arpeggio, bassline
 
 NAME = 'result'
 

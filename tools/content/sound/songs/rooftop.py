@@ -4,8 +4,8 @@ strings and horn in octaves, gusts of wind and rolling toms."""
 
 import numpy as np
 
-import instruments as ins
-from sequencer import Song, progression, comp, arpeggio, bassline
+from .. import instruments as ins
+from ..sequencer import Song, progression, comp, arpeggio, bassline
 
 NAME = 'rooftop'
 

@@ -1,0 +1,76 @@
+#!/bin/sh
+# The recorder's bad arguments (status 2 and its usage, an OUTPUT it cannot
+# rewrite in place among them), and the two ends of a recording the player
+# does not choose. A fatal data
+# error: the game stops as it always does (its message, status 1), and the
+# recording keeps the step that led to it, so that its replay stops on the
+# same error. A crash (a SIGSEGV sent to the recorder): the process dies of
+# it, and the recording holds every frame shown and the step under way.
+# SDL's offscreen driver stands in for a display: no keys are needed.
+# Usage: record_end_test.sh <nightescape-record> <nightescape-replay> <fixtures>
+recorder=$1
+replay=$2
+fixtures=$3
+work=$(mktemp -d)
+pid=""
+trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+for folder in game crashed; do
+  mkdir "$work/$folder"
+  cp -R "$fixtures/common/." "$fixtures/clear/." "$work/$folder/" || fail "no fixtures in $fixtures"
+done
+rm "$work/game/GameData/MapData/stagef1p.csv"
+SDL_VIDEODRIVER=offscreen
+SDL_AUDIODRIVER=dummy
+export SDL_VIDEODRIVER SDL_AUDIODRIVER
+expected="GameData/MapData/stagef1p.csv:0:0: cannot open file"
+
+# Bad arguments, and an OUTPUT whose last line could not be rewritten.
+for arguments in "" "--dir" "--speed 2 $work/x.txt" "$work/a.txt $work/b.txt" \
+  "--dir $work/none $work/x.txt"; do
+  status=0
+  # shellcheck disable=SC2086
+  "$recorder" $arguments >/dev/null 2>"$work/usage.log" </dev/null || status=$?
+  [ "$status" = 2 ] || fail "'$arguments' gave status $status"
+  grep -q '^usage: nightescape-record' "$work/usage.log" ||
+    fail "'$arguments' said: $(cat "$work/usage.log")"
+done
+"$recorder" /dev/stdout 2>"$work/usage.log" | cat >/dev/null
+grep -q 'not a plain file' "$work/usage.log" ||
+  fail "a pipe as OUTPUT: $(cat "$work/usage.log")"
+
+status=0
+"$recorder" --dir "$work/game" "$work/run.txt" 2>"$work/record.log" || status=$?
+[ "$status" = 1 ] || fail "the recorder ended with status $status: $(cat "$work/record.log")"
+grep -qF "$expected" "$work/record.log" || fail "the recorder said: $(cat "$work/record.log")"
+grep -q '^ *[0-9]' "$work/run.txt" || fail "no step recorded: $(cat "$work/run.txt")"
+
+status=0
+"$replay" --dir "$work/game" "$work/run.txt" 2>"$work/replay.log" || status=$?
+[ "$status" = 1 ] || fail "the replay ended with status $status: $(cat "$work/replay.log")"
+grep -qF "$expected" "$work/replay.log" || fail "the replay said: $(cat "$work/replay.log")"
+
+"$recorder" --dir "$work/crashed" --trace "$work/shown.jsonl" "$work/crash.txt" \
+  2>"$work/crash.log" &
+pid=$!
+for _ in $(seq 200); do
+  [ -s "$work/shown.jsonl" ] && [ "$(wc -l <"$work/shown.jsonl")" -ge 30 ] && break
+  sleep 0.05
+done
+kill -SEGV "$pid"
+status=0
+wait "$pid" || status=$?
+pid=""
+[ "$status" = 139 ] || fail "the crashed recorder ended with status $status"
+grep -q '^# the game crashed in the next step' "$work/crash.txt" ||
+  fail "the step under way is missing: $(tail -n 3 "$work/crash.txt")"
+"$replay" --dir "$work/crashed" --trace "$work/replayed.jsonl" "$work/crash.txt" ||
+  fail "the replay of the crashed run failed"
+shown=$(wc -l <"$work/shown.jsonl")
+head -n "$shown" "$work/replayed.jsonl" | cmp -s - "$work/shown.jsonl" ||
+  fail "the replay differs from the $shown frames the window showed before the crash"
+echo "recorded up to the fatal error, and its replay ends on it; $shown frames before the crash, replayed the same"

@@ -1,0 +1,1 @@
+"""The game's build tools; the Python ones live in content/."""

@@ -1,0 +1,15 @@
+// Fairness of the school in every mode, played on the game's own guard,
+// movement and trigger code: arrival tiles and checkpoints left unseen long
+// enough, Z events that can be opened without lining up to the pixel, and a
+// way on from every arrival.
+#pragma once
+
+struct DataCheck;
+
+// Frames she may stand on an arrival tile or checkpoint before any guard
+// sees her.
+constexpr int safeArrivalFrames = 180;
+// Narrowest face, in pixels along it, from which a Z event must open.
+constexpr int minimumZFaceWidth = 12;
+
+void checkFairness(DataCheck& check);

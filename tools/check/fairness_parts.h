@@ -1,0 +1,67 @@
+// The pieces the fairness rules share: where she arrives, where an event
+// can be triggered from, and the modes the school is played in.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "direction.h"
+#include "run_state.h"
+#include "story.h"
+
+struct DataCheck;
+struct EventRecord;
+struct StageMap;
+
+struct PlayMode {
+  GameMode mode;
+  const char* name;
+};
+
+constexpr PlayMode playModes[] = {{GameMode::Normal, "Normal"},
+                                  {GameMode::Death, "Death"},
+                                  {GameMode::Extra, "Extra"}};
+
+// A tile she stands on with the stage freshly loaded: the entry tile of a
+// map change or the tile a continue puts her back on.
+struct Arrival {
+  int stage = 0;
+  int column = 0;
+  int row = 0;
+  const EventRecord* source = nullptr;
+  int sourceStage = 0;
+  int sourceEvent = 0;   // its index in the stage's event table
+  int sourceColumn = 1;  // the command that brings her there
+  bool checkpoint = false;
+};
+
+struct StandPosition {
+  int x = 0;
+  int y = 0;
+  Direction facing = Direction::Down;
+};
+
+// Every foot box position from which the event's trigger flags fire and
+// where her box fits, for every facing.
+std::vector<StandPosition> firingPositions(const StageMap& map,
+                                           const EventRecord& event);
+bool hasTrigger(const EventRecord& event);
+bool opensOnZ(const EventRecord& event);
+// Whether her foot box fits at (x, y) as the movement probe sees it.
+bool boxFits(const StageMap& map, int x, int y);
+
+// The story as each of the three modes plays it, in playModes order.
+struct Stories {
+  Story byMode[3];
+};
+
+std::vector<Arrival> collectArrivals(const DataCheck& check);
+void checkArrivalSight(DataCheck& check, const std::vector<Arrival>& arrivals,
+                       const Stories& stories);
+void checkZFaces(DataCheck& check);
+void checkWaysOn(DataCheck& check, const std::vector<Arrival>& arrivals,
+                 const Stories& stories);
+
+std::string arrivalText(const Arrival& arrival);
+void reportAt(DataCheck& check, const EventRecord& event, int column,
+              bool error, const std::string& what);

@@ -1,0 +1,1 @@
+"""Maps, events, guards, flags, messages and the school map, from stages/."""

@@ -1,0 +1,1 @@
+"""Characters, portraits and the full-screen pictures."""

@@ -1,0 +1,1 @@
+"""The chip sheet, the collision table and the small game pictures."""

@@ -1,0 +1,181 @@
+// nightescape-record: the game in its window, with sound, as a player starts
+// it, writing what the player's hands did as a script for nightescape-replay.
+//
+//   nightescape-record [--dir DIR] [--trace FILE] OUTPUT
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+#include "crash_step.h"
+#include "game.h"
+#include "platform.h"
+#include "recorder.h"
+#include "recording_writer.h"
+#include "trace.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Options {
+  std::string dir = ".";
+  std::string tracePath;
+  std::string outputPath;
+};
+
+int usage(const std::string& what) {
+  std::fprintf(stderr,
+               "nightescape-record: %s\n"
+               "usage: nightescape-record [--dir DIR] [--trace FILE] OUTPUT\n",
+               what.c_str());
+  return 2;
+}
+
+// 0 when the arguments are fine, else the exit status.
+int parseArguments(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    bool hasValue = i + 1 < argc;
+    if (arg == "--dir" && hasValue) {
+      options.dir = argv[++i];
+    } else if (arg == "--trace" && hasValue) {
+      options.tracePath = fs::absolute(argv[++i]).string();
+    } else if (!arg.empty() && arg[0] == '-') {
+      return usage("unknown or incomplete option '" + arg + "'");
+    } else if (options.outputPath.empty()) {
+      options.outputPath = fs::absolute(arg).string();
+    } else {
+      return usage("more than one OUTPUT");
+    }
+  }
+  return options.outputPath.empty() ? usage("no OUTPUT") : 0;
+}
+
+std::string utcNow() {
+  std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
+  return text;
+}
+
+void writeHeader(RecordingWriter& writer) {
+  writer.comment("a run recorded by nightescape-record on " + utcNow() +
+                 " in the game folder");
+  writer.comment("  " + fs::current_path().string());
+  writer.comment("play it back with nightescape-replay --dir FOLDER FILE");
+}
+
+// What the hooks share for the length of the run.
+struct Session {
+  RecordingWriter writer;
+  Recorder recorder;
+  std::FILE* trace = nullptr;
+  GameObjects game;
+  TraceFrame current;
+
+  explicit Session(std::FILE* output)
+      : writer(output),
+        recorder([this](const ReplayFrame& step, const std::string& note) {
+          writer.add(step, note);
+        }) {}
+
+  void afterPresent() {
+    recorder.onPresent();
+    if (trace != nullptr) {
+      current.frame = SysPresentedFrames();
+      std::fprintf(trace, "%s\n", traceLine(game, current).c_str());
+      std::fflush(trace);
+    }
+    current.soundsStarted.clear();
+  }
+};
+
+// The fatal handler is a plain function: it reaches the session here.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+Session* liveSession = nullptr;
+
+void installHooks(Session& s) {
+  liveSession = &s;
+  KeySetListener([&s](const KeyEvent& e) { s.recorder.onKey(e); });
+  SysSetPresentHook([&s] { s.afterPresent(); });
+  SysSetWaitHook([&s] { s.recorder.onWait(); });
+  SndSetPlayListener(
+      [&s](int sound, int) { s.current.soundsStarted.push_back(sound); });
+  // The step that led to a fatal data error is kept, so that a replay ends
+  // on the same error; the game then stops as it always does.
+  SysSetFatalHandler([](const FatalDataError&) {
+    if (liveSession != nullptr) {
+      liveSession->recorder.finish(true);
+    }
+  });
+}
+
+void removeHooks() {
+  KeySetListener(nullptr);
+  SysSetPresentHook(nullptr);
+  SysSetWaitHook(nullptr);
+  SndSetPlayListener(nullptr);
+  SysSetFatalHandler(nullptr);
+  liveSession = nullptr;
+}
+
+// The frame loop of the game itself, with the pass counted for the trace.
+int play(Session& s) {
+  if (startGame(s.game)) {
+    while (true) {
+      ++s.current.pass;
+      if (!framePass(s.game)) {
+        break;
+      }
+    }
+  }
+  bool started = s.game.platformStarted;
+  s.recorder.finish(false);
+  endGame(s.game);
+  return started ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (int status = parseArguments(argc, argv, options)) {
+    return status;
+  }
+  std::error_code ec;
+  fs::current_path(options.dir, ec);
+  if (ec) {
+    return usage("cannot enter " + options.dir);
+  }
+  std::FILE* output = std::fopen(options.outputPath.c_str(), "wb");
+  if (output == nullptr) {
+    return usage("cannot write " + options.outputPath);
+  }
+  if (std::fseek(output, 0, SEEK_CUR) != 0) {
+    std::fclose(output);
+    return usage(options.outputPath +
+                 " is not a plain file: the count of its last line is "
+                 "rewritten in place");
+  }
+  Session session(output);
+  if (!options.tracePath.empty()) {
+    session.trace = std::fopen(options.tracePath.c_str(), "wb");
+    if (session.trace == nullptr) {
+      std::fclose(output);
+      return usage("cannot write " + options.tracePath);
+    }
+  }
+  writeHeader(session.writer);
+  installHooks(session);
+  keepStepOnCrash(fileno(output), session.recorder);
+  int status = play(session);
+  removeHooks();
+  if (session.trace != nullptr) {
+    std::fclose(session.trace);
+  }
+  std::fclose(output);
+  return status;
+}
