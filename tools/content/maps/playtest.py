@@ -53,12 +53,13 @@ TO_THE_HALL = [(3, 28), (3, 21, "direct"), (10, 21, "direct"), (10, 33, "direct"
                (16, 33, "direct")]
 FROM_THE_HALL = [(16, 33), (10, 33, "direct"), (10, 21, "direct"), (3, 21, "direct"),
                  (3, 28, "direct")]
-# The second 3F from the west: wait in the crossing corridor while the
-# north corridor's guard walks by, then on behind him to the stairwell.
-PAST_3F_GUARD = [(24, 15), (24, 18, "direct"), (44, 14), (44, 5, "direct")]
 # The second 3F from 3-2's back door: through the empty classroom.
 THROUGH_EMPTY_ROOM = [(36, 14), (36, 12, "direct"), (41, 12, "direct"), (41, 10, "direct"),
                       (45, 10, "direct"), (45, 5, "direct")]
+# The second 3F from the west: wait in the crossing corridor while the
+# north corridor's guard walks by, then on behind him into the empty
+# classroom and through it to the stairwell.
+PAST_3F_GUARD = [(24, 15), (24, 18, "direct")] + THROUGH_EMPTY_ROOM
 
 
 # The short way through the story: 1F, 2F, the staff room, the second 2F
