@@ -56,10 +56,10 @@ FROM_THE_HALL = [(16, 33), (10, 33, "direct"), (10, 21, "direct"), (3, 21, "dire
 # The second 3F from 3-2's back door: through the empty classroom.
 THROUGH_EMPTY_ROOM = [(36, 14), (36, 12, "direct"), (41, 12, "direct"), (41, 10, "direct"),
                       (45, 10, "direct"), (45, 5, "direct")]
-# The second 3F from the west: wait in the crossing corridor while the
-# north corridor's guard walks by, then on behind him into the empty
-# classroom and through it to the stairwell.
-PAST_3F_GUARD = [(24, 15), (24, 18, "direct")] + THROUGH_EMPTY_ROOM
+# The second 3F from the west: along the north corridor while its guard
+# still waits at the east end, into the empty classroom and through it to
+# the stairwell.
+PAST_3F_GUARD = THROUGH_EMPTY_ROOM
 
 
 # The short way through the story: 1F, 2F, the staff room, the second 2F
@@ -108,9 +108,9 @@ STORY = (
     + [("go", 11, 28, 11), ("face", "U"), ("z",), ("expect_flag", "gameclear"),
        ("finish", "TSUMUGI")])
 
-# Death is caught once on 1F, in the south corridor, and goes on from the
-# checkpoint by the front doors.
-DEATH_STORY = SHORT_STORY[:2] + [("caught", "Up", 117)] + SHORT_STORY[2:]
+# Death is caught once on 2F, walking into the south corridor's guard, and
+# goes on from the checkpoint at the foot of the stairs.
+DEATH_STORY = SHORT_STORY[:6] + [("caught", "Right", 180)] + SHORT_STORY[6:]
 STORIES = {"Normal": STORY, "Death": DEATH_STORY, "Extra": SHORT_STORY}
 
 
@@ -344,6 +344,7 @@ class Session:
         while i < len(legs):
             save = self.snapshot()
             done = False
+            seen_in_game = []
             while tries[i] < len(CHOICES) and not done:
                 wait, run = CHOICES[tries[i]]
                 tries[i] += 1
@@ -354,6 +355,8 @@ class Session:
                 self.hold(wait)
                 if self.leg(legs[i], save[1], run):
                     done = True
+                elif self.seen:
+                    seen_in_game.append((wait, run, self.seen["frame"], self.position()))
             if done:
                 saves.append(save)
                 i += 1
@@ -361,8 +364,9 @@ class Session:
                     return
                 continue
             if os.environ.get("PLAYTEST_DEBUG"):
-                print("  leg %d of %d %s failed every choice (k %s, at %s)"
-                      % (i, len(legs), legs[i], self.k, self.position()), flush=True)
+                print("  leg %d of %d %s failed every choice (k %s, at %s; seen in the game: %s)"
+                      % (i, len(legs), legs[i], self.k, self.position(), seen_in_game),
+                      flush=True)
             if i == 0:
                 seen = self.seen or {"frame": "-", "player": "every choice looked unsafe"}
                 raise SystemExit("no safe way on stage %d towards %d,%d (seen at frame %s, %s)"
