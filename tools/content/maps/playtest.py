@@ -54,7 +54,7 @@ TO_THE_HALL = [(3, 28), (3, 21, "direct"), (10, 21, "direct"), (10, 33, "direct"
 FROM_THE_HALL = [(16, 33), (10, 33, "direct"), (10, 21, "direct"), (3, 21, "direct"),
                  (3, 28, "direct")]
 # The second 3F from 3-2's back door: through the empty classroom.
-THROUGH_EMPTY_ROOM = [(36, 14), (36, 12, "direct"), (41, 12, "direct"), (41, 10, "direct"),
+THROUGH_EMPTY_ROOM = [(36, 14), (36, 12, "direct"), (40, 12, "direct"), (40, 10, "direct"),
                       (45, 10, "direct"), (45, 5, "direct")]
 # The second 3F from the west: along the north corridor while its guard
 # still waits at the east end, into the empty classroom and through it to
