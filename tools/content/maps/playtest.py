@@ -56,26 +56,29 @@ FROM_THE_HALL = [(16, 33), (10, 33, "direct"), (10, 21, "direct"), (3, 21, "dire
 # The second 3F from 3-2's back door: through the empty classroom.
 THROUGH_EMPTY_ROOM = [(36, 14), (36, 12, "direct"), (40, 12, "direct"), (40, 10, "direct"),
                       (45, 10, "direct"), (45, 5, "direct")]
-# The second 3F from the west: along the north corridor while its guard
-# still waits at the east end, into the empty classroom and through it to
-# the stairwell.
-PAST_3F_GUARD = THROUGH_EMPTY_ROOM
+# The second 3F from the west, where the north corridor's guard still waits
+# at the east end: in Extra she outruns his wait into the empty classroom
+# and through it to the stairwell; in Death, whose guards see further, she
+# waits in the crossing corridor until he has walked by.
+PAST_3F_GUARD = {"Extra": THROUGH_EMPTY_ROOM,
+                 "Death": [(24, 15), (24, 18, "direct")] + THROUGH_EMPTY_ROOM}
 
 
 # The short way through the story: 1F, 2F, the staff room, the second 2F
 # (through classroom 2-2, past the sentry), the second 3F and the rooftop.
-SHORT_STORY = (
-    [("go", 8, 16, 41), ("read",)]
-    + door(8, 1, 30, "L", 9)
-    + door(9, 38, 14, "U", 6)
-    + door(6, 5, 10, "L", 7)
-    + door(7, 12, 13, "D", 14)
-    + door(14, 28, 14, "U", 3)
-    + door(3, 2, 14, "D", 14, ACROSS_2_2)
-    + door(14, 1, 15, "L", 15)
-    + door(15, 46, 4, "U", 11, PAST_3F_GUARD)
-    + [("go", 11, 28, 11), ("face", "U"), ("z",), ("expect_flag", "gameclear"),
-       ("finish", "TSUMUGI")])
+def short_story(mode):
+    return (
+        [("go", 8, 16, 41), ("read",)]
+        + door(8, 1, 30, "L", 9)
+        + door(9, 38, 14, "U", 6)
+        + door(6, 5, 10, "L", 7)
+        + door(7, 12, 13, "D", 14)
+        + door(14, 28, 14, "U", 3)
+        + door(3, 2, 14, "D", 14, ACROSS_2_2)
+        + door(14, 1, 15, "L", 15)
+        + door(15, 46, 4, "U", 11, PAST_3F_GUARD[mode])
+        + [("go", 11, 28, 11), ("face", "U"), ("z",), ("expect_flag", "gameclear"),
+           ("finish", "TSUMUGI")])
 
 # Every stage the story reaches: up to 3F and back before the note, after
 # it through both 2F classrooms, down to the second 1F's front door, both
@@ -110,8 +113,8 @@ STORY = (
 
 # Death is caught once on 2F, walking into the south corridor's guard, and
 # goes on from the checkpoint at the foot of the stairs.
-DEATH_STORY = SHORT_STORY[:6] + [("caught", "Right", 180)] + SHORT_STORY[6:]
-STORIES = {"Normal": STORY, "Death": DEATH_STORY, "Extra": SHORT_STORY}
+DEATH_STORY = short_story("Death")[:6] + [("caught", "Right", 180)] + short_story("Death")[6:]
+STORIES = {"Normal": STORY, "Death": DEATH_STORY, "Extra": short_story("Extra")}
 
 
 def exact_moves(dist, fast, run):
