@@ -40,7 +40,7 @@ CHOICES = [(wait, run) for wait in WAITS for run in (False, True)]
 def door(stage, c, r, facing, target, via=()):
     """Walk to the tile in front of a door (by the waypoints, row first,
     then column, when given), face it, press Z, arrive."""
-    legs = [("go", stage) + tuple(w) for w in via]
+    legs = [w if w[0] == "until" else ("go", stage) + tuple(w) for w in via]
     return legs + [("go", stage, c, r) + (("direct",) if via else ()), ("face", facing),
                    ("z",), ("expect", target)]
 
@@ -61,7 +61,13 @@ THROUGH_EMPTY_ROOM = [(36, 14), (36, 12, "direct"), (40, 12, "direct"), (40, 10,
 # and through it to the stairwell; in Death, whose guards see further, she
 # waits in the crossing corridor until he has walked by.
 PAST_3F_GUARD = {"Extra": THROUGH_EMPTY_ROOM,
-                 "Death": [(24, 15), (24, 18, "direct")] + THROUGH_EMPTY_ROOM}
+                 "Death": [(24, 15), (24, 18, "direct"), ("until", 540)] + THROUGH_EMPTY_ROOM}
+
+
+# Along the north side of the rooftop to the cannon's west side, and Z on
+# it from there; then the landing, the result and the name.
+AT_THE_CANNON = [("go", 11, 26, 8), ("go", 11, 26, 9, "direct"), ("face", "R"), ("z",),
+                 ("expect_flag", "gameclear"), ("finish", "TSUMUGI")]
 
 
 # The short way through the story: 1F, 2F, the staff room, the second 2F
@@ -77,8 +83,7 @@ def short_story(mode):
         + door(3, 2, 14, "D", 14, ACROSS_2_2)
         + door(14, 1, 15, "L", 15)
         + door(15, 46, 4, "U", 11, PAST_3F_GUARD[mode])
-        + [("go", 11, 28, 11), ("face", "U"), ("z",), ("expect_flag", "gameclear"),
-           ("finish", "TSUMUGI")])
+        + AT_THE_CANNON)
 
 # Every stage the story reaches: up to 3F and back before the note, after
 # it through both 2F classrooms, down to the second 1F's front door, both
@@ -108,8 +113,7 @@ STORY = (
     + [("go", 11, 9, 5), ("go", 11, 10, 4), ("expect", 12)]
     + [("go", 12, 4, 4), ("face", "U"), ("z",)]
     + [("go", 12, 7, 7), ("expect", 11)]
-    + [("go", 11, 28, 11), ("face", "U"), ("z",), ("expect_flag", "gameclear"),
-       ("finish", "TSUMUGI")])
+    + AT_THE_CANNON)
 
 # Death is caught once on 2F, walking into the south corridor's guard, and
 # goes on from the checkpoint at the foot of the stairs.
@@ -483,6 +487,10 @@ class Session:
         elif kind == "wait":
             self.hold(action[1])
             self.run()
+        elif kind == "until":  # stand until the guards have moved that many frames
+            if self.k is not None and self.k < action[1]:
+                self.hold(action[1] - self.k)
+                self.run()
         elif kind == "expect":
             if self.state["stage"] != action[1]:
                 raise SystemExit("expected stage %d after %s, on %d"
@@ -575,8 +583,10 @@ def main(argv):
     story = STORIES[mode]
     if keys and start == -1:
         start = len(story) - 1
-    for action in story[start:]:
+    for number, action in enumerate(story[start:], start):
         session.step(action)
+        with open(os.path.join(out, "step_%03d.txt" % number), "w") as f:
+            f.write("\n".join(session.lines) + "\n")  # --resume it NUMBER + 1
         s = session.state
         print("%-28s stage %2d at %4d,%4d  frame %5d  guards %s  flags %s"
               % (" ".join(str(a) for a in action), s["stage"], s["player"]["x"],
