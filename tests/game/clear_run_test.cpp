@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ClearRun{"Normal", "normal.txt", "rank.dat",
                                "TSUMUGI,NORMAL_TIME", 0, wholeSchool},
                       ClearRun{"Death", "death.txt", "deathmoderank.dat",
-                               "TSUMUGI,DEATH_TIME", 1, shortWay},
+                               "TSUMUGI,79", 1, shortWay},
                       ClearRun{"Extra", "extra.txt", "krank.dat",
                                "TSUMUGI,EXTRA_TIME", 0, shortWay}),
     [](const ::testing::TestParamInfo<ClearRun>& info) {
