@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClearRun{"Death", "death.txt", "deathmoderank.dat",
                                "TSUMUGI,79", 1, shortWay},
                       ClearRun{"Extra", "extra.txt", "krank.dat",
-                               "TSUMUGI,EXTRA_TIME", 0, shortWay}),
+                               "TSUMUGI,86", 0, shortWay}),
     [](const ::testing::TestParamInfo<ClearRun>& info) {
       return std::string(info.param.mode);
     });
