@@ -136,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "TSUMUGI,NORMAL_TIME", 0, wholeSchool},
                       ClearRun{"Death", "death.txt", "deathmoderank.dat",
                                "TSUMUGI,79", 1, shortWay},
-                      ClearRun{"Extra", "extra.txt", "krank.dat",
-                               "TSUMUGI,86", 0, shortWay}),
+                      ClearRun{"Extra", "extra.txt", "krank.dat", "TSUMUGI,86",
+                               0, shortWay}),
     [](const ::testing::TestParamInfo<ClearRun>& info) {
       return std::string(info.param.mode);
     });
