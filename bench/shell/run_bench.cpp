@@ -23,14 +23,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
-#include <numeric>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -107,6 +108,42 @@ const char* screenKind(const GameObjects& game) {
   return guards ? "floor with guards" : "floor";
 }
 
+// Frame intervals kept as counts in bins 1 % wide (from 1 us to about 16 s):
+// a record of every interval would grow with the run and show up in the
+// memory over repeated clears.
+struct Intervals {
+  static constexpr int bins = 1700;
+  static constexpr double lowest = 0.001;
+  static constexpr double step = 1.01;
+  std::array<long long, bins> counts{};
+  long long count = 0;
+  double sum = 0;
+  double max = 0;
+
+  void add(double ms) {
+    int bin = ms <= lowest
+                  ? 0
+                  : static_cast<int>(std::log(ms / lowest) / std::log(step));
+    ++counts[std::min(bin, bins - 1)];
+    ++count;
+    sum += ms;
+    max = std::max(max, ms);
+  }
+  double mean() const { return count == 0 ? 0 : sum / count; }
+  // The upper edge of the bin that holds the |p| share, at most the max.
+  double percentile(double p) const {
+    long long wanted = std::min(count - 1, static_cast<long long>(count * p)),
+              seen = 0;
+    for (int bin = 0; bin < bins; ++bin) {
+      seen += counts[bin];
+      if (seen > wanted) {
+        return std::min(max, lowest * std::pow(step, bin + 1));
+      }
+    }
+    return max;
+  }
+};
+
 struct Run {
   Options options;
   GameObjects game;
@@ -115,9 +152,9 @@ struct Run {
   int loopsDone = 0;
   long long presents = 0;
   Clock::time_point lastPresent;
-  std::vector<double> intervals;                      // every interval, ms
+  Intervals intervals;                                // ms
   std::vector<std::pair<double, long long>> slowest;  // ms, present
-  std::map<std::string, std::vector<double>> byScreen;
+  std::map<std::string, Intervals> byScreen;
   double measuredCpuStart = 0;
   Clock::time_point measuredStart;
   bool measuring = false;
@@ -191,13 +228,13 @@ void afterPresent() {
   if (r.presents > 2) {
     double ms = millisSince(r.lastPresent, now);
     if (r.measuring) {
-      r.intervals.push_back(ms);
+      r.intervals.add(ms);
       r.slowest.push_back({ms, r.presents});
       std::sort(r.slowest.rbegin(), r.slowest.rend());
       if (r.slowest.size() > 5) {
         r.slowest.pop_back();
       }
-      r.byScreen[screenKind(r.game)].push_back(ms);
+      r.byScreen[screenKind(r.game)].add(ms);
     }
   }
   r.lastPresent = now;
@@ -206,18 +243,6 @@ void afterPresent() {
   }
   noteMeasurement(r, now);
   advanceScript(r);
-}
-
-double mean(const std::vector<double>& v) {
-  return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / v.size();
-}
-
-double percentile(std::vector<double> v, double p) {
-  if (v.empty()) {
-    return 0;
-  }
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, static_cast<size_t>(v.size() * p))];
 }
 
 // Clearing and presenting alone, with the title music playing (headless,
@@ -285,10 +310,10 @@ void report(Run& r, double startupMs, double startupPeakMb,
       "start-up to the first title frame: %.1f ms, peak %.1f MB, resident "
       "%.1f MB\n",
       startupMs, startupPeakMb, titleResidentMb);
-  if (!r.intervals.empty()) {
-    std::printf("frames %zu: mean %.3f ms  p99 %.3f ms  max %.3f ms  (%s)\n",
-                r.intervals.size(), mean(r.intervals),
-                percentile(r.intervals, 0.99), percentile(r.intervals, 1.0),
+  if (r.intervals.count > 0) {
+    std::printf("frames %lld: mean %.3f ms  p99 %.3f ms  max %.3f ms  (%s)\n",
+                r.intervals.count, r.intervals.mean(),
+                r.intervals.percentile(0.99), r.intervals.max,
                 r.options.window ? "intervals in the window" : "headless cost");
   }
   std::printf("slowest:");
@@ -298,8 +323,8 @@ void report(Run& r, double startupMs, double startupPeakMb,
   std::printf("\n");
   if (!r.options.window) {
     for (const auto& [kind, v] : r.byScreen) {
-      std::printf("  %-22s %6zu frames  mean %.3f ms  p99 %.3f ms\n",
-                  kind.c_str(), v.size(), mean(v), percentile(v, 0.99));
+      std::printf("  %-22s %6lld frames  mean %.3f ms  p99 %.3f ms\n",
+                  kind.c_str(), v.count, v.mean(), v.percentile(0.99));
     }
   }
   if (r.measured || !r.options.window) {
@@ -360,7 +385,7 @@ int main(int argc, char** argv) {
   report(r, startupMs, startupPeakMb, titleResidentMb);
   if (!r.options.window) {
     std::printf("bare clear and present: %.3f ms; whole run / bare: %.2f\n",
-                bare, mean(r.intervals) / bare);
+                bare, r.intervals.mean() / bare);
   }
   endGame(r.game);
   return 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/pixel_rows.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
 #include "platform/sampling.h"
@@ -27,10 +28,9 @@ AlphaKind ownAlpha(const Image& image) {
 }
 
 // The picture stretched to |w| x |h| exactly as the plain path samples it,
-// and multiplied by the brightness.
-PreparedPicture prepare(const Image& image, int w, int h,
-                        const DrawSettings& s) {
-  PreparedPicture p;
+// and multiplied by the brightness, into |p| (whose buffer is reused).
+void prepareInto(PreparedPicture& p, const Image& image, int w, int h,
+                 const DrawSettings& s) {
   p.width = w;
   p.height = h;
   p.r = s.r;
@@ -60,7 +60,11 @@ PreparedPicture prepare(const Image& image, int w, int h,
     }
   }
   p.alpha = alphaKindOf(p.pixels.data(), p.pixels.size());
-  return p;
+}
+
+bool sameCopy(const PreparedPicture& c, int w, int h, const DrawSettings& s) {
+  return c.width == w && c.height == h && c.r == s.r && c.g == s.g &&
+         c.b == s.b;
 }
 
 bool sameAsk(const PreparedPictures::Asked& a, int w, int h,
@@ -73,24 +77,32 @@ bool isLarge(long long w, long long h) {
   return std::abs(w) * std::abs(h) > PreparedPictures::largePixels;
 }
 
-// True when this size and brightness have been asked in enough frames
-// running; remembers the ask.
-bool askedBefore(PreparedPictures& p, int w, int h, const DrawSettings& s,
-                 long long frame) {
+enum class Asked { Seldom, OftenThisFrame, FramesRunning };
+
+// How often this size and brightness have been asked; remembers the ask.
+Asked noteAsk(PreparedPictures& p, int w, int h, const DrawSettings& s,
+              long long frame) {
   for (int i = 0; i < p.askedCount; ++i) {
     PreparedPictures::Asked& a = p.asked[i];
     if (sameAsk(a, w, h, s)) {
       if (a.frame != frame) {
         a.framesRunning = a.frame == frame - 1 ? a.framesRunning + 1 : 1;
         a.frame = frame;
+        a.drawsInFrame = 0;
       }
-      return a.framesRunning >= PreparedPictures::framesBeforeCopy;
+      ++a.drawsInFrame;
+      if (a.framesRunning >= PreparedPictures::framesBeforeCopy) {
+        return Asked::FramesRunning;
+      }
+      return a.drawsInFrame >= PreparedPictures::drawsBeforePassingCopy
+                 ? Asked::OftenThisFrame
+                 : Asked::Seldom;
     }
   }
-  p.asked[p.nextAsked] = {w, h, s.r, s.g, s.b, frame, 1};
+  p.asked[p.nextAsked] = {w, h, s.r, s.g, s.b, frame, 1, 1};
   p.nextAsked = (p.nextAsked + 1) % PreparedPictures::rememberedAsks;
   p.askedCount = std::min(p.askedCount + 1, PreparedPictures::rememberedAsks);
-  return false;
+  return Asked::Seldom;
 }
 
 // Frees a place for one more copy of that largeness, unless every copy of
@@ -120,123 +132,132 @@ bool makeRoom(PreparedPictures& p, bool large, long long frame) {
   return true;
 }
 
-// The copy for this size and brightness, made once it is asked frame after
-// frame.
+const PreparedPicture* stamped(PreparedPicture& copy, long long now,
+                               long long frame) {
+  copy.lastUse = now;
+  copy.lastUseFrame = frame;
+  return &copy;
+}
+
+// The copy for this size and brightness: kept once it is asked frame after
+// frame; the passing copy when it is drawn again and again within a frame
+// (a chip of the floor during a fade, a new brightness every frame or two).
 const PreparedPicture* preparedFor(const Image& image, int w, int h,
                                    const DrawSettings& s) {
   PreparedPictures& p = image.prepared;
   long long now = ++useClock();
   long long frame = SysPresentedFrames();
   for (PreparedPicture& copy : p.copies) {
-    if (copy.width == w && copy.height == h && copy.r == s.r && copy.g == s.g &&
-        copy.b == s.b) {
-      copy.lastUse = now;
-      copy.lastUseFrame = frame;
-      return &copy;
+    if (sameCopy(copy, w, h, s)) {
+      return stamped(copy, now, frame);
     }
   }
-  if (static_cast<long long>(std::abs(w)) * std::abs(h) > largestCopyPixels ||
-      !askedBefore(p, w, h, s, frame) || !makeRoom(p, isLarge(w, h), frame)) {
+  long long pixels = static_cast<long long>(std::abs(w)) * std::abs(h);
+  if (pixels > largestCopyPixels) {
     return nullptr;
   }
-  p.copies.push_back(prepare(image, w, h, s));
-  p.copies.back().lastUse = now;
-  p.copies.back().lastUseFrame = frame;
-  return &p.copies.back();
+  Asked asked = noteAsk(p, w, h, s, frame);
+  bool passing = !p.passing.pixels.empty() && sameCopy(p.passing, w, h, s);
+  if (asked == Asked::FramesRunning && makeRoom(p, isLarge(w, h), frame)) {
+    p.copies.emplace_back();
+    if (passing) {
+      std::swap(p.copies.back(), p.passing);
+    } else {
+      prepareInto(p.copies.back(), image, w, h, s);
+    }
+    return stamped(p.copies.back(), now, frame);
+  }
+  if (passing) {
+    return stamped(p.passing, now, frame);
+  }
+  if (asked != Asked::Seldom &&
+      pixels <= PreparedPictures::largestPassingPixels) {
+    prepareInto(p.passing, image, w, h, s);
+    return stamped(p.passing, now, frame);
+  }
+  return nullptr;
 }
 
-// ---------------------------------------------------------------- rows
-// Each loop writes what the plain path's per-pixel blend writes: alpha 0
-// adds nothing and blends to the old pixel, alpha 255 blends to the new
-// one, so none of them needs a branch.
+// The rows of one draw: a row loop known at compile time, so that it is
+// inlined into the loop over rows (chips are 32 rows of 32 pixels).
+struct Rows {
+  std::uint32_t* to;
+  const std::uint32_t* from;
+  int fromStride;
+  int width;
+  int height;
+  std::uint32_t amount;
+  const DrawSettings* lit;  // the brightness, for a source brightened here
+};
 
-enum class Factor { Alpha, AlphaTimesAmount, Amount };
-
-template <Factor factor>
-inline std::uint32_t factorOf(std::uint32_t pixel, std::uint32_t amount) {
-  if (factor == Factor::Alpha) {
-    return pixel >> 24;
-  }
-  if (factor == Factor::AlphaTimesAmount) {
-    return div255((pixel >> 24) * amount);
-  }
-  return amount;
-}
-
-void copyRow(std::uint32_t* d, const std::uint32_t* s, int n) {
-  for (int i = 0; i < n; ++i) {
-    d[i] = s[i] | 0xFF000000u;
-  }
-}
-
-// Every alpha is 0 or 255.
-void keyedRow(std::uint32_t* d, const std::uint32_t* s, int n) {
-  for (int i = 0; i < n; ++i) {
-    d[i] = (s[i] >> 24) != 0 ? s[i] | 0xFF000000u : d[i];
-  }
-}
-
-template <Factor factor>
-void blendRow(std::uint32_t* d, const std::uint32_t* s, int n,
-              std::uint32_t amount) {
-  for (int i = 0; i < n; ++i) {
-    std::uint32_t p = s[i], q = d[i];
-    std::uint32_t f = factorOf<factor>(p, amount), k = 255 - f;
-    std::uint32_t r = div255(((p >> 16) & 0xFF) * f + ((q >> 16) & 0xFF) * k);
-    std::uint32_t g = div255(((p >> 8) & 0xFF) * f + ((q >> 8) & 0xFF) * k);
-    std::uint32_t b = div255((p & 0xFF) * f + (q & 0xFF) * k);
-    d[i] = 0xFF000000u | (r << 16) | (g << 8) | b;
-  }
-}
-
-template <Factor factor>
-void addRow(std::uint32_t* d, const std::uint32_t* s, int n,
-            std::uint32_t amount) {
-  for (int i = 0; i < n; ++i) {
-    std::uint32_t p = s[i], q = d[i];
-    std::uint32_t f = factorOf<factor>(p, amount);
-    std::uint32_t r = std::min<std::uint32_t>(
-        255, ((q >> 16) & 0xFF) + div255(((p >> 16) & 0xFF) * f));
-    std::uint32_t g = std::min<std::uint32_t>(
-        255, ((q >> 8) & 0xFF) + div255(((p >> 8) & 0xFF) * f));
-    std::uint32_t b =
-        std::min<std::uint32_t>(255, (q & 0xFF) + div255((p & 0xFF) * f));
-    d[i] = 0xFF000000u | (r << 16) | (g << 8) | b;
-  }
-}
-
+using RowsFunction = void (*)(const Rows&);
 using RowFunction = void (*)(std::uint32_t*, const std::uint32_t*, int,
                              std::uint32_t);
 
-template <void (*row)(std::uint32_t*, const std::uint32_t*, int)>
-void withoutAmount(std::uint32_t* d, const std::uint32_t* s, int n,
-                   std::uint32_t) {
-  row(d, s, n);
+template <RowFunction row>
+void eachRow(const Rows& r) {
+  std::uint32_t* to = r.to;
+  const std::uint32_t* from = r.from;
+  for (int y = 0; y < r.height; ++y, to += screenWidth, from += r.fromStride) {
+    row(to, from, r.width, r.amount);
+  }
 }
 
-RowFunction chooseRow(const DrawSettings& s, AlphaKind alpha) {
+// A picture drawn at its own size in a brightness it has no copy for (a
+// full-screen picture in a fade): brightened a piece of a row at a time.
+template <RowFunction row>
+void eachBrightenedRow(const Rows& r) {
+  constexpr int piece = 256;
+  std::uint32_t lit[piece];
+  std::uint32_t* to = r.to;
+  const std::uint32_t* from = r.from;
+  for (int y = 0; y < r.height; ++y, to += screenWidth, from += r.fromStride) {
+    for (int x = 0; x < r.width; x += piece) {
+      int n = std::min(piece, r.width - x);
+      brightenRow(lit, from + x, n, *r.lit);
+      row(to + x, lit, n, r.amount);
+    }
+  }
+}
+
+struct RowsChoice {
+  RowsFunction rows;
+  bool overwrites;  // writes every pixel without reading it
+};
+
+template <RowFunction row>
+RowsChoice rowsOf(bool brighten, bool overwrites = false) {
+  return {brighten ? eachBrightenedRow<row> : eachRow<row>, overwrites};
+}
+
+RowsChoice chooseRows(const DrawSettings& s, AlphaKind alpha, bool brighten) {
   bool weighted = s.transparent && alpha != AlphaKind::Opaque;
+  RowsChoice copy = alpha == AlphaKind::Opaque
+                        ? rowsOf<opaqueRow>(brighten, true)
+                        : rowsOf<copyRow>(brighten, true);
   switch (s.op) {
     case PixelOp::Copy:
-      return withoutAmount<copyRow>;
+      return copy;
     case PixelOp::Alpha:
       if (!weighted) {
-        return s.amount == 255 ? withoutAmount<copyRow>
-                               : blendRow<Factor::Amount>;
+        return s.amount == 255 ? copy
+                               : rowsOf<blendRow<Factor::Amount>>(brighten);
       }
       if (s.amount == 255) {
-        return alpha == AlphaKind::Binary ? withoutAmount<keyedRow>
-                                          : blendRow<Factor::Alpha>;
+        return alpha == AlphaKind::Binary
+                   ? rowsOf<keyedRow>(brighten)
+                   : rowsOf<blendRow<Factor::Alpha>>(brighten);
       }
-      return blendRow<Factor::AlphaTimesAmount>;
+      return rowsOf<blendRow<Factor::AlphaTimesAmount>>(brighten);
     case PixelOp::Add:
       if (!weighted) {
-        return addRow<Factor::Amount>;
+        return rowsOf<addRow<Factor::Amount>>(brighten);
       }
-      return s.amount == 255 ? addRow<Factor::Alpha>
-                             : addRow<Factor::AlphaTimesAmount>;
+      return s.amount == 255
+                 ? rowsOf<addRow<Factor::Alpha>>(brighten)
+                 : rowsOf<addRow<Factor::AlphaTimesAmount>>(brighten);
   }
-  return nullptr;
+  return copy;
 }
 
 }  // namespace
@@ -256,29 +277,33 @@ AlphaKind alphaKindOf(const std::uint32_t* pixels, std::size_t count) {
 bool drawPrepared(const Image& image, int x1, int y1, int x2, int y2,
                   const DrawSettings& s) {
   int w = x2 - x1, h = y2 - y1;
-  const std::uint32_t* pixels;
-  AlphaKind alpha;
-  if (w == image.width && h == image.height && s.brightFull) {
-    pixels = image.pixels.data();
+  bool unscaled = w == image.width && h == image.height;
+  const std::uint32_t* pixels = image.pixels.data();
+  AlphaKind alpha = AlphaKind::Unknown;
+  bool brighten = false;
+  if (unscaled && s.brightFull) {
     alpha = ownAlpha(image);
-  } else {
-    const PreparedPicture* p = preparedFor(image, w, h, s);
-    if (p == nullptr) {
-      return false;
-    }
+  } else if (const PreparedPicture* p = preparedFor(image, w, h, s)) {
     pixels = p->pixels.data();
     alpha = p->alpha;
+  } else if (unscaled) {
+    alpha = ownAlpha(image);
+    brighten = true;
+  } else {
+    return false;
   }
   int stride = std::abs(w);
   int left = std::min(x1, x2), top = std::min(y1, y2);
   int dx0 = std::max(left, 0), dx1 = std::min(left + stride, screenWidth);
   int dy0 = std::max(top, 0), dy1 = std::min(top + std::abs(h), screenHeight);
-  RowFunction row = chooseRow(s, alpha);
-  std::uint32_t* buffer = backBuffer().data();
-  for (int y = dy0; y < dy1; ++y) {
-    row(buffer + static_cast<size_t>(y) * screenWidth + dx0,
-        pixels + static_cast<size_t>(y - top) * stride + (dx0 - left),
-        dx1 - dx0, s.amount);
+  if (dx0 < dx1 && dy0 < dy1) {
+    RowsChoice choice = chooseRows(s, alpha, brighten);
+    std::uint32_t* buffer =
+        backBufferFor(dx0, dx1, dy0, dy1, choice.overwrites);
+    choice.rows(
+        Rows{buffer + static_cast<size_t>(dy0) * screenWidth + dx0,
+             pixels + static_cast<size_t>(dy0 - top) * stride + (dx0 - left),
+             stride, dx1 - dx0, dy1 - dy0, s.amount, &s});
   }
   return true;
 }

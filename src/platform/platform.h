@@ -239,7 +239,8 @@ void GfxUseFastPaths(bool on);
 // a window keeps no copy of the presented frame).
 std::uint32_t GfxReadPixel(int x, int y);  // 0xRRGGBB of the back buffer
 std::uint32_t GfxReadPresentedPixel(int x, int y);
-// The whole frame last presented: 640 x 480 pixels 0xFFRRGGBB, row by row.
+// The whole frame last presented: 640 x 480 pixels 0xFFRRGGBB, row by row;
+// read it before drawing on.
 const std::uint32_t* GfxPresentedFrame();
 bool GfxSavePresentedPng(const std::string& path);
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/frame_buffers.h"
 #include "platform/platform.h"
 
 struct PlatformState {
@@ -27,10 +28,6 @@ struct PlatformState {
 };
 
 PlatformState& platformState();
-
-// Back buffer and the copy last presented, 0xAARRGGBB, 640 x 480.
-std::vector<std::uint32_t>& backBuffer();
-std::vector<std::uint32_t>& presentedBuffer();
 
 // What the parts of the platform drop at SysEnd.
 void closeAllFiles();

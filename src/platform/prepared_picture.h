@@ -3,9 +3,11 @@
 // with, so that drawing it again is a plain row copy or blend. A picture is
 // prepared only once the same size and brightness are asked in three
 // frames running (a fade, which changes the brightness every frame or two,
-// never prepares anything), and it keeps a few copies at most: a copy used in
-// this frame or the last is never given up for another (that draw takes the
-// plain path), so no picture is prepared anew at every draw.
+// keeps nothing), and it keeps a few copies at most: a copy used in this
+// frame or the last is never given up for another (that draw takes the
+// plain path), so no picture is prepared anew at every draw. A small picture
+// drawn many times in one frame at a passing brightness (the floor's chips
+// in a fade) has one more copy, remade when that brightness changes.
 #pragma once
 
 #include <cstddef>
@@ -33,6 +35,7 @@ struct PreparedPictures {
     int width, height, r, g, b;
     long long frame;    // the present it was last asked in
     int framesRunning;  // asked in this many presents one after another
+    int drawsInFrame;   // asked this many times in that present
   };
   // Fades hold a brightness for a frame or two; a picture drawn the same
   // way for this many frames running is drawn so in play.
@@ -43,7 +46,12 @@ struct PreparedPictures {
   static constexpr size_t keptLargeCopies = 2;
   static constexpr long long largePixels = 100000;
   static constexpr int rememberedAsks = 16;
+  // A size and brightness drawn this many times within one frame is drawn
+  // from the passing copy, one per picture and small pictures only.
+  static constexpr int drawsBeforePassingCopy = 3;
+  static constexpr long long largestPassingPixels = 128 * 128;
   std::vector<PreparedPicture> copies;
+  PreparedPicture passing;
   Asked asked[rememberedAsks] = {};
   int askedCount = 0;
   int nextAsked = 0;

@@ -76,13 +76,12 @@ void showInWindow(PlatformState& p) {
 void GfxPresent() {
   PlatformState& p = platformState();
   drawDebugText();
-  // The copy is for the readers of the presented frame (tests, the replay
-  // tool); a window has the frame in its framebuffer and needs none.
+  // The presented frame is for its readers (tests, the replay tool); a
+  // window has the frame in its framebuffer and keeps none.
   if (!p.headless && p.window != nullptr) {
     showInWindow(p);
   } else {
-    std::copy(backBuffer().begin(), backBuffer().end(),
-              presentedBuffer().begin());
+    keepAsPresented();
   }
   mixPresentedFrame();
   ++p.presentedFrames;

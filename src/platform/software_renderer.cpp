@@ -95,7 +95,8 @@ struct Span {
 
 template <PixelOp op, bool bright, bool useAlpha>
 void blitSpan(const Image& image, const Span& span, const PixelContext& c) {
-  std::uint32_t* buffer = backBuffer().data();
+  std::uint32_t* buffer =
+      backBufferFor(span.dx0, span.dx1, span.dy0, span.dy1, false);
   std::int32_t v = span.v0;
   for (int y = span.dy0; y < span.dy1; ++y, v += span.dv) {
     const std::uint32_t* src =
@@ -218,9 +219,9 @@ void fillSpan(int x0, int y0, int x1, int y1, std::uint32_t colour) {
         (static_cast<std::uint32_t>(d.tables[0][colour >> 16]) << 16) |
         (static_cast<std::uint32_t>(d.tables[1][(colour >> 8) & 0xFF]) << 8) |
         d.tables[2][colour & 0xFF];
+    std::uint32_t* buffer = backBufferFor(x0, x1, y0, y1, true);
     for (int y = y0; y < y1; ++y) {
-      std::uint32_t* row =
-          backBuffer().data() + static_cast<size_t>(y) * screenWidth;
+      std::uint32_t* row = buffer + static_cast<size_t>(y) * screenWidth;
       std::fill(row + x0, row + x1, c);
     }
     return;
@@ -253,9 +254,7 @@ void GfxUseFastPaths(bool on) { drawState().fastPaths = on; }
 
 void GfxUseBackBuffer() {}
 
-void GfxClear() {
-  std::fill(backBuffer().begin(), backBuffer().end(), drawState().clearColour);
-}
+void GfxClear() { clearBackBuffer(drawState().clearColour); }
 
 void GfxSetClearColour(int r, int g, int b) {
   drawState().clearColour = 0xFF000000u | GfxRgb(r, g, b);

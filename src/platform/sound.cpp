@@ -146,6 +146,19 @@ void decodeForPlay(Sound& sound) {
   sound.compressed.bytes.shrink_to_fit();
 }
 
+// A streamed sound opens a decoder only for as many voices as sound at
+// once: a voice that starts takes over the decoder of one that has stopped
+// (music played again and again used to open all three, ~300 KB each).
+void takeIdleDecoder(Sound& sound, Voice& voice) {
+  MixerLock lock;
+  for (Voice& other : sound.voices) {
+    if (&other != &voice && !other.active && other.decoder != nullptr) {
+      voice.decoder = std::move(other.decoder);
+      return;
+    }
+  }
+}
+
 // Picks the next voice in turn and starts it at `position`. The voice is
 // taken from the mixer first, so its decoder can be opened and sought
 // without holding the audio thread.
@@ -163,6 +176,9 @@ void startVoice(Sound& sound, long long position, bool looped) {
     position = 0;
   }
   if (sound.streamed) {
+    if (voice.decoder == nullptr) {
+      takeIdleDecoder(sound, voice);
+    }
     if (voice.decoder == nullptr) {
       voice.decoder = openOgg(sound.compressed);
     }

@@ -175,18 +175,6 @@ PlatformState& platformState() {
   return state;
 }
 
-std::vector<std::uint32_t>& backBuffer() {
-  static std::vector<std::uint32_t> buffer(
-      static_cast<size_t>(screenWidth) * screenHeight, 0xFF000000u);
-  return buffer;
-}
-
-std::vector<std::uint32_t>& presentedBuffer() {
-  static std::vector<std::uint32_t> buffer(
-      static_cast<size_t>(screenWidth) * screenHeight, 0xFF000000u);
-  return buffer;
-}
-
 void SysSetHeadless(bool headless) { platformState().headless = headless; }
 
 bool SysIsHeadless() { return platformState().headless; }
@@ -288,8 +276,7 @@ void SysEnd() {
   dropImages();
   resetDrawState();
   DbgClear();
-  std::fill(backBuffer().begin(), backBuffer().end(), 0xFF000000u);
-  std::fill(presentedBuffer().begin(), presentedBuffer().end(), 0xFF000000u);
+  resetFrameBuffers();
 }
 
 void SysReset() {

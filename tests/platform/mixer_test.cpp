@@ -161,6 +161,28 @@ TEST_F(Mixer, StreamedMusicLoopsSampleExactly) {
   EXPECT_NEAR(right / left, 0.25, 0.03);
 }
 
+// Music resumed starts on another voice, which takes over the decoder of
+// the stopped one and seeks it: the tone after the resume is the tone of
+// an unbroken play.
+TEST_F(Mixer, StreamedMusicResumedPlaysOnAsIfUnbroken) {
+  int reference = load("long_gated.ogg");
+  SndPlay(reference, 1);
+  std::vector<std::int16_t> unbroken = present(650);
+  SndStop(reference);
+  int music = load("long_gated.ogg");
+  SndPlay(music, 1);
+  present(635);
+  SndStop(music);
+  present(2);
+  SndPlay(music, 0);
+  std::vector<std::int16_t> resumed = present(15);
+  const long from = 635 * framesPerPresent;
+  EXPECT_GT(power(resumed, 0, 15), 1000.0);
+  for (long i = 0; i < 15 * framesPerPresent * 2; ++i) {
+    ASSERT_EQ(resumed[i], unbroken[from * 2 + i]) << "sample " << i;
+  }
+}
+
 // A long run untaken keeps only the latest 15 seconds, oldest first.
 TEST_F(Mixer, TheRecordKeepsTheLatestFifteenSeconds) {
   int noise = load("noise.ogg");

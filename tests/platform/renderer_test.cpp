@@ -205,7 +205,9 @@ std::vector<std::uint32_t> screenPixels() {
 // drawn in three frames running; the fourth draw of each case uses one.
 TEST_F(Renderer, FastPathsDrawWhatThePlainPathDraws) {
   int keyed = GfxLoadImage(fixture("keyed.png"));
+  int shaded = GfxLoadImage(fixture("shaded.png"));
   ASSERT_NE(keyed, -1);
+  ASSERT_NE(shaded, -1);
   const PathCase cases[] = {
       {"opaque draw", 0, 0, false, 255, 3, 4, 9, 8},
       {"unscaled", 0, 0, true, 255, 5, 5, 8, 7},
@@ -219,7 +221,7 @@ TEST_F(Renderer, FastPathsDrawWhatThePlainPathDraws) {
       {"over every edge", 0, 0, true, 130, -5, -7, 700, 500},
       {"coloured brightness", 0, 0, true, 255, 300, 200, 260, 150},
   };
-  for (int picture : {quad, alpha, keyed}) {
+  for (int picture : {quad, alpha, keyed, shaded}) {
     for (const PathCase& c : cases) {
       std::vector<std::uint32_t> drawn[2];
       for (int fast = 0; fast < 2; ++fast) {
@@ -248,6 +250,46 @@ TEST_F(Renderer, FastPathsDrawWhatThePlainPathDraws) {
                       << *differs.second;
       }
     }
+  }
+}
+
+// A fade changes the brightness every frame or two while the floor draws
+// the same chip many times a frame: from the third draw of a frame on, the
+// chip comes from a copy remade at each new brightness, and the copy is
+// kept once the brightness holds. A picture drawn at its own size is
+// brightened as it is drawn until it has a copy.
+TEST_F(Renderer, DrawsOfAFadeDrawAsThePlainPathDrawsThem) {
+  int shaded = GfxLoadImage(fixture("shaded.png"));
+  ASSERT_NE(shaded, -1);
+  const int brightness[] = {250, 200, 200, 150, 130, 130, 130, 130};
+  struct Unscaled {
+    int mode, amount;
+    bool transparent;
+  };
+  const Unscaled unscaled[] = {
+      {0, 0, true}, {0, 0, false}, {2, 250, true}, {1, 100, true}};
+  for (int picture : {quad, alpha, shaded}) {
+    std::vector<std::uint32_t> drawn[2];
+    for (int fast = 0; fast < 2; ++fast) {
+      GfxUseFastPaths(fast == 1);
+      for (int bright : brightness) {
+        GfxPresent();
+        drawBands();
+        GfxSetBright(bright, bright * 3 / 4, bright / 2);
+        for (int tile = 0; tile < 6; ++tile) {
+          GfxDrawStretched(tile * 20, 5, tile * 20 + 16, 21, picture, true);
+        }
+        for (int i = 0; i < 4; ++i) {
+          GfxSetBlend(unscaled[i].mode, unscaled[i].amount);
+          GfxDraw(300, 100 + 20 * i, picture, unscaled[i].transparent);
+        }
+        GfxSetBlend(0, 0);
+        std::vector<std::uint32_t> frame = screenPixels();
+        drawn[fast].insert(drawn[fast].end(), frame.begin(), frame.end());
+      }
+    }
+    GfxUseFastPaths(true);
+    EXPECT_TRUE(drawn[0] == drawn[1]) << "picture " << picture;
   }
 }
 
@@ -323,6 +365,60 @@ TEST_F(Renderer, ReportsPictureDrawsToTheListener) {
   EXPECT_EQ(c.blendAmount, 77);
   EXPECT_EQ(c.brightR, 130);
   EXPECT_EQ(calls[1].image, -1);
+}
+
+// A clear is written only where the draws leave the screen uncovered: the
+// same draws after a clear and after a fill of the clear colour over the
+// whole screen give the same frame, in whatever order they cover the rows.
+TEST_F(Renderer, DrawsAfterAClearSeeTheClearColourWhereNothingCoversIt) {
+  int shaded = GfxLoadImage(fixture("shaded.png"));
+  ASSERT_NE(shaded, -1);
+  auto draws = [&] {
+    GfxDrawStretched(300, 10, 364, 42, quad, false);   // opaque, mid-row
+    GfxDrawStretched(0, 20, 40, 30, shaded, true);     // blends at the left
+    GfxDrawStretched(290, 30, 330, 60, shaded, true);  // over the quad's edge
+    GfxDrawStretched(350, 0, 390, 50, quad, false);    // past the drawn part
+    GfxFillRect(620, 5, 700, 15, GfxRgb(9, 8, 7), true);
+    GfxSetBlend(2, 200);
+    GfxDrawStretched(100, 100, 160, 120, shaded, true);
+    GfxSetBlend(0, 0);
+  };
+  GfxSetClearColour(40, 50, 60);
+  std::vector<std::uint32_t> frames[2];
+  for (int lazy = 0; lazy < 2; ++lazy) {
+    for (int frame = 0; frame < 4; ++frame) {  // copies made on the way
+      if (lazy == 1) {
+        GfxClear();
+      } else {
+        GfxFillRect(0, 0, 640, 480, GfxRgb(40, 50, 60), true);
+      }
+      draws();
+      GfxPresent();
+    }
+    frames[lazy] = screenPixels();
+    for (int y = 0; y < screenHeight; y += 7) {
+      for (int x = 0; x < screenWidth; x += 5) {
+        EXPECT_EQ(GfxReadPresentedPixel(x, y),
+                  frames[lazy][static_cast<size_t>(y) * screenWidth + x]);
+      }
+    }
+  }
+  EXPECT_TRUE(frames[0] == frames[1]);
+}
+
+// Drawing on without a clear draws over the frame just presented, which
+// stays as it was presented.
+TEST_F(Renderer, DrawingOnWithoutAClearKeepsThePresentedFrame) {
+  GfxFillRect(0, 0, 640, 480, GfxRgb(1, 2, 3), true);
+  GfxPresent();
+  GfxFillRect(0, 0, 10, 10, GfxRgb(200, 0, 0), true);
+  EXPECT_EQ(GfxReadPixel(5, 5), GfxRgb(200, 0, 0));
+  EXPECT_EQ(GfxReadPixel(20, 20), GfxRgb(1, 2, 3));
+  EXPECT_EQ(GfxReadPresentedPixel(5, 5), GfxRgb(1, 2, 3));
+  GfxPresent();
+  GfxClear();
+  EXPECT_EQ(GfxReadPresentedPixel(5, 5), GfxRgb(200, 0, 0));
+  EXPECT_EQ(GfxReadPixel(5, 5), 0u);
 }
 
 TEST_F(Renderer, PresentKeepsTheFrameAndSavesIt) {
