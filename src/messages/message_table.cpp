@@ -27,6 +27,10 @@ const char* const messageFiles[messageFileCount + 1] = {
     "GameData\\TextData\\opmessage2.txt",
     "GameData\\TextData\\nazoN.txt",
     "GameData\\EnemyData\\stagef_enemy.txt",
+    // Later lines of the story; a school without them shows empty windows.
+    "GameData\\TextData\\frontdoorwithkey.txt",
+    "GameData\\TextData\\lockeddoor.txt",
+    "GameData\\TextData\\landing.txt",
 };
 
 bool isShiftJisLead(unsigned char c) {

@@ -6,7 +6,7 @@
 constexpr int messageSlots = 15;
 constexpr int messageLines = 50;
 constexpr int messageTextLimit = 61;  // Shift-JIS bytes of one line's text
-constexpr int messageFileCount = 11;
+constexpr int messageFileCount = 14;
 
 struct MessageLine {
   char portraitCode = 0;
@@ -29,7 +29,7 @@ extern int textLine;
 extern int openMessage;
 // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
-// The file of message numbers 1 to 11; nullptr for the others.
+// The file of message numbers 1 to 14; nullptr for the others.
 const char* messageFile(int message);
 
 void loadMessages();

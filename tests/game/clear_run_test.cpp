@@ -2,13 +2,18 @@
 // (tests/game/runs/<mode>.txt, made by tools/content/maps/playtest.py and
 // replayable by hand with nightescape-replay) plays from the title without
 // debug mode, past the guards, through the note and the cannon to the
-// result, the name entry and the ranking of that mode.
+// result, the name entry and the ranking of that mode. Normal walks into
+// every stage of the story; Death is caught once and goes on from the
+// checkpoint.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,10 +35,24 @@ bool contains(const std::string& line, const std::string& what) {
   return line.find(what) != std::string::npos;
 }
 
+// The number after a key in a trace line, such as "stage":11.
+int traceNumber(const std::string& line, const std::string& key) {
+  size_t at = line.find("\"" + key + "\":");
+  if (at == std::string::npos) {
+    return -1;
+  }
+  return std::atoi(line.c_str() + at + key.size() + 3);
+}
+
 struct ClearRun {
   const char* mode;
   const char* script;
   const char* rankingFile;
+  // The ranking's first line after the run: the typed name and the clear
+  // time in seconds, so that a changed school shows in the clear times.
+  const char* firstRankingLine;
+  int gameOvers;
+  std::set<int> stages;  // every stage the run must set foot on
 };
 
 void PrintTo(const ClearRun& run, std::ostream* out) { *out << run.mode; }
@@ -58,7 +77,9 @@ TEST_P(ClearRunTest, ReachesTheRankingWithoutDebugMode) {
 
   std::istringstream lines(readFile(trace));
   std::vector<std::string> scenes;
+  std::set<int> stages;
   bool cleared = false;
+  int gameOvers = 0;
   for (std::string line; std::getline(lines, line);) {
     std::string scene = line.substr(line.find("\"scene\":"), 24);
     if (scenes.empty() || scenes.back() != scene) {
@@ -67,12 +88,20 @@ TEST_P(ClearRunTest, ReachesTheRankingWithoutDebugMode) {
     ASSERT_TRUE(contains(line, std::string("\"mode\":\"") + run.mode) ||
                 contains(scene, "Title"))
         << line.substr(0, 120);
+    if (contains(scene, "\"Play\"")) {
+      stages.insert(traceNumber(line, "stage"));
+    }
+    gameOvers = std::max(gameOvers, traceNumber(line, "gameOverCount"));
     cleared = cleared || contains(line, "\"gameclear\"");
   }
   // Debug mode (Left Shift + F12 on the title) would make her uncatchable.
   EXPECT_FALSE(
       contains(readFile(std::string(RUNS_DIR) + "/" + run.script), "F12"));
   EXPECT_TRUE(cleared);
+  EXPECT_EQ(gameOvers, run.gameOvers);
+  for (int stage : run.stages) {
+    EXPECT_TRUE(stages.count(stage) != 0) << "never on stage " << stage;
+  }
   auto seen = [&](const char* name) {
     for (const std::string& s : scenes) {
       if (contains(s, std::string("\"") + name + "\"")) {
@@ -85,16 +114,30 @@ TEST_P(ClearRunTest, ReachesTheRankingWithoutDebugMode) {
        {"Opening", "Play", "Result", "NameEntry", "Ranking"}) {
     EXPECT_TRUE(seen(name)) << name;
   }
+  if (run.gameOvers > 0) {
+    EXPECT_TRUE(seen("GameOver"));
+  }
   std::string ranking = readFile(dir.path() + "/game/Data/" + run.rankingFile);
-  EXPECT_NE(ranking.substr(0, ranking.find('\n')).find(','), 0u)
-      << "the first row holds the named clear: " << ranking;
+  EXPECT_EQ(ranking.substr(0, ranking.find_first_of("\r\n")),
+            run.firstRankingLine)
+      << ranking;
 }
+
+// Every stage the story can reach; the test stages 0 and 1 are not on it.
+const std::set<int> wholeSchool = {2, 3,  4,  5,  6,  7,  8,
+                                   9, 10, 11, 12, 13, 14, 15};
+// The short way: 1F, 2F, the staff room twice, the second 2F, classroom
+// 2-2, the second 3F, the rooftop, and the second 1F where she lands.
+const std::set<int> shortWay = {8, 9, 6, 7, 14, 3, 15, 11, 13};
 
 INSTANTIATE_TEST_SUITE_P(
     EveryMode, ClearRunTest,
-    // Death and Extra wait for scripts: the walkthrough finds no safe way
-    // yet past 3F's north corridor in Death and round 2F in Extra.
-    ::testing::Values(ClearRun{"Normal", "normal.txt", "rank.dat"}),
+    ::testing::Values(ClearRun{"Normal", "normal.txt", "rank.dat", "TSUMUGI,71",
+                               0, wholeSchool},
+                      ClearRun{"Death", "death.txt", "deathmoderank.dat",
+                               "TSUMUGI,79", 1, shortWay},
+                      ClearRun{"Extra", "extra.txt", "krank.dat", "TSUMUGI,86",
+                               0, shortWay}),
     [](const ::testing::TestParamInfo<ClearRun>& info) {
       return std::string(info.param.mode);
     });

@@ -129,18 +129,25 @@ TEST_F(MessageLimits, FiftyLinesExactlyNeedNoWarning) {
   EXPECT_EQ(messageTable.lastLine[4], 49);
 }
 
-TEST_F(MessageLimits, LoaderReadsElevenFilesAndMissingOnesStayEmpty) {
+TEST_F(MessageLimits, LoaderReadsFourteenFilesAndMissingOnesStayEmpty) {
   dir.write("GameData\\TextData\\startmessage.txt", "aaFirst\r\n");
   dir.write("GameData\\EnemyData\\stagef_enemy.txt", "baGuard\r\nbbNote\r\n");
-  messageTable.lastLine[12] = 7;
+  dir.write("GameData\\TextData\\frontdoorwithkey.txt", "baKey\r\n");
+  dir.write("GameData\\TextData\\landing.txt", "baSand\r\nbbHome\r\n");
+  messageTable.lastLine[13] = 7;
   loadMessages();
 
   EXPECT_EQ(messageTable.lines[1][0].text, "First");
   EXPECT_EQ(messageTable.lastLine[11], 1);
   EXPECT_EQ(messageTable.lines[11][1].text, "Note");
+  EXPECT_EQ(messageTable.lines[12][0].text, "Key");
+  EXPECT_EQ(messageTable.lastLine[14], 1);
+  EXPECT_EQ(messageTable.lines[14][1].text, "Home");
+  // The missing ones, old and new, are empty messages.
   EXPECT_EQ(messageTable.lastLine[2], 0);
   EXPECT_EQ(messageTable.lines[2][0].layoutCode, 0);
-  EXPECT_EQ(messageTable.lastLine[12], 0);
+  EXPECT_EQ(messageTable.lastLine[13], 0);
+  EXPECT_EQ(messageTable.lines[13][0].layoutCode, 0);
   EXPECT_EQ(messageTable.windowImage, -1);
 }
 

@@ -149,14 +149,12 @@ TEST(Check, TheShippedGameDataHasNoError) {
   EXPECT_TRUE(errorLines(r, false).empty()) << r.out << r.err;
 }
 
-// Expected to fail: today's maps let guards see several arrival tiles and
-// one checkpoint within 180 frames, and the school is being redesigned to
-// pass. When this test fails, the maps are fair: make it expect no
-// fairness error at all.
-TEST(Check, TheShippedMapsAreNotYetFair) {
+// The fairness rules hold on the shipped school in every mode: every
+// arrival tile and checkpoint unseen for 180 frames, every Z face wide
+// enough, a way on from every arrival.
+TEST(Check, TheShippedMapsAreFair) {
   RunResult r = check(shippedGameDir());
-  EXPECT_FALSE(errorLines(r, true).empty())
-      << "the shipped maps now pass the fairness rules: expect 0 here";
+  EXPECT_TRUE(errorLines(r, true).empty()) << r.out << r.err;
 }
 
 // The checker's own findings name a file as the folder shows it and stand

@@ -23,7 +23,8 @@ from .stage_table import BY_MAP_ID, MESSAGES, STAGES, event_file
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 DATA = os.path.join(ROOT, "game", "GameData")
-ARRIVAL_FRAMES = 45  # how long a guard may not see a door she comes through
+ARRIVAL_FRAMES = 180  # how long no guard may see where she arrives or continues
+FACE_WIDTH = 12  # pixels along a door's face from which Z opens it
 TEST_STAGES = (0, 1)  # beta and betakyousitu, floor 0
 MOVES = {"u": (0, -1), "d": (0, 1), "l": (-1, 0), "r": (1, 0), ".": (0, 0)}
 
@@ -224,8 +225,9 @@ def guard_path(guard, frames, frames_per_tile):
 
 
 def check_arrivals(number, stage_guards, stage_map, entries):
-    """A guard must not see an entry tile in the first frames after a load:
-    whoever comes through a door needs a moment to look around."""
+    """A guard must not see an entry tile or a checkpoint in the first
+    frames after a load: whoever comes through a door, or continues after
+    a game over, needs a moment to look around."""
     for mode, frames_per_tile, sight in (("Normal", None, 90.0), ("Death", 8, 120.0),
                                          ("Extra", 4, 96.0)):
         for g in stage_guards:
@@ -234,8 +236,76 @@ def check_arrivals(number, stage_guards, stage_map, entries):
             path = guard_path(g, ARRIVAL_FRAMES, frames_per_tile or g["speed"])
             for c, r in sorted(entries):
                 if any(can_see(stage_map, x, y, f, c * 32, r * 32, sight) for x, y, f in path):
-                    problem(g["where"], "sees the entry tile (%d,%d) of stage %d within %d frames "
-                            "of arriving in %s mode" % (c, r, number, ARRIVAL_FRAMES, mode))
+                    problem(g["where"], "sees the arrival tile (%d,%d) of stage %d within %d "
+                            "frames of arriving in %s mode" % (c, r, number, ARRIVAL_FRAMES, mode))
+
+
+PROBES = {"L": (26, 15, -1, 0), "R": (4, 15, 1, 0), "U": (15, 26, 0, -1), "D": (15, 4, 0, 1)}
+
+
+def box_free(stage_map, x, y):
+    if x < 0 or y < 0:
+        return False
+    return all(stage_map.free(cx // 32, cy // 32)
+               for cx, cy in ((x, y), (x + 31, y), (x, y + 31), (x + 31, y + 31)))
+
+
+def face_positions(stage_map, c, r):
+    """Where she can stand to open a Z event on (c, r): {(facing, across): set of along}."""
+    found = {}
+    for facing, (ox, oy, dx, dy) in PROBES.items():
+        tx, ty = c - dx, r - dy  # the tile her probe point must lie on
+        for y in range(ty * 32 - oy, ty * 32 - oy + 32):
+            for x in range(tx * 32 - ox, tx * 32 - ox + 32):
+                if box_free(stage_map, x, y):
+                    along, across = (x, y) if dy else (y, x)
+                    found.setdefault((facing, across), set()).add(along)
+    return found
+
+
+def widest_run(values):
+    best = run = 0
+    last = None
+    for v in sorted(values):
+        run = run + 1 if last is not None and v == last + 1 else 1
+        best = max(best, run)
+        last = v
+    return best
+
+
+def check_faces(stage_events, stage_map):
+    """Every Z event opens from a stretch of its face, not from one pixel."""
+    groups = {}
+    for e in stage_events:
+        if any(f == "zfacest" and v for f, v in e["conditions"]):
+            key = (tuple(e["conditions"]), tuple(e["commands"]))
+            groups.setdefault(key, []).append(e)
+    for group in groups.values():
+        union = {}
+        for e in group:
+            for key, along in face_positions(stage_map, e["c"], e["r"]).items():
+                union.setdefault(key, set()).update(along)
+        width = max((widest_run(v) for v in union.values()), default=0)
+        if width < FACE_WIDTH:
+            problem(group[0]["where"], "Z opens this event from %d px along its face, at least "
+                    "%d wanted" % (width, FACE_WIDTH))
+
+
+def checkpoint_tiles(e, stage_map):
+    """Where a continue may put her after this event's script: a flag command
+    that no map change follows leaves the checkpoint on her own tile."""
+    last = None
+    for word, _ in e["commands"]:
+        if word == "mapch":
+            last = "mapch"
+        elif word not in ("text", "sound", "fadein", "fadeout", "playermove", "okuzyouevent",
+                          "NazoNflg", "NazoDflg", "gameclear"):
+            last = "flag"
+    if last != "flag":
+        return set()
+    c, r = e["c"], e["r"]
+    return {(c + dc, r + dr) for dc in (-1, 0, 1) for dr in (-1, 0, 1)
+            if stage_map.free(c + dc, r + dr)}
 
 
 def check_messages():
@@ -324,6 +394,10 @@ def main():
                         problem(e["where"], "flag %s is not declared" % word)
             if not 0 <= e["c"] < maps[number].width or not 0 <= e["r"] < maps[number].height:
                 problem(e["where"], "event tile outside the map")
+    for number, stage_events in events.items():
+        check_faces(stage_events, maps[number])
+        for e in stage_events:
+            entries[number] |= checkpoint_tiles(e, maps[number])
     for e, target, c, r in mapch:
         if not maps[target].free(c, r):
             problem(e["where"], "entry tile (%d,%d) of stage %d is not free floor" % (c, r, target))

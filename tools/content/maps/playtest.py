@@ -37,25 +37,88 @@ CHOICES = [(wait, run) for wait in WAITS for run in (False, True)]
 # The story as a list of steps. ("go", stage, c, r) walks to a tile;
 # ("face", d) turns; ("z",) presses Z and reads what opens; ("wait", n)
 # stands still n frames; ("expect", stage) checks where she is now.
-STORY = [
-    ("go", 8, 16, 41), ("read",),
-    ("go", 8, 1, 30), ("face", "L"), ("z",), ("expect", 9),
-    ("go", 9, 2, 14), ("go", 9, 24, 14, "direct"), ("go", 9, 38, 14, "direct"), ("face", "U"),
-    ("z",),
-    ("expect", 6),
-    ("go", 6, 5, 10), ("face", "L"), ("z",), ("expect", 7),
-    ("go", 7, 12, 13), ("face", "D"), ("z",), ("expect", 14),
-    ("go", 14, 28, 14), ("face", "U"), ("z",), ("expect", 3),
-    ("go", 3, 22, 13), ("go", 3, 22, 4, "direct"), ("go", 3, 2, 4, "direct"),
-    ("go", 3, 2, 14, "direct"), ("face", "D"), ("z",), ("expect", 14),
-    ("go", 14, 13, 14), ("face", "U"), ("z",), ("expect", 2),
-    ("go", 2, 2, 14), ("face", "D"), ("z",), ("expect", 14),
-    ("go", 14, 1, 15), ("face", "L"), ("z",), ("expect", 15),
-    ("go", 15, 24, 15), ("go", 15, 24, 18, "direct"), ("go", 15, 44, 14),
-    ("go", 15, 44, 5, "direct"), ("go", 15, 46, 4), ("face", "U"), ("z",), ("expect", 11),
-    ("go", 11, 28, 11), ("face", "U"), ("z",), ("expect_flag", "gameclear"),
-    ("finish", "TSUMUGI"),
-]
+def door(stage, c, r, facing, target, via=()):
+    """Walk to the tile in front of a door (by the waypoints, row first,
+    then column, when given), face it, press Z, arrive."""
+    legs = [w if w[0] == "until" else ("go", stage) + tuple(w) for w in via]
+    return legs + [("go", stage, c, r) + (("direct",) if via else ()), ("face", facing),
+                   ("z",), ("expect", target)]
+
+
+# Along the lockers of 2-2, out of the reach of the guard round the chairs.
+ACROSS_2_2 = [(20, 13, "direct"), (2, 13, "direct")]
+# The second 1F: from the stairs up the west corridor, through the nurse's
+# room and out by its south door; and back.
+TO_THE_HALL = [(3, 28), (3, 21, "direct"), (10, 21, "direct"), (10, 33, "direct"),
+               (16, 33, "direct")]
+FROM_THE_HALL = [(16, 33), (10, 33, "direct"), (10, 21, "direct"), (3, 21, "direct"),
+                 (3, 28, "direct")]
+# The second 3F from 3-2's back door: through the empty classroom.
+THROUGH_EMPTY_ROOM = [(36, 14), (36, 12, "direct"), (40, 12, "direct"), (40, 10, "direct"),
+                      (45, 10, "direct"), (45, 5, "direct")]
+# The second 3F from the west, where the north corridor's guard still waits
+# at the east end: in Extra she outruns his wait into the empty classroom
+# and through it to the stairwell; in Death, whose guards see further, she
+# waits in the crossing corridor until he has walked by.
+PAST_3F_GUARD = {"Extra": THROUGH_EMPTY_ROOM,
+                 "Death": [(24, 15), (24, 18, "direct"), ("until", 540)] + THROUGH_EMPTY_ROOM}
+
+
+# Along the north side of the rooftop to the cannon's west side, and Z on
+# it from there; then the landing, the result and the name.
+AT_THE_CANNON = [("go", 11, 26, 8), ("go", 11, 26, 9, "direct"), ("face", "R"), ("z",),
+                 ("expect_flag", "gameclear"), ("finish", "TSUMUGI")]
+
+
+# The short way through the story: 1F, 2F, the staff room, the second 2F
+# (through classroom 2-2, past the sentry), the second 3F and the rooftop.
+def short_story(mode):
+    return (
+        [("go", 8, 16, 41), ("read",)]
+        + door(8, 1, 30, "L", 9)
+        + door(9, 38, 14, "U", 6)
+        + door(6, 5, 10, "L", 7)
+        + door(7, 12, 13, "D", 14)
+        + door(14, 28, 14, "U", 3)
+        + door(3, 2, 14, "D", 14, ACROSS_2_2)
+        + door(14, 1, 15, "L", 15)
+        + door(15, 46, 4, "U", 11, PAST_3F_GUARD[mode])
+        + AT_THE_CANNON)
+
+# Every stage the story reaches: up to 3F and back before the note, after
+# it through both 2F classrooms, down to the second 1F's front door, both
+# 3F classrooms and the roof of the stair house.
+STORY = (
+    [("go", 8, 16, 41), ("read",)]
+    + door(8, 1, 30, "L", 9)
+    + door(9, 1, 15, "L", 10)
+    + door(10, 1, 15, "L", 9)
+    + door(9, 38, 14, "U", 6)
+    + door(6, 5, 10, "L", 7)
+    + door(7, 12, 13, "D", 14)
+    + door(14, 28, 14, "U", 3)
+    + door(3, 2, 14, "D", 14, ACROSS_2_2)
+    + door(14, 4, 14, "U", 2)
+    + [("face", "D"), ("z",), ("expect", 14)]
+    + door(14, 1, 30, "L", 13)
+    + [("go", 13) + tuple(w) for w in TO_THE_HALL]
+    + [("go", 13, 16, 41, "direct"), ("face", "D"), ("z",)]
+    + door(13, 1, 30, "L", 14, FROM_THE_HALL)
+    + door(14, 1, 15, "L", 15)
+    + door(15, 4, 14, "U", 4)
+    + door(4, 20, 14, "D", 15)
+    + door(15, 19, 14, "U", 5)
+    + door(5, 20, 14, "D", 15)
+    + door(15, 46, 4, "U", 11, THROUGH_EMPTY_ROOM)
+    + [("go", 11, 9, 5), ("go", 11, 10, 4), ("expect", 12)]
+    + [("go", 12, 4, 4), ("face", "U"), ("z",)]
+    + [("go", 12, 7, 7), ("expect", 11)]
+    + AT_THE_CANNON)
+
+# Death is caught once on 2F, walking into the south corridor's guard, and
+# goes on from the checkpoint at the foot of the stairs.
+DEATH_STORY = short_story("Death")[:6] + [("caught", "Right", 180)] + short_story("Death")[6:]
+STORIES = {"Normal": STORY, "Death": DEATH_STORY, "Extra": short_story("Extra")}
 
 
 def exact_moves(dist, fast, run):
@@ -74,13 +137,6 @@ def exact_moves(dist, fast, run):
         if rest >= 3 and rest % 3 == 0:
             return [(runs, ("LCtrl",)), (rest // 3, ())]
     return None
-
-# In Extra the north corridor guard of 2F sees the staff room door from his
-# post: come round by the south and east corridors while he walks west.
-EXTRA_STORY = STORY[:6] + [
-    ("go", 9, 47, 30), ("go", 9, 47, 15, "direct"), ("go", 9, 38, 15, "direct"),
-    ("go", 9, 38, 14, "direct")] + STORY[9:]
-
 
 class GuardModel:
     """The guards of a stage as their routes move them, nothing in their way."""
@@ -225,7 +281,7 @@ class Session:
         return p["x"], p["y"]
 
     def read_messages(self):
-        for _ in range(200):
+        for _ in range(400):
             s = self.run()
             if s["runningEvent"] == -1 and s["scene"] == "Play":
                 return
@@ -295,6 +351,7 @@ class Session:
         while i < len(legs):
             save = self.snapshot()
             done = False
+            seen_in_game = []
             while tries[i] < len(CHOICES) and not done:
                 wait, run = CHOICES[tries[i]]
                 tries[i] += 1
@@ -305,12 +362,18 @@ class Session:
                 self.hold(wait)
                 if self.leg(legs[i], save[1], run):
                     done = True
+                elif self.seen:
+                    seen_in_game.append((wait, run, self.seen["frame"], self.position()))
             if done:
                 saves.append(save)
                 i += 1
                 if self.state["runningEvent"] != -1:
                     return
                 continue
+            if os.environ.get("PLAYTEST_DEBUG"):
+                print("  leg %d of %d %s failed every choice (k %s, at %s; seen in the game: %s)"
+                      % (i, len(legs), legs[i], self.k, self.position(), seen_in_game),
+                      flush=True)
             if i == 0:
                 seen = self.seen or {"frame": "-", "player": "every choice looked unsafe"}
                 raise SystemExit("no safe way on stage %d towards %d,%d (seen at frame %s, %s)"
@@ -400,7 +463,16 @@ class Session:
     def step(self, action):
         kind = action[0]
         if kind == "go":
-            self.go(*action[1:])
+            # a message met on the way is read, and the walk goes on
+            for _ in range(4):
+                self.go(*action[1:])
+                if self.state["runningEvent"] == -1 or self.state["stage"] != action[1]:
+                    break
+                self.read_messages()
+                self.hold(2)
+                self.run()
+                if self.state["stage"] != action[1]:
+                    break  # the event was a way to another stage
         elif kind == "face":
             self.hold(1, KEYS[action[1]])
             self.hold(1)
@@ -415,6 +487,10 @@ class Session:
         elif kind == "wait":
             self.hold(action[1])
             self.run()
+        elif kind == "until":  # stand until the guards have moved that many frames
+            if self.k is not None and self.k < action[1]:
+                self.hold(action[1] - self.k)
+                self.run()
         elif kind == "expect":
             if self.state["stage"] != action[1]:
                 raise SystemExit("expected stage %d after %s, on %d"
@@ -428,6 +504,8 @@ class Session:
             raise SystemExit("flag %s never set" % action[1])
         elif kind == "finish":
             self.finish(action[1])
+        elif kind == "caught":
+            self.caught(action[1], action[2])
         self.last = action
 
     def until(self, scene, most=100):
@@ -438,6 +516,19 @@ class Session:
             self.hold(10)
             self.run()
         raise SystemExit("scene %s never came (on %s)" % (scene, self.state["scene"]))
+
+    def caught(self, key, frames):
+        """Walks into a guard's way on purpose, then continues after the game over."""
+        self.hold(frames, key)
+        self.run()
+        self.until("GameOver", 200)
+        for _ in range(100):
+            if self.state["scene"] == "Play":
+                break
+            self.hold(10, "Z")
+            self.run()
+        self.hold(2)
+        self.run()
 
     def finish(self, name):
         """From the clear to the title: the result, the name entry, the ranking."""
@@ -480,7 +571,7 @@ def main(argv):
             check_data.DATA = os.path.join(argv[i + 1], "GameData")
             i += 1
         elif argv[i] == "--finish":
-            keys, start = argv[i + 1], len(STORY) - 1
+            keys, start = argv[i + 1], -1
             i += 1
         elif argv[i] == "--resume":  # a script played up to that story step
             keys, start = argv[i + 1], int(argv[i + 2])
@@ -489,11 +580,13 @@ def main(argv):
             debug = True
         i += 1
     session = Session(replay, out, mode, debug, keys)
-    story = EXTRA_STORY if mode == "Extra" else STORY
-    if keys and start == len(STORY) - 1:
+    story = STORIES[mode]
+    if keys and start == -1:
         start = len(story) - 1
-    for action in story[start:]:
+    for number, action in enumerate(story[start:], start):
         session.step(action)
+        with open(os.path.join(out, "step_%03d.txt" % number), "w") as f:
+            f.write("\n".join(session.lines) + "\n")  # --resume it NUMBER + 1
         s = session.state
         print("%-28s stage %2d at %4d,%4d  frame %5d  guards %s  flags %s"
               % (" ".join(str(a) for a in action), s["stage"], s["player"]["x"],
