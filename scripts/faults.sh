@@ -13,4 +13,4 @@ cmake --build "$build" --target nightescape nightescape-ranking-saver \
 sh tests/faults/kill_during_save_test.sh "$build/nightescape-ranking-saver" \
   "${1:-1000}"
 sh tests/window/window_faults_test.sh "$build/nightescape" "$root/game" \
-  title ranking sound opening play pause
+  title ranking sound opening play pause map gameover result nameentry
