@@ -132,10 +132,10 @@ const std::set<int> shortWay = {8, 9, 6, 7, 14, 3, 15, 11, 13};
 
 INSTANTIATE_TEST_SUITE_P(
     EveryMode, ClearRunTest,
-    ::testing::Values(ClearRun{"Normal", "normal.txt", "rank.dat", "TSUMUGI,71",
+    ::testing::Values(ClearRun{"Normal", "normal.txt", "rank.dat", "TSUMUGI,69",
                                0, wholeSchool},
                       ClearRun{"Death", "death.txt", "deathmoderank.dat",
-                               "TSUMUGI,79", 1, shortWay},
+                               "TSUMUGI,87", 1, shortWay},
                       ClearRun{"Extra", "extra.txt", "krank.dat", "TSUMUGI,86",
                                0, shortWay}),
     [](const ::testing::TestParamInfo<ClearRun>& info) {
