@@ -5,10 +5,11 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-  libvorbis-dev libfontconfig-dev fonts-ipafont-gothic fonts-ipafont-mincho)
+  libvorbis-dev libfontconfig-dev libx11-dev fonts-ipafont-gothic fonts-ipafont-mincho)
 if [ "${1:-}" = "--test" ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
-    desktop-file-utils appstream clang-format clang-tidy fonts-urw-base35)
+    desktop-file-utils appstream clang-format clang-tidy fonts-urw-base35 clang-14
+    libclang-rt-14-dev python3-pil python3-numpy)
 fi
 
 missing=()

@@ -128,6 +128,14 @@ std::string resolveUncached(const std::string& face) {
 }  // namespace
 
 void startFontResolver() {
+  resolved().clear();  // made now, to outlive the fonts' exit handler
+  // The aliases join fontconfig's configuration once per process: it keeps
+  // them until finishFontResolver, and each parse costs memory of its own.
+  static bool configured = false;
+  if (configured) {
+    return;
+  }
+  configured = true;
   FcInit();
   std::string xml = aliasConfig();
   if (!FcConfigParseAndLoadFromMemory(
@@ -138,6 +146,11 @@ void startFontResolver() {
 }
 
 void endFontResolver() { resolved().clear(); }
+
+void finishFontResolver() {
+  endFontResolver();
+  FcFini();
+}
 
 std::string resolveFontFile(const std::string& face) {
   auto it = resolved().find(face);

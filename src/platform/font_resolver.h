@@ -6,6 +6,9 @@
 
 void startFontResolver();
 void endFontResolver();
+// endFontResolver and fontconfig's own configuration, once at process exit:
+// a later start would have to read every font's cache again.
+void finishFontResolver();
 // The file of the face, or of the default Gothic face when the face is not
 // installed; empty if no Japanese font is installed at all.
 std::string resolveFontFile(const std::string& face);

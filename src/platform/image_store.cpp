@@ -93,7 +93,13 @@ std::uint32_t bigEndian(const unsigned char* b) {
          (std::uint32_t{b[2]} << 8) | b[3];
 }
 
-// The size in a PNG's header; false for anything that is not a PNG.
+// Pictures are PNG alone, and no bigger than this: a format-guessing loader
+// tried every format it knew on a damaged file (and one of them never came
+// back), and libpng's time and memory grow with the size its header claims.
+constexpr std::uint32_t maxPicturePixels = 4096u * 4096u;
+
+// The size in a PNG's header; false for anything that is not a PNG or is
+// beyond the bound.
 bool readPngSize(const std::vector<unsigned char>& file, int& width,
                  int& height) {
   static const unsigned char signature[12] = {0x89, 'P',  'N', 'G', '\r', '\n',
@@ -104,7 +110,7 @@ bool readPngSize(const std::vector<unsigned char>& file, int& width,
     return false;
   }
   std::uint32_t w = bigEndian(header + 16), h = bigEndian(header + 20);
-  if (w == 0 || h == 0 || w > 16384 || h > 16384) {
+  if (w == 0 || h == 0 || w > 16384 || h > 16384 || w * h > maxPicturePixels) {
     return false;
   }
   width = static_cast<int>(w);
@@ -121,7 +127,12 @@ void invertColours(Image& image) {
 bool decodeBytes(const std::vector<unsigned char>& bytes, Image& out) {
   SDL_RWops* from =
       SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  return imageOfSurface(from == nullptr ? nullptr : IMG_Load_RW(from, 1), out);
+  if (from == nullptr) {
+    return false;
+  }
+  SDL_Surface* decoded = IMG_LoadPNG_RW(from);
+  SDL_RWclose(from);
+  return imageOfSurface(decoded, out);
 }
 
 void decodePending(int index) {
@@ -183,7 +194,18 @@ int addImage(Image image) {
 }
 
 bool loadImageFile(const std::string& path, Image& out) {
-  return imageOfSurface(IMG_Load(FileNativePath(path).c_str()), out);
+  std::vector<unsigned char> bytes;
+  if (!readWholeFile(path, bytes)) {
+    return false;
+  }
+  int width = 0, height = 0;
+  if (!readPngSize(bytes, width, height) || !decodeBytes(bytes, out) ||
+      out.width != width || out.height != height) {
+    std::fprintf(stderr, "%s: not a picture\n", FileNativePath(path).c_str());
+    out = Image();
+    return false;
+  }
+  return true;
 }
 
 namespace {
@@ -191,6 +213,10 @@ namespace {
 // Takes the surface (nullptr: a failed load).
 bool imageOfSurface(SDL_Surface* loaded, Image& out) {
   if (loaded == nullptr) {
+    return false;
+  }
+  if (loaded->w <= 0 || loaded->h <= 0) {
+    SDL_FreeSurface(loaded);
     return false;
   }
   SDL_Surface* converted =
@@ -230,6 +256,9 @@ bool saveImagePng(const std::uint32_t* pixels, int width, int height,
 }
 
 int GfxLoadImage(const std::string& path) {
+  if (pumpWhileLoading()) {
+    return -1;
+  }
   FileIdentity id{};
   bool known = identify(path, id);
   if (known) {
@@ -238,22 +267,17 @@ int GfxLoadImage(const std::string& path) {
       return shareImage(found->second);
     }
   }
-  int handle;
   int width = 0, height = 0;
   std::vector<unsigned char> bytes;
-  if (known && readWholeFile(path, bytes) &&
-      readPngSize(bytes, width, height)) {
-    handle = addPending(width, height, Recipe{path, std::move(bytes), -1});
-  } else {
-    Image image;
-    if (!loadImageFile(path, image)) {
-      return -1;
-    }
-    handle = addImage(std::move(image));
+  if (!known || !readWholeFile(path, bytes)) {
+    return -1;
   }
-  if (known) {
-    loadedFiles().pictures[id] = handle;
+  if (!readPngSize(bytes, width, height)) {
+    std::fprintf(stderr, "%s: not a picture\n", FileNativePath(path).c_str());
+    return -1;
   }
+  int handle = addPending(width, height, Recipe{path, std::move(bytes), -1});
+  loadedFiles().pictures[id] = handle;
   return handle;
 }
 
@@ -290,7 +314,8 @@ int GfxLoadStrip(const std::string& path, int count, int columns, int rows,
   for (int i = 0; i < count; ++i) {
     handles[i] = -1;
   }
-  if (count <= 0 || columns <= 0 || rows <= 0 || cellW <= 0 || cellH <= 0) {
+  if (count <= 0 || columns <= 0 || rows <= 0 || cellW <= 0 || cellH <= 0 ||
+      pumpWhileLoading()) {
     return -1;
   }
   FileIdentity id{};

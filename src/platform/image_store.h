@@ -20,7 +20,8 @@ struct Image {
 // The picture of a handle, decoded now if it was not yet; nullptr for -1.
 const Image* findImage(int image);
 int addImage(Image image);
-// Loads a picture file (PNG and whatever SDL_image reads); false on failure.
+// Loads a PNG file of at most 4096 x 4096 pixels; false on failure, with one
+// line on stderr for a file that is there but is no such picture.
 bool loadImageFile(const std::string& path, Image& out);
 bool saveImagePng(const std::uint32_t* pixels, int width, int height,
                   const std::string& path);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/platform.h"
 
@@ -12,6 +13,9 @@ size_t readBytes(void* out, size_t size, size_t count, void* source) {
   auto* r = static_cast<OggDecoder::Reader*>(source);
   size_t available = r->source->bytes.size() - r->position;
   size_t wanted = std::min(size * count, available);
+  if (wanted == 0) {
+    return 0;  // an empty file has no bytes to copy from
+  }
   std::memcpy(out, r->source->bytes.data() + r->position, wanted);
   r->position += wanted;
   return size == 0 ? 0 : wanted / size;
@@ -82,6 +86,23 @@ std::unique_ptr<OggDecoder> openOgg(const OggBytes& source) {
   return decoder;
 }
 
+std::string soundHeaderProblem(const OggDecoder& decoder) {
+  if (decoder.rate < minSoundRate || decoder.rate > maxSoundRate) {
+    return "sample rate " + std::to_string(decoder.rate) + " Hz is outside " +
+           std::to_string(minSoundRate) + "-" + std::to_string(maxSoundRate);
+  }
+  if (decoder.channels < 1 || decoder.channels > 2) {
+    return std::to_string(decoder.channels) +
+           " channels where a sound has 1 or 2";
+  }
+  if (decoder.frames < 0 || decoder.frames > maxSoundSeconds * decoder.rate) {
+    return "length of " + std::to_string(decoder.frames) +
+           " samples is beyond " + std::to_string(maxSoundSeconds / 60) +
+           " minutes";
+  }
+  return "";
+}
+
 long decodeStereo(OggDecoder& decoder, std::int16_t* out, long frames) {
   const int channels = decoder.channels;
   std::int16_t raw[4096];
@@ -113,12 +134,15 @@ long decodeStereo(OggDecoder& decoder, std::int16_t* out, long frames) {
 
 std::vector<std::int16_t> decodeWhole(OggDecoder& decoder) {
   std::vector<std::int16_t> pcm;
-  if (decoder.frames > 0) {
-    pcm.reserve(static_cast<size_t>(decoder.frames) * 2);
-  }
+  const long long claimed = std::clamp(
+      decoder.frames, 0LL, maxSoundSeconds * std::max(decoder.rate, 1L));
+  pcm.reserve(static_cast<size_t>(
+                  std::min(claimed, 10LL * std::max(decoder.rate, 1L))) *
+              2);
+  const size_t bound = static_cast<size_t>(claimed) * 2;
   std::int16_t chunk[8192];
   long got;
-  while ((got = decodeStereo(decoder, chunk, 4096)) > 0) {
+  while (pcm.size() < bound && (got = decodeStereo(decoder, chunk, 4096)) > 0) {
     pcm.insert(pcm.end(), chunk, chunk + got * 2);
   }
   if (decoder.rate != soundRate && decoder.rate > 0 && !pcm.empty()) {

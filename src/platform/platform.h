@@ -175,6 +175,10 @@ void SndStop(int sound);
 int SndIsPlaying(int sound);
 void SndSetVolume(int volume, int sound);  // 0..255, 255 = unchanged
 void SndSetLoopStart(int milliseconds, int sound);
+// Why SndLoad would refuse the file (not a sound, or a header out of range:
+// rate outside 8000-192000 Hz, other than 1 or 2 channels, longer than 10
+// minutes), in the words it prints; empty when the sound would play.
+std::string SndFileProblem(const std::string& path);
 
 // ---------------------------------------------------------------- files
 // Data files, read byte by byte. Paths may be written with backslashes.

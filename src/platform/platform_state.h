@@ -29,6 +29,15 @@ struct PlatformState {
 
 PlatformState& platformState();
 
+// Handles the window's events between the loads of start-up, so that its
+// close is seen while pictures and sounds load; true once the window was
+// closed (the loads left then are skipped).
+bool pumpWhileLoading();
+
+// Once the window is open: a lost display or window ends the process with
+// status 1 and one line, the audio stopped first.
+void watchForLostDisplay();
+
 // What the parts of the platform drop at SysEnd.
 void closeAllFiles();
 void releaseKeyBoard();

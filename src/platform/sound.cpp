@@ -101,15 +101,25 @@ Sound* findSound(int sound) {
   return s.sounds[sound].get();
 }
 
+// Why a sound is not played; empty when it is fine.
+std::string soundProblem(const OggDecoder* probe) {
+  if (probe == nullptr) {
+    return "not an OGG Vorbis sound";
+  }
+  std::string problem = soundHeaderProblem(*probe);
+  return problem.empty() ? "" : "sound not played: " + problem;
+}
+
 std::unique_ptr<Sound> loadSound(const std::string& path) {
   auto sound = std::make_unique<Sound>();
   if (!readWholeFile(path, sound->compressed.bytes)) {
     return nullptr;
   }
   std::unique_ptr<OggDecoder> probe = openOgg(sound->compressed);
-  if (probe == nullptr || probe->channels < 1) {
-    std::fprintf(stderr, "%s: not an OGG Vorbis sound\n",
-                 FileNativePath(path).c_str());
+  std::string problem = soundProblem(probe.get());
+  if (!problem.empty()) {
+    std::fprintf(stderr, "%s: %s\n", FileNativePath(path).c_str(),
+                 problem.c_str());
     return nullptr;
   }
   // Music stays compressed and is decoded while it plays. Effects are
@@ -234,6 +244,13 @@ void endSound() {
   s.playCount = 0;
 }
 
+void holdSoundForExit() {
+  if (soundSystem().device != 0) {
+    SDL_PauseAudioDevice(soundSystem().device, 1);
+    SDL_LockAudioDevice(soundSystem().device);
+  }
+}
+
 void pauseSound(bool paused) {
   if (soundSystem().device != 0) {
     SDL_PauseAudioDevice(soundSystem().device, paused ? 1 : 0);
@@ -255,7 +272,18 @@ void mixPresentedFrame() {
   s.mixed.append(frame, framesPerPresent * 2);
 }
 
+std::string SndFileProblem(const std::string& path) {
+  OggBytes bytes;
+  if (!readWholeFile(path, bytes.bytes)) {
+    return "cannot open file";
+  }
+  return soundProblem(openOgg(bytes).get());
+}
+
 int SndLoad(const std::string& path) {
+  if (pumpWhileLoading()) {
+    return -1;
+  }
   std::unique_ptr<Sound> sound = loadSound(path);
   if (sound == nullptr) {
     return -1;

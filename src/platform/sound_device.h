@@ -8,3 +8,6 @@ void endSound();
 void pauseSound(bool paused);
 // Headless: mixes one frame's worth of samples into the taken buffer.
 void mixPresentedFrame();
+// Stops the audio thread's mixing for good and leaves everything in place:
+// for a process about to end without destroying anything.
+void holdSoundForExit();

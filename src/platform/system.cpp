@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -114,6 +115,7 @@ bool openWindow(PlatformState& p) {
     }
   }
   SDL_StartTextInput();
+  watchForLostDisplay();
   return true;
 }
 
@@ -225,6 +227,17 @@ int SysPump() {
   return p.closeRequested ? 1 : 0;
 }
 
+bool pumpWhileLoading() {
+  PlatformState& p = platformState();
+  if (!p.headless && p.window != nullptr) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      handleEvent(event);
+    }
+  }
+  return p.closeRequested && !p.headless;
+}
+
 void SysWait(int milliseconds) {
   PlatformState& p = platformState();
   if (p.waitHook) {
@@ -277,6 +290,10 @@ void SysEnd() {
   resetDrawState();
   DbgClear();
   resetFrameBuffers();
+  // The pictures and sounds just dropped leave the heap full of free pages
+  // that the allocator would otherwise keep: a game started again in the
+  // same process (a test, a tool, the soak) would grow by them each time.
+  malloc_trim(0);
 }
 
 void SysReset() {

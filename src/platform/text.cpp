@@ -6,6 +6,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -209,6 +210,16 @@ int defaultFont() {
 
 }  // namespace
 
+// A process may end without SysEnd (a fatal data error thrown through a
+// test's or a tool's handler, or exit from anywhere): the fonts are closed
+// then all the same.
+namespace {
+void endFontsAtExit() {
+  endFonts();
+  finishFontResolver();
+}
+}  // namespace
+
 void startFonts() {
   TextSystem& t = textSystem();
   if (t.started) {
@@ -219,6 +230,10 @@ void startFonts() {
     return;
   }
   startFontResolver();
+  // Registered after the records it empties were made, so that it runs
+  // before their destructors.
+  static const bool registered = std::atexit(endFontsAtExit) == 0;
+  (void)registered;
   t.started = true;
 }
 

@@ -125,6 +125,7 @@ TEST_F(GuardFileTest, RejectsMalformedFiles) {
       {"column beyond the grid", "200,1,U,1,u1\n", 1, 4},
       {"row beyond the grid", "1,999999999,U,1,u1\n", 1, 12},
       {"route beyond its limit", "1,1,U,1,u65536/d1\n", 1, 18},
+      {"face step beyond the limit", "1,1,U,1,l65536/u0/u0/u0\n", 1, 17},
       {"empty route", "1,1,U,1,\n", 1, 9},
       {"route of face-nothing steps", "1,1,U,1,.0\n", 1, 11},
       {"line cut short", "1,1,U", 1, 6},

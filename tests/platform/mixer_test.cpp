@@ -2,6 +2,7 @@
 // stereo frames per present.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -257,6 +258,32 @@ TEST_F(Mixer, OtherRatesAreResampled) {
   EXPECT_EQ(SndIsPlaying(tone), 1);
   present(4);
   EXPECT_EQ(SndIsPlaying(tone), 0);
+}
+
+// A header out of range would have the resampler ask for hundreds of GB (a
+// rate of 1 Hz); an empty file has nothing to read. Each is refused as a
+// missing sound with one line, and the checker hears the same reason.
+TEST(SoundHeaders, OutOfRangeOrEmptyIsAMissingSound) {
+  ensureHeadlessPlatform();
+  struct Case {
+    const char* file;
+    const char* reason;
+  } cases[] = {
+      {"rate_1hz.ogg", "sample rate 1 Hz is outside 8000-192000"},
+      {"rate_400000hz.ogg", "sample rate 400000 Hz is outside 8000-192000"},
+      {"empty.ogg", "not an OGG Vorbis sound"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(SndLoad(fixture(c.file)), -1);
+    std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_NE(printed.find(c.reason), std::string::npos) << printed;
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+    EXPECT_NE(SndFileProblem(fixture(c.file)).find(c.reason),
+              std::string::npos);
+  }
+  EXPECT_EQ(SndFileProblem(fixture("tone22050.ogg")), "");
 }
 
 }  // namespace

@@ -346,6 +346,26 @@ TEST_F(Renderer, ABrokenPictureDrawsNothingAndANonPictureFailsToLoad) {
   EXPECT_EQ(GfxReadPixel(1, 1), yellow);
 }
 
+// Only a PNG within 4096 x 4096 pixels is a picture: another format under
+// a .png name once went to a loader that guessed formats (one of which never
+// returned), a width of 0 indexed an empty row, and a claimed size beyond
+// the bound is refused before anything is allocated for it.
+TEST_F(Renderer, OnlyABoundedPngIsAPicture) {
+  for (const char* name :
+       {"bmp_named_png.png", "zero_width.png", "huge_header.png"}) {
+    SCOPED_TRACE(name);
+    int cells[1] = {0};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(GfxLoadImage(fixture(name)), -1);
+    EXPECT_EQ(GfxLoadStrip(fixture(name), 1, 1, 1, 1, 1, cells), -1);
+    std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(cells[0], -1);
+    EXPECT_NE(printed.find(std::string(name) + ": not a picture"),
+              std::string::npos)
+        << printed;
+  }
+}
+
 TEST_F(Renderer, ReportsPictureDrawsToTheListener) {
   std::vector<DrawCall> calls;
   GfxSetDrawListener([&](const DrawCall& c) { calls.push_back(c); });

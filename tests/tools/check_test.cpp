@@ -72,6 +72,50 @@ TEST(Check, FindsEveryPlantedFaultAtItsLine) {
   }
 }
 
+// A sound the game refuses to play (its header out of range) is an error
+// the checker names, not a file that merely exists.
+TEST(Check, NamesASoundTheGameWillNotPlay) {
+  ScratchDir dir;
+  writeSmallSchool(dir);
+  dir.write("GameData\\Sound\\se\\ok.ogg",
+            readFile(std::string(PLATFORM_FIXTURES) + "/rate_1hz.ogg"));
+  RunResult r = check(dir.path());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(reports(r, "GameData/Sound/se/ok.ogg:0:0: error:",
+                      "sample rate 1 Hz is outside 8000-192000"))
+      << r.out;
+}
+
+// What the game reads on without a word: walls that become floor, a map
+// cut off, a message ended early.
+TEST(Check, WarnsWhereTheGameReadsOnSilently) {
+  ScratchDir dir;
+  writeSmallSchool(dir);
+  dir.write("GameData\\MapData\\kyousitu1.csv",
+            "1,1,1,1,1\r\n1,2,2\r\n1,1,1,1,1\r\n1,1,1");
+  dir.write("GameData\\TextData\\noteget.txt", "aahello\r\naabye\xFFthere\r\n");
+  RunResult r = check(dir.path());
+  EXPECT_EQ(r.status, 0) << r.out;
+  struct Expected {
+    const char* where;
+    const char* words;
+  };
+  const Expected expected[] = {
+      {"GameData/MapData/AtariData.csv:0:0: warning:",
+       "collision table of 4 values for 168 chips: chips 4-167 never block"},
+      {"GameData/MapData/kyousitu1.csv:2:1: warning:",
+       "row of 3 cells in a map 5 wide"},
+      {"GameData/MapData/kyousitu1.csv:4:1: warning:",
+       "last row not ended by a line feed"},
+      {"GameData/TextData/noteget.txt:2:6: warning:", "byte 0xFF"},
+  };
+  for (const Expected& e : expected) {
+    EXPECT_TRUE(reports(r, e.where, e.words))
+        << e.where << " " << e.words << "\n"
+        << r.out;
+  }
+}
+
 // What the fairness rules say of a finding, and the error lines of a run
 // told apart by them.
 bool isFairnessFinding(const std::string& line) {

@@ -9,6 +9,7 @@
 #include "message_table.h"
 #include "platform.h"
 #include "run_state.h"
+#include "silent_reads.h"
 
 namespace {
 
@@ -69,6 +70,8 @@ void checkMediaFiles(DataCheck& check) {
     std::string path = soundPath(sound);
     if (!fileExists(path)) {
       reportFile(check, path, false, "missing sound: it will not be heard");
+    } else if (std::string problem = SndFileProblem(path); !problem.empty()) {
+      reportFile(check, path, true, problem + ": it will not be heard");
     }
   }
 }
@@ -305,6 +308,7 @@ void checkGameData(DataCheck& check) {
     checkGuardStarts(check, s);
   }
   checkMediaFiles(check);
+  checkSilentReads(check);
   checkChipPictures(check, *check.sheet);
   checkFairness(check);
   SysSetFatalHandler(nullptr);

@@ -142,12 +142,20 @@ struct GuardReader {
     field = 4;
   }
 
+  // Every step counts against the limit, a face step as one code.
+  void checkRouteRoom(int codes) {
+    if (codes > routeLimit - static_cast<int>(open->route.size())) {
+      FileFatalAt(file, "route longer than 65536 codes");
+    }
+  }
+
   // Returns the byte that ended the step.
   int readRouteStep(int letter) {
     int byte = FileGetc(file);
     if (byte == '0') {
       int code = faceCode(letter);
       if (code >= 0) {
+        checkRouteRoom(1);
         open->route.push_back(code);
       }
       return FileGetc(file);
@@ -161,9 +169,7 @@ struct GuardReader {
     }
     int count = static_cast<int>(token.convert(10));
     token.clear();
-    if (count > routeLimit - static_cast<int>(open->route.size())) {
-      FileFatalAt(file, "route longer than 65536 codes");
-    }
+    checkRouteRoom(count);
     open->route.insert(open->route.end(), count > 0 ? count : 0,
                        walkCode(letter));
     return byte;

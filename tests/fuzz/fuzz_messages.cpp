@@ -1,0 +1,16 @@
+// The message file reader on any bytes, every line it keeps looked up.
+#include "fuzz_support.h"
+#include "message_table.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
+  startFuzzing();
+  writeInput("GameData\\TextData\\fuzz.txt", data, size);
+  readGuarded([&] {
+    readMessageFile(1, "GameData\\TextData\\fuzz.txt");
+    for (int i = 0; i < messageLines; ++i) {
+      (void)messageLine(1, i);
+    }
+  });
+  return 0;
+}

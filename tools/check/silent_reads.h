@@ -1,0 +1,8 @@
+// What the game reads on without a word, though a modder would want one: a
+// collision table shorter than the chip sheet, map rows that end early, and
+// a byte a message file cannot hold.
+#pragma once
+
+#include "data_check.h"
+
+void checkSilentReads(DataCheck& check);
