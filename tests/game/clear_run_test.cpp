@@ -135,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ClearRun{"Normal", "normal.txt", "rank.dat", "TSUMUGI,71",
                                0, wholeSchool},
                       ClearRun{"Death", "death.txt", "deathmoderank.dat",
-                               "TSUMUGI,79", 1, shortWay},
-                      ClearRun{"Extra", "extra.txt", "krank.dat", "TSUMUGI,86",
+                               "TSUMUGI,87", 1, shortWay},
+                      ClearRun{"Extra", "extra.txt", "krank.dat", "TSUMUGI,89",
                                0, shortWay}),
     [](const ::testing::TestParamInfo<ClearRun>& info) {
       return std::string(info.param.mode);
