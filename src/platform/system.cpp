@@ -170,6 +170,18 @@ void waitWhileSuspended() {
   restartFramePacing();
 }
 
+// True when there is a window whose events were handled.
+bool handleWindowEvents(const PlatformState& p) {
+  if (p.headless || p.window == nullptr) {
+    return false;
+  }
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    handleEvent(event);
+  }
+  return true;
+}
+
 }  // namespace
 
 PlatformState& platformState() {
@@ -217,11 +229,7 @@ void SysSetTitle(const std::string& utf8Title) {
 
 int SysPump() {
   PlatformState& p = platformState();
-  if (!p.headless && p.window != nullptr) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-      handleEvent(event);
-    }
+  if (handleWindowEvents(p)) {
     waitWhileSuspended();
   }
   return p.closeRequested ? 1 : 0;
@@ -229,12 +237,7 @@ int SysPump() {
 
 bool pumpWhileLoading() {
   PlatformState& p = platformState();
-  if (!p.headless && p.window != nullptr) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-      handleEvent(event);
-    }
-  }
+  handleWindowEvents(p);
   return p.closeRequested && !p.headless;
 }
 
