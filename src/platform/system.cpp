@@ -39,6 +39,32 @@ std::string& pendingTitle() {
 // SDL falls back to drivers that show nothing when no display server
 // answers; a window there would run on unseen. They are used only when the
 // player names them through SDL's own variable.
+// SDL drops the reason a display driver failed when it falls back; asking
+// the drivers the environment points at again gets it for the message.
+std::string whyNoDisplay() {
+  struct Display {
+    const char* variable;
+    const char* driver;
+  };
+  std::string why;
+  for (Display d :
+       {Display{"DISPLAY", "x11"}, Display{"WAYLAND_DISPLAY", "wayland"}}) {
+    const char* value = SDL_getenv(d.variable);
+    if (value == nullptr || *value == '\0') {
+      continue;
+    }
+    why += why.empty() ? "" : "; ";
+    why += std::string(d.driver) + " on " + value + ": ";
+    if (SDL_VideoInit(d.driver) == 0) {
+      SDL_VideoQuit();
+      why += "answered only when asked again";
+    } else {
+      why += SDL_GetError();
+    }
+  }
+  return why.empty() ? "neither DISPLAY nor WAYLAND_DISPLAY is set" : why;
+}
+
 bool showsOnADisplay() {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver == nullptr) {
@@ -95,10 +121,12 @@ bool openWindow(PlatformState& p) {
     return false;
   }
   if (!showsOnADisplay()) {
+    std::string driver = SDL_GetCurrentVideoDriver();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     std::fprintf(stderr,
-                 "no display to open the window on (SDL_VIDEODRIVER=%s runs "
-                 "without one)\n",
-                 SDL_GetCurrentVideoDriver());
+                 "no display to open the window on (%s; SDL fell back to "
+                 "its %s driver, which shows nothing)\n",
+                 whyNoDisplay().c_str(), driver.c_str());
     return false;
   }
   p.window = SDL_CreateWindow(pendingTitle().c_str(), SDL_WINDOWPOS_CENTERED,

@@ -19,6 +19,10 @@ fail() {
     echo "--- game output"
     cat "$work/game.log"
   fi
+  if [ -s "$work/xvfb.log" ]; then
+    echo "--- X server output"
+    cat "$work/xvfb.log"
+  fi
   exit 1
 }
 
@@ -61,11 +65,33 @@ start_x() {
 # the caller chose) and waits for the game's captioned window. The launcher
 # ends in exec, so the game keeps its process.
 start_game() {
+  # Once in a CI run the X server, up and answering xdotool, was refused
+  # to the game a moment later: a game that finds no display while the
+  # server still answers is started again, twice at most.
+  for attempt in 1 2 3; do
+    launch_game "$@" && return 0
+    grep -q '^no display to open the window on' "$work/game.log" &&
+      kill -0 "$xvfb" 2>/dev/null &&
+      xdotool getdisplaygeometry >/dev/null 2>&1 ||
+      fail "the game ended before its window showed"
+    echo "attempt $attempt: $(cat "$work/game.log")" >>"$work/retries.log"
+    sleep 0.5
+  done
+  cat "$work/retries.log"
+  fail "the game found no display three times while $DISPLAY answered"
+}
+
+# Returns 1 when the game ends before its window shows.
+launch_game() {
   "$@" >"$work/game.log" 2>&1 &
   gamepid=$!
   window=""
   for _ in $(seq 200); do
-    kill -0 "$gamepid" 2>/dev/null || fail "the game ended before its window showed"
+    if ! kill -0 "$gamepid" 2>/dev/null; then
+      wait "$gamepid" 2>/dev/null || true
+      gamepid=""
+      return 1
+    fi
     for w in $(xdotool search --pid "$gamepid" 2>/dev/null); do
       if xprop -id "$w" _NET_WM_NAME 2>/dev/null | grep -q '='; then
         window=$w
