@@ -14,7 +14,7 @@ if [ "$1" = "--busy" ]; then
 fi
 work=$(mktemp -d)
 spinners=""
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
   2>"$work/xvfb.log" &
 xvfb=$!
 cleanup() {

@@ -88,31 +88,10 @@ expect_end() {
   echo "ok ($label): $(tr '\n' ' ' <"$work/game.log")"
 }
 
-# A server just started in place of a killed one has, on a loaded machine,
-# once turned the game away though it took xdotool's connection: the game
-# then says it has no display, which is its part done right. It is given a
-# second server once.
-start_x_and_game() {
-  start_x
-  "$game" >"$work/probe.log" 2>&1 &
-  probe=$!
-  sleep 1
-  if ! kill -0 "$probe" 2>/dev/null &&
-    grep -q 'no display to open the window on' "$work/probe.log"; then
-    echo "note: a fresh X server turned the game away; starting another"
-    kill "$xvfb"
-    wait "$xvfb" 2>/dev/null
-    start_x
-  else
-    kill "$probe" 2>/dev/null
-    wait "$probe" 2>/dev/null
-  fi
-  start_game "$game"
-}
-
 for scene in "$@"; do
   folder_for "$scene"
-  start_x_and_game
+  start_x
+  start_game "$game"
   enter_scene "$scene"
   # FAULT_SHOTS=DIR keeps a picture of each scene as the fault came.
   if [ -n "${FAULT_SHOTS:-}" ]; then
