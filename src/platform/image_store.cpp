@@ -98,24 +98,32 @@ std::uint32_t bigEndian(const unsigned char* b) {
 // back), and libpng's time and memory grow with the size its header claims.
 constexpr std::uint32_t maxPicturePixels = 4096u * 4096u;
 
-// The size in a PNG's header; false for anything that is not a PNG or is
-// beyond the bound.
-bool readPngSize(const std::vector<unsigned char>& file, int& width,
-                 int& height) {
+// Why a file's header keeps it from being a picture here; nullptr when it
+// is a PNG within the bound, with its size in width and height.
+const char* pngHeaderProblem(const std::vector<unsigned char>& file, int& width,
+                             int& height) {
   static const unsigned char signature[12] = {0x89, 'P',  'N', 'G', '\r', '\n',
                                               0x1A, '\n', 0,   0,   0,    13};
   const unsigned char* header = file.data();
   if (file.size() < 24 || std::memcmp(header, signature, 12) != 0 ||
       std::memcmp(header + 12, "IHDR", 4) != 0) {
-    return false;
+    return "not a PNG picture";
   }
   std::uint32_t w = bigEndian(header + 16), h = bigEndian(header + 20);
-  if (w == 0 || h == 0 || w > 16384 || h > 16384 || w * h > maxPicturePixels) {
-    return false;
+  if (w == 0 || h == 0) {
+    return "a PNG header with no pixels";
+  }
+  if (w > 16384 || h > 16384 || w * h > maxPicturePixels) {
+    return "larger than 4096 x 4096 pixels";
   }
   width = static_cast<int>(w);
   height = static_cast<int>(h);
-  return true;
+  return nullptr;
+}
+
+bool readPngSize(const std::vector<unsigned char>& file, int& width,
+                 int& height) {
+  return pngHeaderProblem(file, width, height) == nullptr;
 }
 
 void invertColours(Image& image) {
@@ -206,6 +214,23 @@ bool loadImageFile(const std::string& path, Image& out) {
     return false;
   }
   return true;
+}
+
+std::string GfxFileProblem(const std::string& path) {
+  std::vector<unsigned char> bytes;
+  if (!readWholeFile(path, bytes)) {
+    return "cannot be read";
+  }
+  int width = 0, height = 0;
+  if (const char* problem = pngHeaderProblem(bytes, width, height)) {
+    return problem;
+  }
+  Image decoded;
+  if (!decodeBytes(bytes, decoded) || decoded.width != width ||
+      decoded.height != height) {
+    return "a broken PNG that cannot be decoded";
+  }
+  return "";
 }
 
 namespace {

@@ -102,6 +102,10 @@ void GfxSetClearColour(int r, int g, int b);
 void GfxPresent();
 
 int GfxLoadImage(const std::string& path);
+// Why GfxLoadImage and GfxLoadStrip would take the file for a missing
+// picture (not a PNG, beyond 4096 x 4096 pixels, or not decodable); empty
+// when it would be drawn. Decodes the whole file.
+std::string GfxFileProblem(const std::string& path);
 // Cuts a picture into count cells of cellW x cellH, row by row, into handles
 // (which must hold count entries). Every handle is -1 when the file fails.
 int GfxLoadStrip(const std::string& path, int count, int columns, int rows,

@@ -175,6 +175,31 @@ TEST(Check, ItsOwnFindingsStandWhereTheyAre) {
   }
 }
 
+// Pictures the game would take for missing are errors, each named by why:
+// a file of another format, a header beyond the size bound, a PNG cut off.
+TEST(Check, PicturesTheGameRefusesAreErrors) {
+  ScratchDir dir;
+  writeSmallSchool(dir);
+  std::string png = readFile(shippedGameDir() + "/GameData/Picture/1F.png");
+  std::string huge = png.substr(0, 24) + std::string(200, '\0');
+  for (int at : {16, 20}) {  // 5000 x 5000 px
+    huge.replace(at, 4, std::string("\0\0\x13\x88", 4));
+  }
+  dir.write("GameData\\Picture\\rankin.png", "GIF89a not a PNG");
+  dir.write("GameData\\Picture\\nomal_big.png", huge);
+  dir.write("GameData\\Picture\\death_big.png", png.substr(0, png.size() / 2));
+  dir.write("GameData\\Picture\\1F.png", png);
+  RunResult r = check(dir.path());
+  for (const char* expected :
+       {"GameData/Picture/rankin.png:0:0: error: not a PNG picture",
+        "GameData/Picture/nomal_big.png:0:0: error: larger than 4096 x 4096",
+        "GameData/Picture/death_big.png:0:0: error: a broken PNG"}) {
+    EXPECT_NE(r.out.find(expected), std::string::npos) << expected << "\n"
+                                                       << r.out;
+  }
+  EXPECT_EQ(r.out.find("1F.png"), std::string::npos) << r.out;
+}
+
 // The fairness rules, each shown failing in a small school of its own and
 // all passing in one.
 const char* const eventHeader = "column,row,mode,conditions,commands\r\n";

@@ -64,6 +64,9 @@ void checkMediaFiles(DataCheck& check) {
     if (!fileExists(picture.path)) {
       reportFile(check, picture.path, false,
                  "missing picture: it will not be drawn");
+    } else if (std::string problem = GfxFileProblem(picture.path);
+               !problem.empty()) {
+      reportFile(check, picture.path, true, problem + ": it will not be drawn");
     }
   }
   for (const SoundFile& sound : soundFiles) {
