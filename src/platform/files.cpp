@@ -1,5 +1,9 @@
 // Data files are small: each is read whole at open and served byte by byte,
 // keeping the line and column of the last byte for error messages.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -25,6 +29,8 @@ struct OpenFile {
 // NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 std::map<int, OpenFile> openFiles;
 int nextHandle = 1;
+// Why a file that is there was not taken, for the fatal error that follows.
+std::map<std::string, std::string> refusedFiles;
 // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 OpenFile* findFile(int file) {
@@ -64,20 +70,13 @@ std::string FileNativePath(const std::string& path) {
 
 int FileOpen(const std::string& path) {
   std::string native = FileNativePath(path);
-  std::FILE* in = std::fopen(native.c_str(), "rb");
-  if (in == nullptr) {
-    return 0;
-  }
   OpenFile f;
   f.path = native;
-  unsigned char chunk[65536];
-  size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) {
-    f.bytes.insert(f.bytes.end(), chunk, chunk + got);
-  }
-  bool failed = std::ferror(in) != 0;  // a folder opens but does not read
-  std::fclose(in);
-  if (failed) {
+  std::string why;
+  if (!readBoundedFile(native, dataFileLimit, f.bytes, why)) {
+    if (!why.empty()) {
+      refusedFiles[native] = why;
+    }
     return 0;
   }
   int handle = nextHandle++;
@@ -142,7 +141,12 @@ int FileEof(int file) {
 void FileClose(int file) { openFiles.erase(file); }
 
 void FileFatalCannotOpen(const std::string& path) {
-  SysFatal(FileNativePath(path), 0, 0, "cannot open file");
+  std::string native = FileNativePath(path);
+  auto refused = refusedFiles.find(native);
+  SysFatal(native, 0, 0,
+           refused == refusedFiles.end()
+               ? "cannot open file"
+               : "cannot open file (" + refused->second + ")");
 }
 
 void FileFatalAt(int file, const std::string& what) {
@@ -151,6 +155,7 @@ void FileFatalAt(int file, const std::string& what) {
 
 void closeAllFiles() {
   openFiles.clear();
+  refusedFiles.clear();
   nextHandle = 1;
 }
 
@@ -169,16 +174,52 @@ std::string FilePath(int file) {
   return f == nullptr ? std::string() : f->path;
 }
 
-bool readWholeFile(const std::string& path, std::vector<unsigned char>& out) {
-  std::FILE* in = std::fopen(FileNativePath(path).c_str(), "rb");
-  if (in == nullptr) {
+bool readBoundedFile(const std::string& native, size_t limit,
+                     std::vector<unsigned char>& out, std::string& why) {
+  why.clear();
+  // Without O_NONBLOCK a named pipe in place of a data file would hold the
+  // open until someone writes to it.
+  int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
     return false;
   }
-  unsigned char chunk[65536];
-  size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) {
-    out.insert(out.end(), chunk, chunk + got);
+  struct stat about {};
+  if (::fstat(fd, &about) != 0 || !S_ISREG(about.st_mode)) {
+    why = "not a regular file";
+  } else if (static_cast<unsigned long long>(about.st_size) > limit) {
+    why = "larger than " + std::to_string(limit >> 20) + " MiB";
   }
-  std::fclose(in);
+  unsigned char chunk[65536];
+  ssize_t got = 0;
+  while (why.empty() && (got = ::read(fd, chunk, sizeof chunk)) > 0) {
+    out.insert(out.end(), chunk, chunk + got);
+    if (out.size() > limit) {  // it grew while being read
+      why = "larger than " + std::to_string(limit >> 20) + " MiB";
+    }
+  }
+  if (why.empty() && got < 0) {
+    why = "cannot be read";
+  }
+  ::close(fd);
+  if (!why.empty()) {
+    out.clear();
+    return false;
+  }
   return true;
+}
+
+bool readWholeFile(const std::string& path, std::vector<unsigned char>& out,
+                   std::string* refusal) {
+  std::string native = FileNativePath(path);
+  std::string why;
+  if (readBoundedFile(native, mediaFileLimit, out, why)) {
+    return true;
+  }
+  if (!why.empty()) {
+    std::fprintf(stderr, "%s: %s\n", native.c_str(), why.c_str());
+  }
+  if (refusal != nullptr) {
+    *refusal = why;
+  }
+  return false;
 }

@@ -218,8 +218,9 @@ bool loadImageFile(const std::string& path, Image& out) {
 
 std::string GfxFileProblem(const std::string& path) {
   std::vector<unsigned char> bytes;
-  if (!readWholeFile(path, bytes)) {
-    return "cannot be read";
+  std::string refusal;
+  if (!readWholeFile(path, bytes, &refusal)) {
+    return refusal.empty() ? "cannot open file" : refusal;
   }
   int width = 0, height = 0;
   if (const char* problem = pngHeaderProblem(bytes, width, height)) {

@@ -103,8 +103,9 @@ void GfxPresent();
 
 int GfxLoadImage(const std::string& path);
 // Why GfxLoadImage and GfxLoadStrip would take the file for a missing
-// picture (not a PNG, beyond 4096 x 4096 pixels, or not decodable); empty
-// when it would be drawn. Decodes the whole file.
+// picture ("cannot open file", or: not a regular file, over 128 MiB, not a
+// PNG, beyond 4096 x 4096 pixels, not decodable); empty when it would be
+// drawn. Decodes the whole file.
 std::string GfxFileProblem(const std::string& path);
 // Cuts a picture into count cells of cellW x cellH, row by row, into handles
 // (which must hold count entries). Every handle is -1 when the file fails.
@@ -179,7 +180,8 @@ void SndStop(int sound);
 int SndIsPlaying(int sound);
 void SndSetVolume(int volume, int sound);  // 0..255, 255 = unchanged
 void SndSetLoopStart(int milliseconds, int sound);
-// Why SndLoad would refuse the file (not a sound, or a header out of range:
+// Why SndLoad would refuse the file ("cannot open file", not a regular
+// file, over 128 MiB, not a sound, or a header out of range:
 // rate outside 8000-192000 Hz, other than 1 or 2 channels, longer than 10
 // minutes), in the words it prints; empty when the sound would play.
 std::string SndFileProblem(const std::string& path);

@@ -274,8 +274,9 @@ void mixPresentedFrame() {
 
 std::string SndFileProblem(const std::string& path) {
   OggBytes bytes;
-  if (!readWholeFile(path, bytes.bytes)) {
-    return "cannot open file";
+  std::string refusal;
+  if (!readWholeFile(path, bytes.bytes, &refusal)) {
+    return refusal.empty() ? "cannot open file" : refusal;
   }
   return soundProblem(openOgg(bytes).get());
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "fatal_of.h"
 #include "headless_fixture.h"
 
 namespace {
@@ -71,6 +75,68 @@ TEST(FileReader, OpensJapaneseNamesAndFailsOnMissingFiles) {
   EXPECT_EQ(FileOpen("GameData\\none.csv"), 0);
   EXPECT_EQ(FileGetc(0), 255);
   EXPECT_EQ(FileEof(0), 1);
+}
+
+// What stands in a folder where a file belongs. A named pipe nobody
+// writes to held the whole start-up in its open; a link to a device that
+// never ends filled the memory.
+struct Refused {
+  const char* what;
+  std::function<void(const std::string&)> make;
+  const char* why;
+};
+
+const std::vector<Refused>& refusedFiles() {
+  static const std::vector<Refused> cases = {
+      {"folder", [](const std::string& p) { mkdir(p.c_str(), 0755); },
+       "not a regular file"},
+      {"named pipe", [](const std::string& p) { mkfifo(p.c_str(), 0644); },
+       "not a regular file"},
+      {"endless device",
+       [](const std::string& p) {
+         ASSERT_EQ(symlink("/dev/zero", p.c_str()), 0);
+       },
+       "not a regular file"},
+      {"file of 129 MiB",
+       [](const std::string& p) {
+         FILE* f = std::fopen(p.c_str(), "wb");
+         ASSERT_NE(f, nullptr);
+         std::fputc('x', f);
+         std::fclose(f);
+         ASSERT_EQ(truncate(p.c_str(), off_t{129} << 20), 0);
+       },
+       "larger than"},
+  };
+  return cases;
+}
+
+TEST(FileReader, ANeededFileThatIsNoFileStopsWithWhy) {
+  ensureHeadlessPlatform();
+  for (const Refused& c : refusedFiles()) {
+    ScratchDir dir;
+    c.make(dir.path() + "/stage.csv");
+    EXPECT_EQ(FileOpen("stage.csv"), 0) << c.what;
+    FatalDataError e = fatalOf([] { FileFatalCannotOpen("stage.csv"); });
+    EXPECT_EQ(e.file, "stage.csv") << c.what;
+    EXPECT_EQ(e.what.rfind("cannot open file (" + std::string(c.why), 0), 0)
+        << c.what << ": " << e.what;
+  }
+}
+
+TEST(FileReader, APictureOrSoundThatIsNoFileIsMissing) {
+  ensureHeadlessPlatform();
+  for (const Refused& c : refusedFiles()) {
+    ScratchDir dir;
+    c.make(dir.path() + "/p.png");
+    c.make(dir.path() + "/s.ogg");
+    EXPECT_EQ(GfxLoadImage("p.png"), -1) << c.what;
+    EXPECT_EQ(SndLoad("s.ogg"), -1) << c.what;
+    EXPECT_EQ(GfxFileProblem("p.png").rfind(c.why, 0), 0) << c.what;
+    EXPECT_EQ(SndFileProblem("s.ogg").rfind(c.why, 0), 0) << c.what;
+  }
+  ScratchDir dir;
+  EXPECT_EQ(GfxFileProblem("none.png"), "cannot open file");
+  EXPECT_EQ(SndFileProblem("none.ogg"), "cannot open file");
 }
 
 }  // namespace

@@ -57,25 +57,29 @@ std::string tileText(int column, int row) {
   return text;
 }
 
-bool fileExists(const std::string& path) { return DataFile(path).isOpen(); }
+// A file the game cannot open at all is missing (a warning: the game runs
+// on without it); one it opens and refuses is an error.
+void checkMediaFile(DataCheck& check, const std::string& path,
+                    const std::string& problem, const char* missing,
+                    const char* unused) {
+  if (problem == "cannot open file") {
+    reportFile(check, path, false, missing);
+  } else if (!problem.empty()) {
+    reportFile(check, path, true, problem + unused);
+  }
+}
 
 void checkMediaFiles(DataCheck& check) {
   for (const PictureFile& picture : pictureFiles) {
-    if (!fileExists(picture.path)) {
-      reportFile(check, picture.path, false,
-                 "missing picture: it will not be drawn");
-    } else if (std::string problem = GfxFileProblem(picture.path);
-               !problem.empty()) {
-      reportFile(check, picture.path, true, problem + ": it will not be drawn");
-    }
+    checkMediaFile(check, picture.path, GfxFileProblem(picture.path),
+                   "missing picture: it will not be drawn",
+                   ": it will not be drawn");
   }
   for (const SoundFile& sound : soundFiles) {
     std::string path = soundPath(sound);
-    if (!fileExists(path)) {
-      reportFile(check, path, false, "missing sound: it will not be heard");
-    } else if (std::string problem = SndFileProblem(path); !problem.empty()) {
-      reportFile(check, path, true, problem + ": it will not be heard");
-    }
+    checkMediaFile(check, path, SndFileProblem(path),
+                   "missing sound: it will not be heard",
+                   ": it will not be heard");
   }
 }
 
