@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The long fault runs: kill -9 at random moments of the ranking save KILLS
-# times, then the window destroyed from outside and the display lost in
-# every scene under Xvfb.
+# times, then the close button, the window destroyed from outside and the
+# display lost in every scene under Xvfb.
 #   scripts/faults.sh [KILLS]      default 1000
 # Environment: FAULTS_BUILD (the build folder, default build/).
 set -euo pipefail
@@ -13,4 +13,4 @@ cmake --build "$build" --target nightescape nightescape-ranking-saver \
 sh tests/faults/kill_during_save_test.sh "$build/nightescape-ranking-saver" \
   "${1:-1000}"
 sh tests/window/window_faults_test.sh "$build/nightescape" "$root/game" \
-  title ranking sound opening play pause map gameover result nameentry
+  loading title ranking sound opening play pause map gameover result nameentry

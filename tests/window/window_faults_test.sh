@@ -1,18 +1,25 @@
 #!/bin/sh
-# The window destroyed from outside, and the display server killed, in each
-# scene named: the game must end within five seconds with status 1 and its
-# one line, never by a signal or a sanitizer's report.
+# In each scene named: the close button (a WM_DELETE_WINDOW message) must end
+# the game with status 0 and nothing said; the window destroyed from
+# outside, and the display server killed, with status 1 and its one line.
+# Always within five seconds, never by a signal or a sanitizer's report.
 # Usage: window_faults_test.sh <game binary> <game folder> <scene>...
-# Scenes: title ranking sound opening play pause map gameover result
-# nameentry. FAULT_SHOTS=DIR keeps a picture of each scene at its fault.
+# Scenes: loading title ranking sound opening play pause map gameover
+# result nameentry. FAULT_SHOTS=DIR keeps a picture of each scene at its
+# fault.
 game=$1
 folder=$(cd "$2" && pwd)
 shift 2
 work=$(mktemp -d)
-. "$(dirname "$0")/x_session.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/x_session.sh"
 staged=$(mktemp -d)
 trap 'stop_all; rm -rf "$staged"' EXIT
 need_tools Xvfb xdotool
+/usr/bin/python3 -c 'import Xlib' 2>/dev/null || {
+  echo "python3-xlib is not installed"
+  exit 77
+}
 
 # The shipped school reaches a game over or a clear only after minutes of
 # play. A copy of it without the opening's texts, whose first stage has a
@@ -31,13 +38,22 @@ stage_folder() {
       printf 'column,row,mode,conditions,commands\r\n15,36,0,onst,gameclear(1)\r\n' \
         >"$staged/game/GameData/EventData/stagef1p_event.csv"
       ;;
+    loading)
+      # Every picture and sound a file of 120 MiB that is not one: each is
+      # read whole before it is refused, and start-up takes seconds.
+      find "$staged/game/GameData/Picture" "$staged/game/GameData/Sound" \
+        -type f | while read -r file; do
+        rm "$file"
+        truncate -s 120M "$file"
+      done
+      ;;
   esac
   cd "$staged/game"
 }
 
 folder_for() {
   case $1 in
-    gameover | result | nameentry) stage_folder "$1" ;;
+    loading | gameover | result | nameentry) stage_folder "$1" ;;
     *) cd "$folder" ;;
   esac
 }
@@ -45,7 +61,7 @@ folder_for() {
 # Keys from the title screen into the scene.
 enter_scene() {
   case $1 in
-    title) ;;
+    loading | title) ;;
     ranking) tap Down; tap z ;;
     sound) tap Down; tap Down; tap z ;;
     opening) tap z; sleep 1 ;;
@@ -66,12 +82,15 @@ enter_scene() {
       ;;
     *) fail "unknown scene $1" ;;
   esac
-  sleep 0.5
+  [ "$1" = loading ] || sleep 0.5
 }
 
+# Expects the game to end with status $2 and a line saying $3 (status 0:
+# nothing said but the refused files of the loading scene).
 expect_end() {
   label=$1
-  words=$2
+  expected=$2
+  words=$3
   for _ in $(seq 50); do
     kill -0 "$gamepid" 2>/dev/null || break
     sleep 0.1
@@ -80,8 +99,12 @@ expect_end() {
   status=0
   wait "$gamepid" || status=$?
   gamepid=""
-  [ "$status" = 1 ] || fail "$label: status $status"
-  grep -q "$words" "$work/game.log" || fail "$label: no line \"$words\""
+  [ "$status" = "$expected" ] || fail "$label: status $status"
+  if [ -n "$words" ]; then
+    grep -q "$words" "$work/game.log" || fail "$label: no line \"$words\""
+  elif grep -qv ': not a' "$work/game.log"; then
+    fail "$label: it said $(cat "$work/game.log")"
+  fi
   if grep -qE 'Sanitizer|runtime error' "$work/game.log"; then
     fail "$label: a sanitizer spoke"
   fi
@@ -97,8 +120,22 @@ for scene in "$@"; do
   if [ -n "${FAULT_SHOTS:-}" ]; then
     import -window root "$FAULT_SHOTS/$scene.png" 2>/dev/null || true
   fi
+  /usr/bin/python3 "$here/close_window.py" "$window" ||
+    fail "$scene: could not ask the window to close"
+  expect_end "$scene, close button" 0 ""
+  if [ "$scene" = loading ]; then
+    # Closed at once (each file takes a tenth of a second or more here), it
+    # must not have read on through every file.
+    read=$(grep -c ': not a' "$work/game.log")
+    files=$(find GameData/Picture GameData/Sound -type f | wc -l)
+    [ "$read" -lt "$files" ] || fail "loading: all $read files read after the close"
+    echo "loading: closed after $read of $files files"
+  fi
+  folder_for "$scene"
+  start_game "$game"
+  enter_scene "$scene"
   xdotool windowclose "$window" 2>/dev/null
-  expect_end "$scene, window destroyed" "the window was lost"
+  expect_end "$scene, window destroyed" 1 "the window was lost"
   folder_for "$scene"
   start_game "$game"
   enter_scene "$scene"
@@ -107,5 +144,5 @@ for scene in "$@"; do
   kill "$xvfb"
   wait "$xvfb" 2>/dev/null
   xvfb=""
-  expect_end "$scene, display lost" "the display was lost"
+  expect_end "$scene, display lost" 1 "the display was lost"
 done
