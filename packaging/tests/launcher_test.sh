@@ -5,9 +5,11 @@
 # takes paths as they are, and fails with one clear line where it cannot
 # make the folder.
 # Usage: launcher_test.sh <launcher> <launcher to game> <launcher to data>
+#        <launcher to recorder>
 launcher=$1
 to_game=$2
 to_data=$3
+to_recorder=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -29,6 +31,9 @@ pwd -P >"$STUB_LOG"
 [ $# = 0 ] || echo "arguments: $*" >>"$STUB_LOG"
 END
 chmod +x "$game"
+# The recorder's stand-in writes the same, and the name it runs under.
+sed 's/^pwd -P/{ pwd -P; echo recorder; }/' "$game" >"$prefix/bin/$to_recorder"
+chmod +x "$prefix/bin/$to_recorder"
 
 failures=0
 case=""
@@ -190,6 +195,26 @@ run XDG_DATA_HOME="$work/args" "$prefix/bin/nightescape" --fullscreen
 [ "$status" = 2 ] || fail "status $status, not 2"
 [ -s "$STUB_LOG" ] && fail "the game was started"
 [ -e "$work/args" ] && fail "the folder was made"
+
+case="--record runs the recorder in the game folder, OUTPUT taken from here"
+mkdir "$work/here"
+(cd "$work/here" && run XDG_DATA_HOME="$work/rec" "$prefix/bin/nightescape" \
+  --record "my run.txt" && printf '%s\n' "$status" >"$work/rec.status")
+folder=$(readlink -f "$work/rec/nightescape")
+[ "$(cat "$work/rec.status")" = 0 ] || fail "status $(cat "$work/rec.status")"
+[ "$(cat "$STUB_LOG")" = "$(printf '%s\nrecorder\ndata found\narguments: --dir %s %s' \
+  "$folder" "$work/rec/nightescape" "$(readlink -f "$work/here")/my run.txt")" ] ||
+  fail "the recorder ran as: $(cat "$STUB_LOG")"
+
+for arguments in "--record" "--record ''" "--record a b" "--replay a"; do
+  case="'$arguments' is refused"
+  eval "run XDG_DATA_HOME=\"\$work/badrec\" \"\$prefix/bin/nightescape\" $arguments"
+  [ "$status" = 2 ] || fail "status $status, not 2"
+  printf '%s\n' "$out" | grep -q '^usage: nightescape \[--record OUTPUT\]' ||
+    fail "no usage line"
+  [ -s "$STUB_LOG" ] && fail "something was started"
+  [ -e "$work/badrec" ] && fail "the folder was made"
+done
 
 case="the game's data is missing"
 mv "$data" "$data.away"

@@ -19,6 +19,7 @@ dpkg-deb -x "$1" "$work/root" || fail "dpkg-deb could not unpack $1"
 usr=$work/root/usr
 
 for file in bin/nightescape libexec/nightescape/nightescape \
+  libexec/nightescape/nightescape-record \
   share/nightescape/GameData/MapData/AtariData.csv \
   share/nightescape/GameData/Picture/nomal_big.png \
   "share/applications/$app.desktop" "share/metainfo/$app.metainfo.xml"; do

@@ -4,7 +4,9 @@
 # it in a window through the installed launcher:
 # - a first clear writes the ranking into the player's own game folder;
 # - a second clear finds that ranking again (two rows), so the launcher
-#   kept it and the game read it;
+#   kept it and the game read it; it is played with --record, and its
+#   recording replayed on the folder as it was before gives the same
+#   ranking file;
 # - a second player starts with a ranking of their own, empty;
 # - nothing is written under the prefix.
 # Usage: ranking_test.sh <build folder> <fixture game folder>
@@ -35,10 +37,11 @@ ranked() {
 
 # Plays one run as the player whose data folder is $1 until their ranking
 # holds $2 rows: Z through the title, the opening and the result screen, a
-# "z" and Return for the name; then Escape.
+# "z" and Return for the name; then Escape. With $3, recorded there.
 clear_run() {
   rank=$1/nightescape/Data/rank.dat
-  XDG_DATA_HOME=$1 HOME=$work/home start_game "$prefix/bin/nightescape"
+  XDG_DATA_HOME=$1 HOME=$work/home start_game "$prefix/bin/nightescape" \
+    ${3:+--record "$3"}
   for _ in $(seq 150); do
     [ "$(ranked "$rank")" -ge "$2" ] && break
     tap z
@@ -50,7 +53,13 @@ clear_run() {
 }
 
 clear_run "$work/one" 1
-clear_run "$work/one" 2
+cp -R "$work/one/nightescape" "$work/before-second"
+clear_run "$work/one" 2 "$work/second.txt"
+[ -s "$work/second.txt" ] || fail "--record wrote no recording"
+"$build/nightescape-replay" --dir "$work/before-second" "$work/second.txt" \
+  >"$work/replay.log" 2>&1 || fail "the replay failed: $(cat "$work/replay.log")"
+cmp -s "$work/one/nightescape/Data/rank.dat" "$work/before-second/Data/rank.dat" ||
+  fail "the replay ranked $(cat "$work/before-second/Data/rank.dat"), the window $(cat "$work/one/nightescape/Data/rank.dat")"
 
 XDG_DATA_HOME=$work/two HOME=$work/home start_game "$prefix/bin/nightescape"
 quit_game
@@ -63,4 +72,4 @@ quit_game
 snapshot "$prefix" >"$work/after"
 cmp -s "$work/before" "$work/after" ||
   fail "the game wrote under the prefix: $(diff "$work/before" "$work/after")"
-echo "two clears ranked in $work/one/nightescape/Data/rank.dat, none for the second player, the prefix unchanged"
+echo "two clears ranked in $work/one/nightescape/Data/rank.dat (the second recorded, and its replay ranked the same), none for the second player, the prefix unchanged"
