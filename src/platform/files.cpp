@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -189,9 +190,16 @@ bool readBoundedFile(const std::string& native, size_t limit,
   } else if (static_cast<unsigned long long>(about.st_size) > limit) {
     why = "larger than " + std::to_string(limit >> 20) + " MiB";
   }
+  if (why.empty()) {
+    out.reserve(out.size() + static_cast<size_t>(about.st_size));
+  }
   unsigned char chunk[65536];
   ssize_t got = 0;
-  while (why.empty() && (got = ::read(fd, chunk, sizeof chunk)) > 0) {
+  while (why.empty() && ((got = ::read(fd, chunk, sizeof chunk)) > 0 ||
+                         (got < 0 && errno == EINTR))) {
+    if (got < 0) {
+      continue;
+    }
     out.insert(out.end(), chunk, chunk + got);
     if (out.size() > limit) {  // it grew while being read
       why = "larger than " + std::to_string(limit >> 20) + " MiB";
