@@ -1,8 +1,10 @@
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <fstream>
 
 #include "platform.h"
 #include "ranking_table.h"
@@ -57,21 +59,60 @@ RankingEntry parseLine(const std::string& line) {
   return entry;
 }
 
+// Ten rows are a few hundred bytes; only the start of a longer file is read.
+constexpr size_t rankingReadLimit = size_t{1} << 20;
+
+// The start of the file; false for a missing one. The Data folder is
+// outside input: a named pipe there would hold the open, and a link to a
+// device that never ends would never end a line, so anything but a regular
+// file counts as missing, with a line saying so.
+bool readRankingStart(const std::string& path, std::string& bytes) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    return false;
+  }
+  struct stat about {};
+  if (::fstat(fd, &about) != 0 || !S_ISREG(about.st_mode)) {
+    ::close(fd);
+    std::fprintf(stderr, "%s: not a regular file; the ranking starts empty\n",
+                 path.c_str());
+    return false;
+  }
+  char chunk[4096];
+  while (bytes.size() < rankingReadLimit) {
+    ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) {
+      continue;
+    }
+    if (got <= 0) {
+      break;
+    }
+    bytes.append(chunk, static_cast<size_t>(got));
+  }
+  ::close(fd);
+  return true;
+}
+
 }  // namespace
 
 RankingTable loadRanking(const std::string& fileName) {
   RankingTable table;
   table.fileName = fileName;
-  std::ifstream in(FileNativePath(fileName), std::ios::binary);
-  if (!in) {
+  std::string bytes;
+  if (!readRankingStart(FileNativePath(fileName), bytes)) {
     return table;
   }
-  std::string line;
-  for (int row = 0; row < rankingRows && std::getline(in, line); ++row) {
+  // Lines end at LF; a CR before it is dropped; a last line may lack its LF.
+  size_t start = 0;
+  for (int row = 0; row < rankingRows && start < bytes.size(); ++row) {
+    size_t end = bytes.find('\n', start);
+    end = end == std::string::npos ? bytes.size() : end;
+    std::string line = bytes.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') {
       line.pop_back();
     }
     table.rows[row] = parseLine(line);
+    start = end + 1;
   }
   return table;
 }

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -98,6 +100,29 @@ TEST(RankingReader, BinaryGarbageNeverCrashes) {
     EXPECT_EQ(e.name.find(','), std::string::npos);
     EXPECT_GE(e.time, -1);
   }
+}
+
+// A named pipe held the start-up in its open, and a link to an endless
+// device grew one line until the memory ran out: they read as no ranking.
+TEST(RankingReader, WhatIsNoFileIsNoRankingAndALongFileKeepsItsRows) {
+  const std::vector<std::pair<const char*, int (*)(const char*)>> noFiles = {
+      {"named pipe", [](const char* p) { return mkfifo(p, 0644); }},
+      {"link to /dev/zero",
+       [](const char* p) { return symlink("/dev/zero", p); }},
+      {"folder", [](const char* p) { return mkdir(p, 0755); }},
+  };
+  for (const auto& [what, make] : noFiles) {
+    ScratchDir dir;
+    dir.write("Data\\keep", "");
+    ASSERT_EQ(make("Data/rank.dat"), 0) << what;
+    RankingTable table = loadRanking("Data\\rank.dat");
+    EXPECT_EQ(times(table), std::vector<int>(10, -1)) << what;
+  }
+  ScratchDir dir;
+  dir.write("Data\\rank.dat",
+            "a,1\r\nb,2\r\n" + std::string(3 << 20, 'x') + "\r\nc,3\r\n");
+  EXPECT_EQ(times(loadRanking("Data\\rank.dat")),
+            (std::vector<int>{1, 2, -1, -1, -1, -1, -1, -1, -1, -1}));
 }
 
 TEST(RankPlace, EqualTimesStandBelow) {
