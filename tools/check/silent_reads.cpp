@@ -15,7 +15,11 @@ namespace {
 const char* const atariPath = "GameData\\MapData\\AtariData.csv";
 
 // The bytes as they are, a 0xFF included (the readers see it as the end).
+// Only a file the game's reader takes: a named pipe would hold the open.
 bool readBytes(const std::string& path, std::string& bytes) {
+  if (!DataFile(path).isOpen()) {
+    return false;
+  }
   std::ifstream in(FileNativePath(path), std::ios::binary);
   if (!in) {
     return false;
