@@ -36,9 +36,6 @@ std::string& pendingTitle() {
   return title;
 }
 
-// SDL falls back to drivers that show nothing when no display server
-// answers; a window there would run on unseen. They are used only when the
-// player names them through SDL's own variable.
 // SDL drops the reason a display driver failed when it falls back; asking
 // the drivers the environment points at again gets it for the message.
 std::string whyNoDisplay() {
@@ -65,6 +62,9 @@ std::string whyNoDisplay() {
   return why.empty() ? "neither DISPLAY nor WAYLAND_DISPLAY is set" : why;
 }
 
+// SDL falls back to drivers that show nothing when no display server
+// answers; a window there would run on unseen. They are used only when the
+// player names them through SDL's own variable.
 bool showsOnADisplay() {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver == nullptr) {

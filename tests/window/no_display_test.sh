@@ -9,9 +9,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$folder" || { echo "FAIL: no game folder $folder"; exit 1; }
 
+# $2: what the line must say of the reason.
 expect_no_display() {
   label=$1
-  shift
+  reason=$2
+  shift 2
   # A game that runs on in an unseen window is stopped by timeout (124).
   # A login session has its runtime folder; without one the Wayland client
   # library prints a line of its own.
@@ -21,7 +23,8 @@ expect_no_display() {
   status=$?
   lines=$(grep -c . "$work/out")
   if [ "$status" -ne 1 ] || [ "$lines" -ne 1 ] ||
-    ! grep -q '^no display to open the window on' "$work/out"; then
+    ! grep -q '^no display to open the window on' "$work/out" ||
+    ! grep -qF "$reason" "$work/out"; then
     echo "FAIL ($label): status $status, output:"
     cat "$work/out"
     exit 1
@@ -29,5 +32,9 @@ expect_no_display() {
   echo "ok ($label): $(cat "$work/out")"
 }
 
-expect_no_display "SDL chooses" env -u SDL_VIDEODRIVER
-expect_no_display "x11 asked for" env SDL_VIDEODRIVER=x11
+expect_no_display "SDL chooses" "neither DISPLAY nor WAYLAND_DISPLAY is set" \
+  env -u SDL_VIDEODRIVER
+expect_no_display "x11 asked for" "x11 not available" env SDL_VIDEODRIVER=x11
+# DISPLAY names a server that is not there: the line says which.
+expect_no_display "no server on DISPLAY" "x11 on :4711: x11 not available" \
+  env -u SDL_VIDEODRIVER DISPLAY=:4711
