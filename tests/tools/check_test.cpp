@@ -119,8 +119,8 @@ TEST(Check, WarnsWhereTheGameReadsOnSilently) {
 // What the fairness rules say of a finding, and the error lines of a run
 // told apart by them.
 bool isFairnessFinding(const std::string& line) {
-  for (const char* words :
-       {"sees her on the", "px along its face", "way on from the"}) {
+  for (const char* words : {"sees her on the", "px along its face",
+                            "way on from the", "unseen way out of"}) {
     if (line.find(words) != std::string::npos) {
       return true;
     }
@@ -235,7 +235,8 @@ TEST(CheckFairness, AFairSchoolHasNoFinding) {
   writeFairSchool(dir);
   RunResult r = check(dir.path());
   EXPECT_EQ(r.status, 0) << r.out << r.err;
-  for (const char* words : {"sees her", "px along", "way on"}) {
+  for (const char* words :
+       {"sees her", "px along", "way on", "unseen way out"}) {
     EXPECT_EQ(r.out.find(words), std::string::npos) << words << "\n" << r.out;
   }
 }
@@ -318,6 +319,35 @@ TEST(CheckFairness, AnArrivalWithoutAWayOnIsFound) {
                       "passes tiles that stop straight moves"))
       << r.out;
   EXPECT_FALSE(reports(r, "stagef1p_event.csv:4:14: error", "")) << r.out;
+}
+
+// A room whose way on lies at the feet of a sentry: facing it, he keeps
+// her from it for good (she can only hide, a warning); facing away, she
+// walks up behind him.
+TEST(CheckFairness, AWayOnASentryWatchesForGoodIsAWarning) {
+  for (const char* guard : {"7,2,L,8,l0/.1000\r\n", "7,2,R,8,r0/.1000\r\n"}) {
+    ScratchDir dir;
+    writeSmallSchool(dir);
+    const char* wall = "1,1,1,1,1,1,1,1,1";
+    const char* floor = "1,2,2,2,2,2,2,2,1";
+    dir.write("GameData\\MapData\\kyousitu4.csv",
+              rows({wall, floor, floor, floor, wall}));
+    dir.write("GameData\\EnemyData\\kyousitu4_enemy.txt", guard);
+    dir.write("GameData\\EventData\\stagef1p_event.csv",
+              std::string(eventHeader) + "15,36,0,zfacest,mapch(1/2/15)\r\n");
+    dir.write("GameData\\EventData\\kyousitu4_event.csv",
+              std::string(eventHeader) + "6,2,0,onst,mapch(2/2/6)\r\n");
+    RunResult r = check(dir.path());
+    bool facesIt = guard[4] == 'L';
+    EXPECT_EQ(reports(r,
+                      "stagef1p_event.csv:2:17: warning: no unseen way out of "
+                      "the arrival tile kyousitu4 (1, 2) to a way on within "
+                      "3600 frames, though she can stay hidden ",
+                      "(Normal, Death, Extra)"),
+              facesIt)
+        << guard << r.out;
+    EXPECT_FALSE(reports(r, "stagef1p_event.csv:2:17: error", "")) << r.out;
+  }
 }
 
 }  // namespace

@@ -11,4 +11,5 @@ void checkFairness(DataCheck& check) {
   checkArrivalSight(check, arrivals, stories);
   checkZFaces(check);
   checkWaysOn(check, arrivals, stories);
+  checkUnseenWaysOut(check, arrivals, stories);
 }

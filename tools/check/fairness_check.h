@@ -1,7 +1,7 @@
 // Fairness of the school in every mode, played on the game's own guard,
 // movement and trigger code: arrival tiles and checkpoints left unseen long
-// enough, Z events that can be opened without lining up to the pixel, and a
-// way on from every arrival.
+// enough, Z events that can be opened without lining up to the pixel, a
+// way on from every arrival, and a way to it that no guard sees.
 #pragma once
 
 struct DataCheck;

@@ -2,7 +2,9 @@
 // can be triggered from, and the modes the school is played in.
 #pragma once
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "direction.h"
@@ -55,12 +57,22 @@ struct Stories {
   Story byMode[3];
 };
 
+// A tile free of every block: her foot box walks onto it for certain.
+bool walkableTile(const StageMap& map, int column, int row);
+// The tiles of the arrival's stage from which an event leads on (a map
+// change, the cannon or the clear), flags aside; the door she came in by
+// only when nothing else leads on.
+std::set<std::pair<int, int>> wayOnTiles(const DataCheck& check,
+                                         const Arrival& arrival);
+
 std::vector<Arrival> collectArrivals(const DataCheck& check);
 void checkArrivalSight(DataCheck& check, const std::vector<Arrival>& arrivals,
                        const Stories& stories);
 void checkZFaces(DataCheck& check);
 void checkWaysOn(DataCheck& check, const std::vector<Arrival>& arrivals,
                  const Stories& stories);
+void checkUnseenWaysOut(DataCheck& check, const std::vector<Arrival>& arrivals,
+                        const Stories& stories);
 
 std::string arrivalText(const Arrival& arrival);
 void reportAt(DataCheck& check, const EventRecord& event, int column,

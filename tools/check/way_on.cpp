@@ -2,6 +2,7 @@
 // the clear). Tiles free of every block are certainly walkable; tiles that
 // stop only straight moves may or may not be, and a way on that needs them
 // is a warning.
+#include <cstdlib>
 #include <map>
 #include <queue>
 #include <set>
@@ -10,6 +11,7 @@
 #include "data_check.h"
 #include "fairness_parts.h"
 #include "stage_map.h"
+#include "stage_table.h"
 
 namespace {
 
@@ -174,6 +176,45 @@ int wayOnFrom(const DataCheck& check, const Arrival& a, const Story& story,
 }
 
 }  // namespace
+
+bool walkableTile(const StageMap& map, int column, int row) {
+  return walkable(map, column, row, true);
+}
+
+// Whether a map change of the event puts her within two tiles of the
+// source event's tile on its floor: the door she came in by, to the floor
+// before or after the note.
+bool leadsBack(const EventRecord& e, const Arrival& a) {
+  bool back = false;
+  int floor = StageTable[a.sourceStage].floor;
+  forEachCommand(e, [&](int kind, const std::vector<int>& args) {
+    int stage = args.size() >= 3 ? stageOfMapId(args[2]) : -1;
+    back = back || (kind == commandMapch && stage >= 0 &&
+                    StageTable[stage].floor == floor &&
+                    std::abs(args[0] - a.source->column) <= 2 &&
+                    std::abs(args[1] - a.source->row) <= 2);
+  });
+  return back;
+}
+
+std::set<std::pair<int, int>> wayOnTiles(const DataCheck& check,
+                                         const Arrival& a) {
+  std::set<std::pair<int, int>> forward, all;
+  for (const EventRecord& e : check.stages[a.stage].events.events) {
+    Reachable r = reachableOf(check, e);
+    if (e.mode != 0 || !r.leadsOn) {
+      continue;
+    }
+    bool back = leadsBack(e, a);
+    for (const auto& tile : r.tiles) {
+      all.insert(tile);
+      if (!back) {
+        forward.insert(tile);
+      }
+    }
+  }
+  return forward.empty() ? all : forward;
+}
 
 void checkWaysOn(DataCheck& check, const std::vector<Arrival>& arrivals,
                  const Stories& stories) {
