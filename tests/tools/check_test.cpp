@@ -321,32 +321,49 @@ TEST(CheckFairness, AnArrivalWithoutAWayOnIsFound) {
   EXPECT_FALSE(reports(r, "stagef1p_event.csv:4:14: error", "")) << r.out;
 }
 
-// A room whose way on lies at the feet of a sentry: facing it, he keeps
-// her from it for good (she can only hide, a warning); facing away, she
-// walks up behind him.
-TEST(CheckFairness, AWayOnASentryWatchesForGoodIsAWarning) {
-  for (const char* guard : {"7,2,L,8,l0/.1000\r\n", "7,2,R,8,r0/.1000\r\n"}) {
+// A room whose way on lies at the feet of guards, she arriving at its far
+// end: a sentry facing the way on keeps her from it for good (she can only
+// hide: a warning); facing away, he lets her walk up behind him; three who
+// wait and then sweep the room side by side find her wherever she goes.
+TEST(CheckFairness, AnArrivalLeftOnlyPastGuardsIsFound) {
+  const std::string sweep = "u0/.60/l5/l0/.1000\r\n";
+  const struct {
+    std::string guards;
+    const char* finding;  // nullptr: none
+  } cases[] = {
+      {"7,2,L,8,l0/.1000\r\n",
+       "warning: no unseen way out of the arrival tile kyousitu4 (1, 2) to a "
+       "way on within 3600 frames, though she can stay hidden "
+       "(Normal, Death, Extra)"},
+      {"7,2,R,8,r0/.1000\r\n", nullptr},
+      {"7,1,U,8," + sweep + "7,2,U,8," + sweep + "7,3,U,8," + sweep,
+       "error: no unseen way out of the arrival tile kyousitu4 (1, 2): every "
+       "way she can walk from it is seen by frame "},
+  };
+  for (const auto& c : cases) {
     ScratchDir dir;
     writeSmallSchool(dir);
     const char* wall = "1,1,1,1,1,1,1,1,1";
     const char* floor = "1,2,2,2,2,2,2,2,1";
     dir.write("GameData\\MapData\\kyousitu4.csv",
               rows({wall, floor, floor, floor, wall}));
-    dir.write("GameData\\EnemyData\\kyousitu4_enemy.txt", guard);
+    dir.write("GameData\\EnemyData\\kyousitu4_enemy.txt", c.guards);
     dir.write("GameData\\EventData\\stagef1p_event.csv",
               std::string(eventHeader) + "15,36,0,zfacest,mapch(1/2/15)\r\n");
     dir.write("GameData\\EventData\\kyousitu4_event.csv",
               std::string(eventHeader) + "6,2,0,onst,mapch(2/2/6)\r\n");
     RunResult r = check(dir.path());
-    bool facesIt = guard[4] == 'L';
-    EXPECT_EQ(reports(r,
-                      "stagef1p_event.csv:2:17: warning: no unseen way out of "
-                      "the arrival tile kyousitu4 (1, 2) to a way on within "
-                      "3600 frames, though she can stay hidden ",
-                      "(Normal, Death, Extra)"),
-              facesIt)
-        << guard << r.out;
-    EXPECT_FALSE(reports(r, "stagef1p_event.csv:2:17: error", "")) << r.out;
+    EXPECT_FALSE(reports(r, "sees her on the arrival tile kyousitu4", ""))
+        << r.out;
+    bool any = r.out.find("no unseen way out of the arrival tile kyousitu4") !=
+               std::string::npos;
+    if (c.finding == nullptr) {
+      EXPECT_FALSE(any) << c.guards << r.out;
+    } else {
+      EXPECT_TRUE(
+          reports(r, std::string("stagef1p_event.csv:2:17: ") + c.finding, ""))
+          << c.guards << r.out;
+    }
   }
 }
 

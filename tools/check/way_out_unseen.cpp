@@ -37,7 +37,11 @@ bool seenAt(const GuardRoster& roster, const StageMap& map, int tile) {
   her.footX = tile % map.widthTiles * tileSize;
   her.footY = tile / map.widthTiles * tileSize;
   for (const GuardRecord& g : roster.guards) {
-    if (g.active && mightSee(g, her.footX, her.footY) && canSee(g, her, map)) {
+    // A guard's own tile she cannot step on (he stops her), nor hide in.
+    bool onHim = std::abs(g.footX - her.footX) < tileSize &&
+                 std::abs(g.footY - her.footY) < tileSize;
+    if (g.active &&
+        (onHim || (mightSee(g, her.footX, her.footY) && canSee(g, her, map)))) {
       return true;
     }
   }
