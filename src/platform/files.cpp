@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <map>
@@ -74,7 +75,7 @@ int FileOpen(const std::string& path) {
   OpenFile f;
   f.path = native;
   std::string why;
-  if (!readBoundedFile(native, dataFileLimit, f.bytes, why)) {
+  if (!readBoundedFile(native, fileDataLimit, f.bytes, why)) {
     if (!why.empty()) {
       refusedFiles[native] = why;
     }
@@ -175,44 +176,96 @@ std::string FilePath(int file) {
   return f == nullptr ? std::string() : f->path;
 }
 
-bool readBoundedFile(const std::string& native, size_t limit,
-                     std::vector<unsigned char>& out, std::string& why) {
+namespace {
+
+// Opens a regular file for reading; -1 when it cannot be opened (why stays
+// empty) or is something else, a folder, a pipe or a device (why says so).
+// Without O_NONBLOCK a named pipe would hold the open until someone writes.
+int openRegular(const std::string& native, off_t& size, std::string& why) {
   why.clear();
-  // Without O_NONBLOCK a named pipe in place of a data file would hold the
-  // open until someone writes to it.
   int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    return false;
+    return -1;
   }
   struct stat about {};
   if (::fstat(fd, &about) != 0 || !S_ISREG(about.st_mode)) {
+    ::close(fd);
     why = "not a regular file";
-  } else if (static_cast<unsigned long long>(about.st_size) > limit) {
-    why = "larger than " + std::to_string(limit >> 20) + " MiB";
+    return -1;
   }
-  if (why.empty()) {
-    out.reserve(out.size() + static_cast<size_t>(about.st_size));
-  }
+  size = about.st_size;
+  return fd;
+}
+
+// Appends what the file holds until its end or until out holds enough
+// bytes (it may hold a chunk more); false on a read error.
+template <typename Bytes>
+bool readUntil(int fd, size_t enough, Bytes& out) {
   unsigned char chunk[65536];
-  ssize_t got = 0;
-  while (why.empty() && ((got = ::read(fd, chunk, sizeof chunk)) > 0 ||
-                         (got < 0 && errno == EINTR))) {
-    if (got < 0) {
+  while (out.size() < enough) {
+    ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) {
       continue;
     }
-    out.insert(out.end(), chunk, chunk + got);
-    if (out.size() > limit) {  // it grew while being read
-      why = "larger than " + std::to_string(limit >> 20) + " MiB";
+    if (got < 0) {
+      return false;
     }
+    if (got == 0) {
+      break;
+    }
+    out.insert(out.end(), chunk, chunk + got);
   }
-  if (why.empty() && got < 0) {
-    why = "cannot be read";
+  return true;
+}
+
+std::string overLimit(size_t limit) {
+  return "larger than " + std::to_string(limit >> 20) + " MiB";
+}
+
+}  // namespace
+
+bool readBoundedFile(const std::string& native, size_t limit,
+                     std::vector<unsigned char>& out, std::string& why) {
+  off_t size = 0;
+  int fd = openRegular(native, size, why);
+  if (fd < 0) {
+    return false;
+  }
+  if (static_cast<unsigned long long>(size) > limit) {
+    why = overLimit(limit);
+  } else {
+    out.reserve(out.size() + static_cast<size_t>(size));
+    // One byte past the limit tells a file that grew while being read.
+    if (!readUntil(fd, out.size() + limit + 1, out)) {
+      why = "cannot be read";
+    } else if (out.size() > limit) {
+      why = overLimit(limit);
+    }
   }
   ::close(fd);
   if (!why.empty()) {
     out.clear();
     return false;
   }
+  return true;
+}
+
+bool FileReadStart(const std::string& path, size_t limit, std::string& bytes,
+                   std::string& why) {
+  off_t size = 0;
+  int fd = openRegular(FileNativePath(path), size, why);
+  if (fd < 0) {
+    return false;
+  }
+  bytes.clear();
+  bool read = readUntil(fd, limit, bytes);
+  ::close(fd);
+  if (!read) {
+    why = "cannot be read";
+    bytes.clear();
+    return false;
+  }
+  bytes.resize(std::min(bytes.size(), limit));
   return true;
 }
 

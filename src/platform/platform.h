@@ -13,6 +13,7 @@
 // software renderer, so a headless run shows exactly what the window shows.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -188,8 +189,17 @@ std::string SndFileProblem(const std::string& path);
 
 // ---------------------------------------------------------------- files
 // Data files, read byte by byte. Paths may be written with backslashes.
+// Only regular files are read, a data file up to this size (a 200 x 200 map
+// is a few hundred kilobytes): a named pipe would hold the open, a link to
+// a device never ends.
+constexpr size_t fileDataLimit = size_t{16} << 20;
 int FileOpen(const std::string& path);  // 0 on failure
-int FileGetc(int file);                 // next byte, 255 at the end
+// The first limit bytes of the file (all of a shorter one), every byte as
+// it is; false if it cannot be opened (why stays empty), is no regular file
+// or cannot be read (why says so).
+bool FileReadStart(const std::string& path, size_t limit, std::string& bytes,
+                   std::string& why);
+int FileGetc(int file);  // next byte, 255 at the end
 // Reads a line without its CR LF into buffer (size bytes with the
 // terminator); returns its length, -1 at the end.
 int FileGets(char* buffer, int size, int file);

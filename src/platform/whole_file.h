@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-// A data file is a few hundred kilobytes at most (a 200 x 200 map); a
-// picture within 4096 x 4096 pixels or ten minutes of sound stays well
-// below the media bound.
-constexpr size_t dataFileLimit = size_t{16} << 20;
+// A picture within 4096 x 4096 pixels or ten minutes of sound stays well
+// below this (the bound of the data files is fileDataLimit).
 constexpr size_t mediaFileLimit = size_t{128} << 20;
 
 // Appends the bytes of the file at native path to out; false if it cannot

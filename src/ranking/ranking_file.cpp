@@ -1,8 +1,5 @@
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 
@@ -63,34 +60,18 @@ RankingEntry parseLine(const std::string& line) {
 constexpr size_t rankingReadLimit = size_t{1} << 20;
 
 // The start of the file; false for a missing one. The Data folder is
-// outside input: a named pipe there would hold the open, and a link to a
-// device that never ends would never end a line, so anything but a regular
-// file counts as missing, with a line saying so.
+// outside input: anything but a regular file counts as missing, with a
+// line saying so.
 bool readRankingStart(const std::string& path, std::string& bytes) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    return false;
+  std::string why;
+  if (FileReadStart(path, rankingReadLimit, bytes, why)) {
+    return true;
   }
-  struct stat about {};
-  if (::fstat(fd, &about) != 0 || !S_ISREG(about.st_mode)) {
-    ::close(fd);
-    std::fprintf(stderr, "%s: not a regular file; the ranking starts empty\n",
-                 path.c_str());
-    return false;
+  if (!why.empty()) {
+    std::fprintf(stderr, "%s: %s; the ranking starts empty\n",
+                 FileNativePath(path).c_str(), why.c_str());
   }
-  char chunk[4096];
-  while (bytes.size() < rankingReadLimit) {
-    ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR) {
-      continue;
-    }
-    if (got <= 0) {
-      break;
-    }
-    bytes.append(chunk, static_cast<size_t>(got));
-  }
-  ::close(fd);
-  return true;
+  return false;
 }
 
 }  // namespace
@@ -99,7 +80,7 @@ RankingTable loadRanking(const std::string& fileName) {
   RankingTable table;
   table.fileName = fileName;
   std::string bytes;
-  if (!readRankingStart(FileNativePath(fileName), bytes)) {
+  if (!readRankingStart(fileName, bytes)) {
     return table;
   }
   // Lines end at LF; a CR before it is dropped; a last line may lack its LF.

@@ -1,7 +1,5 @@
 #include "silent_reads.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,19 +12,12 @@ namespace {
 
 const char* const atariPath = "GameData\\MapData\\AtariData.csv";
 
-// The bytes as they are, a 0xFF included (the readers see it as the end).
-// Only a file the game's reader takes: a named pipe would hold the open.
+// The bytes as they are, a 0xFF included (the readers see it as the end);
+// only a file the game's reader takes (one byte past its bound tells).
 bool readBytes(const std::string& path, std::string& bytes) {
-  if (!DataFile(path).isOpen()) {
-    return false;
-  }
-  std::ifstream in(FileNativePath(path), std::ios::binary);
-  if (!in) {
-    return false;
-  }
-  bytes.assign(std::istreambuf_iterator<char>(in),
-               std::istreambuf_iterator<char>());
-  return true;
+  std::string why;
+  return FileReadStart(path, fileDataLimit + 1, bytes, why) &&
+         bytes.size() <= fileDataLimit;
 }
 
 void warn(DataCheck& check, const std::string& path, int line, int column,
