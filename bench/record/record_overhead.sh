@@ -6,17 +6,12 @@
 build=$1
 game=$2
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
-  2>/dev/null &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-DISPLAY=:$(cat "$work/display")
-SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-export DISPLAY SDL_AUDIODRIVER
+audio=${SDL_AUDIODRIVER:-dummy}
+. "$(dirname "$0")/../../tests/window/x_session.sh"
+trap stop_all EXIT
+start_x
+SDL_AUDIODRIVER=$audio  # start_x's dummy unless the caller chose one
+export SDL_AUDIODRIVER
 cp -R "$game" "$work/game"
 build=$(cd "$build" && pwd)
 

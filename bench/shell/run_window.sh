@@ -13,26 +13,23 @@ if [ "$1" = "--busy" ]; then
   shift 2
 fi
 work=$(mktemp -d)
+audio=${SDL_AUDIODRIVER:-dummy}
+. "$(dirname "$0")/../../tests/window/x_session.sh"
 spinners=""
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
-  2>"$work/xvfb.log" &
-xvfb=$!
 cleanup() {
   for pid in $spinners; do
     kill "$pid" 2>/dev/null
   done
-  kill "$xvfb" 2>/dev/null
-  rm -rf "$work"
+  stop_all
 }
 trap cleanup EXIT
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
+start_x
+SDL_AUDIODRIVER=$audio  # start_x's dummy unless the caller chose one
+export SDL_AUDIODRIVER
 i=0
 while [ "$i" -lt "$busy" ]; do
   yes >/dev/null &
   spinners="$spinners $!"
   i=$((i + 1))
 done
-DISPLAY=:$(cat "$work/display") SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$@"
+"$@"
