@@ -116,7 +116,7 @@ TEST_F(FlagDeclarations, BadNamesAreFatal) {
 TEST_F(FlagDeclarations, MoreFlagsThanAFrameCanTestAreFatal) {
   std::string bytes = "flag,meaning\r\n";
   for (int i = 0; i < flagDeclarationLimit; ++i) {
-    bytes += "f" + std::to_string(i) + ",\r\n";
+    bytes.append("f").append(std::to_string(i)).append(",\r\n");
   }
   declare(bytes + "f0,again\r\n");
   EXPECT_EQ(store.flags.size(), static_cast<size_t>(flagDeclarationLimit));
