@@ -223,8 +223,10 @@ TEST(CheckSilentTakes, AnEventFarOffItsMapIsNotSearched) {
 TEST(CheckSilentTakes, ARefusedFileGivesTheGamesMessageAlone) {
   ScratchDir dir;
   writeSmallSchool(dir);
+  // A checkpoint whose only way on is the door to the refused stage.
   dir.write("GameData\\EventData\\stagef1p_event.csv",
-            std::string(eventHeader) + "15,36,0,zfacest,mapch(2/2/6)\r\n");
+            std::string(eventHeader) + "15,36,0,zfacest,mapch(2/2/6)\r\n" +
+                "15,30,0,onst&!noteflg,noteflg(1)\r\n");
   dir.write("GameData\\EventData\\kyousitu2_event.csv",
             std::string(eventHeader) + "1,1,0,nosuchflag,fadein(0)\r\n" +
                 "2,0,0,zfacest,mapch(15/36/2)\r\n" + "x,1,0,onst,sound(1)\r\n");
