@@ -1,10 +1,10 @@
 #include "ignored_data.h"
 
-#include <cstdio>
 #include <string>
 
 #include "data_check.h"
 #include "data_files.h"
+#include "guard_routes.h"
 #include "platform.h"
 #include "stage_map.h"
 #include "stage_table.h"
@@ -81,6 +81,20 @@ const char* commandWord(int kind) {
   return "a flag command";
 }
 
+std::string extraArgumentsText(int kind, int used, int written) {
+  if (kind == commandFlag) {
+    return "a flag command takes one value: the game takes only the last of "
+           "the " +
+           std::to_string(written) + " written";
+  }
+  std::string ignored = "the game ignores the " + ordinal(used + 1) +
+                        (written > used + 1 ? " and after" : "");
+  if (kind == commandMapch) {
+    return "mapch takes 3 arguments (column / row / map id): " + ignored;
+  }
+  return std::string(commandWord(kind)) + " takes one argument: " + ignored;
+}
+
 // mapch uses three arguments and every other command one; a flag command
 // takes the value after its last slash.
 void checkArgumentCounts(DataCheck& check, const EventRecord& e) {
@@ -93,113 +107,8 @@ void checkArgumentCounts(DataCheck& check, const EventRecord& e) {
       continue;
     }
     int column = i < e.commandColumns.size() ? e.commandColumns[i] : 1;
-    std::string what =
-        kind == commandFlag
-            ? "a flag command takes one value: the game takes only the last "
-              "of the " +
-                  std::to_string(written) + " written"
-        : kind == commandMapch
-            ? std::string(
-                  "mapch takes 3 arguments (column / row / map id): the game "
-                  "ignores the ") +
-                  ordinal(used + 1) + (written > used + 1 ? " and after" : "")
-            : std::string(commandWord(kind)) +
-                  " takes one argument: the game ignores the " +
-                  ordinal(used + 1) + (written > used + 1 ? " and after" : "");
+    std::string what = extraArgumentsText(kind, used, written);
     warn(check, e.file, e.line, column, what);
-  }
-}
-
-bool isRouteLetter(char c) {
-  return c == 'u' || c == 'd' || c == 'l' || c == 'r' || c == '.';
-}
-
-std::string byteText(char c) {
-  auto u = static_cast<unsigned char>(c);
-  if (u >= 0x21 && u < 0x7f) {
-    return std::string("'") + c + "'";
-  }
-  char text[8];
-  std::snprintf(text, sizeof text, "0x%02X", u);
-  return text;
-}
-
-struct RouteSlip {
-  size_t at = std::string::npos;
-  bool inCount = false;
-};
-
-// The first byte of a route the guard reader passes over, as it reads: a
-// step is a letter and 0 (a face step, after which one byte is taken as the
-// separator) or a letter and a count up to the next slash, whose first
-// other byte ends the number.
-RouteSlip firstRouteSlip(const std::string& route) {
-  size_t n = route.size();
-  size_t i = 0;
-  while (i < n) {
-    char b = route[i];
-    if (b == '/') {
-      ++i;
-    } else if (!isRouteLetter(b) || i + 1 >= n) {
-      return {i, false};
-    } else if (route[i + 1] == '0') {
-      i += 2;
-      if (i < n && route[i] != '/') {
-        return {i, false};
-      }
-      ++i;
-    } else {
-      size_t j = i + 1;
-      while (j < n && route[j] != '/') {
-        if (route[j] < '0' || route[j] > '9') {
-          return {j, true};
-        }
-        ++j;
-      }
-      i = j + 1;
-    }
-  }
-  return {};
-}
-
-void checkRoutes(DataCheck& check, const char* path) {
-  std::string bytes;
-  if (!readDataBytes(path, bytes)) {
-    return;
-  }
-  bytes = bytes.substr(0, bytes.find('\xFF'));
-  int line = 1;
-  for (size_t start = 0; start < bytes.size(); ++line) {
-    size_t end = bytes.find('\n', start);
-    end = end == std::string::npos ? bytes.size() : end;
-    std::string text = bytes.substr(start, end - start);
-    start = end + 1;
-    if (!text.empty() && text.back() == '\r') {
-      text.pop_back();
-    }
-    size_t routeStart = 0;
-    for (int comma = 0; comma < 4 && routeStart != std::string::npos; ++comma) {
-      routeStart = text.find(',', routeStart);
-      routeStart =
-          routeStart == std::string::npos ? routeStart : routeStart + 1;
-    }
-    if (routeStart == std::string::npos) {
-      continue;
-    }
-    RouteSlip slip = firstRouteSlip(text.substr(routeStart));
-    if (slip.at == std::string::npos) {
-      continue;
-    }
-    char b = text[routeStart + slip.at];
-    warn(check, FileNativePath(path), line,
-         static_cast<int>(routeStart + slip.at) + 1,
-         slip.inCount
-             ? byteText(b) +
-                   " ends the count of this route step: the game passes over "
-                   "it and the rest up to the next slash"
-             : byteText(b) +
-                   " is not a route step: the game passes over it (a step is "
-                   "u, d, l, r or . with a count, steps between slashes)");
   }
 }
 
@@ -215,7 +124,7 @@ void checkIgnoredData(DataCheck& check) {
       }
     }
     if (stage.guardsRead) {
-      checkRoutes(check, StageTable[s].guardFile);
+      checkGuardRoutes(check, StageTable[s].guardFile);
     }
   }
 }
