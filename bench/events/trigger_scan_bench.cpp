@@ -1,7 +1,11 @@
-// The trigger scan copies the flag store in every frame without a script:
-// what that costs with a stage's worth of events and the game's flags.
+// What the flags cost a frame: the trigger scan of every play frame without
+// a script, with a stage's worth of events, against the game's few dozen
+// flags and against very many; and reading the declarations, which a run
+// that goes back to the title does inside one frame.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -45,13 +49,17 @@ struct Stage {
   }
 };
 
-void BM_TriggerScan(benchmark::State& state) {
+void startPlatform() {
   static bool started = false;
   if (!started) {
     SysSetHeadless(true);
     SysInit();
     started = true;
   }
+}
+
+void BM_TriggerScan(benchmark::State& state) {
+  startPlatform();
   Stage stage(static_cast<int>(state.range(0)),
               static_cast<int>(state.range(1)));
   for (auto _ : state) {
@@ -59,6 +67,46 @@ void BM_TriggerScan(benchmark::State& state) {
         stage.events, stage.flags, stage.player, *stage.map, stage.guards));
   }
 }
-BENCHMARK(BM_TriggerScan)->Args({20, 40})->Args({60, 40})->Args({200, 100});
+// A stage's events against the game's few dozen flags, and against 700,000
+// declared flags (about 15 MiB of declarations, within the data bound).
+BENCHMARK(BM_TriggerScan)
+    ->Args({20, 40})
+    ->Args({60, 40})
+    ->Args({200, 100})
+    ->Args({60, 700000})
+    ->Unit(benchmark::kMicrosecond);
+
+// A declaration file of count flags of 19 bytes with a line of free text
+// each (about 22 bytes a flag), in a scratch folder the reader runs in.
+void BM_FlagDeclarations(benchmark::State& state) {
+  startPlatform();
+  namespace fs = std::filesystem;
+  const fs::path home = fs::current_path();
+  const fs::path dir = fs::temp_directory_path() / "nightescape_flags_bench";
+  fs::create_directories(dir / "GameData" / "EventData");
+  {
+    std::ofstream out(dir / "GameData" / "EventData" / "_FlagDeclaration.csv",
+                      std::ios::binary);
+    out << "flag,meaning\r\n";
+    char name[32];
+    for (int i = 0; i < state.range(0); ++i) {
+      std::snprintf(name, sizeof name, "storyflag%010d", i);
+      out << name << ",\r\n";
+    }
+  }
+  fs::current_path(dir);
+  EventTable events;
+  FlagStore flags;
+  for (auto _ : state) {
+    loadFlagDeclarations(events, flags);
+    benchmark::DoNotOptimize(flags.flags.size());
+  }
+  fs::current_path(home);
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_FlagDeclarations)
+    ->Arg(40)
+    ->Arg(flagDeclarationLimit)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -40,18 +40,20 @@ bool facesTile(const PlayerState& player, const EventRecord& event) {
   return false;
 }
 
-// The value of a trigger flag for this event, written into the scan's copy;
-// other flags keep theirs.
-void setTriggerValue(const std::string& name, bool& value,
-                     const EventRecord& event, const PlayerState& player) {
-  bool zPressed = keyPressed(Key::Z);
+bool isTriggerFlag(const std::string& name) {
+  return name == "onst" || name == "zonst" || name == "zfacest";
+}
+
+// The value of a trigger flag for this event.
+bool triggerValue(const std::string& name, const EventRecord& event,
+                  const PlayerState& player) {
   if (name == "onst") {
-    value = onTile(player, event);
-  } else if (name == "zonst") {
-    value = zPressed && onTile(player, event);
-  } else if (name == "zfacest") {
-    value = zPressed && facesTile(player, event);
+    return onTile(player, event);
   }
+  if (name == "zonst") {
+    return keyPressed(Key::Z) && onTile(player, event);
+  }
+  return keyPressed(Key::Z) && facesTile(player, event);
 }
 
 int finishIfEnded(int result) {
@@ -63,17 +65,25 @@ int finishIfEnded(int result) {
 
 }  // namespace
 
-bool conditionsHold(const EventRecord& event, FlagStore& scanFlags,
+// A trigger flag is worked out for the event being tested right before its
+// condition is compared, and nothing else in the scan writes a flag: so the
+// scan reads the live store as it stood when the scan began, and takes the
+// trigger values as they are worked out, without a copy of the store (which
+// cost a frame dearly with many flags). The store's own value of a trigger
+// flag is never read, so a flag command that sets one has no effect.
+bool conditionsHold(const EventRecord& event, const FlagStore& flags,
                     const PlayerState& player) {
   for (const Condition& condition : event.conditions) {
-    auto it = scanFlags.flags.find(condition.flag);
-    if (it == scanFlags.flags.end()) {
-      // Stops the game: the flag is not declared.
-      testFlag(scanFlags, condition.flag,
+    auto it = flags.flags.find(condition.flag);
+    if (it == flags.flags.end()) {
+      // Stops the game: the flag is not declared (trigger flags too).
+      testFlag(flags, condition.flag,
                FlagSite{event.file, event.line, condition.column});
     }
-    setTriggerValue(condition.flag, it->second, event, player);
-    if (it->second != condition.value) {
+    bool value = isTriggerFlag(condition.flag)
+                     ? triggerValue(condition.flag, event, player)
+                     : it->second;
+    if (value != condition.value) {
       return false;
     }
   }
@@ -85,11 +95,9 @@ int checkTriggers(EventTable& events, FlagStore& flags, PlayerState& player,
   if (runningEvent != -1) {
     return finishIfEnded(runScript(events, flags, player, map, guards));
   }
-  // Trigger values go into this copy only, never into the live store.
-  FlagStore scanFlags = flags;
   for (int i = 0; i < static_cast<int>(events.events.size()); ++i) {
     const EventRecord& event = events.events[i];
-    if (!conditionsHold(event, scanFlags, player)) {
+    if (!conditionsHold(event, flags, player)) {
       continue;
     }
     if (event.mode == modeRun) {

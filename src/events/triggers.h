@@ -13,7 +13,8 @@ int checkTriggers(EventTable& events, FlagStore& flags, PlayerState& player,
 int runScript(EventTable& events, FlagStore& flags, PlayerState& player,
               StageMap& map, GuardRoster& guards);
 
-// Whether the conditions of an event hold for this frame, the trigger flags
-// worked out into scanFlags (the scan's own copy of the store).
-bool conditionsHold(const EventRecord& event, FlagStore& scanFlags,
+// Whether the conditions of an event hold for this frame: the trigger flags
+// worked out for the event, every other flag as the store holds it (which
+// is never written).
+bool conditionsHold(const EventRecord& event, const FlagStore& flags,
                     const PlayerState& player);

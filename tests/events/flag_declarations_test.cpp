@@ -110,6 +110,31 @@ TEST_F(FlagDeclarations, BadNamesAreFatal) {
   }
 }
 
+// Up to the limit every flag is declared, a name declared again among them;
+// one new flag more is refused where its name starts, with the count of the
+// whole file (the five past the limit).
+TEST_F(FlagDeclarations, MoreFlagsThanAFrameCanTestAreFatal) {
+  std::string bytes = "flag,meaning\r\n";
+  for (int i = 0; i < flagDeclarationLimit; ++i) {
+    bytes.append("f").append(std::to_string(i)).append(",\r\n");
+  }
+  declare(bytes + "f0,again\r\n");
+  EXPECT_EQ(store.flags.size(), static_cast<size_t>(flagDeclarationLimit));
+  try {
+    declare(bytes + "f0,again\r\n" + "xx,1\r\n" + std::string(4, ' ') +
+            "x,\r\nnext,\r\nmore,\r\nlast,");
+    ADD_FAILURE() << "accepted";
+  } catch (const FatalThrown& e) {
+    EXPECT_EQ(e.error.line, flagDeclarationLimit + 3);
+    EXPECT_EQ(e.error.column, 1);
+    EXPECT_NE(e.error.what.find(std::to_string(flagDeclarationLimit + 5) +
+                                " flags are declared, more than the " +
+                                std::to_string(flagDeclarationLimit)),
+              std::string::npos)
+        << e.error.what;
+  }
+}
+
 TEST_F(FlagDeclarations, MissingFileIsFatal) {
   EXPECT_THROW(loadFlagDeclarations(events, store), FatalThrown);
 }

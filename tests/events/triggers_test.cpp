@@ -108,7 +108,7 @@ TEST_F(Triggers, TriggerValuesNeverReachTheLiveStore) {
   EXPECT_EQ(frame(true), 2);
   EXPECT_FALSE(flags.flags["onst"]);
   EXPECT_FALSE(flags.flags["zonst"]);
-  // A value left in the live store is overwritten in the scan's copy.
+  // A value left in the live store is never read by the scan.
   flags.flags["onst"] = true;
   flags.flags["zonst"] = true;
   place(0, 0);

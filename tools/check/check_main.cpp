@@ -61,6 +61,11 @@ int main(int argc, char** argv) {
   for (const Finding& f : check.findings) {
     std::printf("%s\n", f.text().c_str());
   }
+  if (!check.fairnessPlayed) {
+    std::printf(
+        "the school is played for fairness once every file reads without an "
+        "error\n");
+  }
   bool rendered = renderDir.empty() || renderStages(check, renderDir);
   int errors = errorCount(check);
   std::printf("%d error%s, %zu warning%s\n", errors, errors == 1 ? "" : "s",

@@ -4,9 +4,14 @@
 #include <set>
 #include <stdexcept>
 
+#include "byte_marks.h"
+#include "event_tiles.h"
 #include "fairness_check.h"
+#include "ignored_data.h"
 #include "media_files.h"
 #include "message_table.h"
+#include "message_text.h"
+#include "picture_sizes.h"
 #include "platform.h"
 #include "run_state.h"
 #include "silent_reads.h"
@@ -308,17 +313,40 @@ void checkGameData(DataCheck& check) {
   bool messagePresent[messageSlots] = {};
   checkMessages(check, messagePresent);
   for (int s = 0; s < stageCount; ++s) {
-    for (const EventRecord& e : check.stages[s].events.events) {
-      checkEventFlags(check, e);
-      checkCommands(check, e, s, messagePresent);
+    // A file the game refuses gives the game's message and nothing more.
+    if (check.stages[s].eventsRead) {
+      for (const EventRecord& e : check.stages[s].events.events) {
+        checkEventFlags(check, e);
+        checkCommands(check, e, s, messagePresent);
+      }
     }
     checkGuardStarts(check, s);
   }
   checkMediaFiles(check);
+  checkPictureSizes(check);
   checkSilentReads(check);
+  checkByteMarks(check);
+  checkIgnoredData(check);
+  checkMessageText(check);
+  checkEventTiles(check);
   checkChipPictures(check, *check.sheet);
-  checkFairness(check);
+  // The rules play the school as a whole, which the game never reaches past
+  // a refused file: played with one, they would only find its echoes.
+  check.fairnessPlayed = everyFileRead(check);
+  if (check.fairnessPlayed) {
+    checkFairness(check);
+  }
   SysSetFatalHandler(nullptr);
+}
+
+bool everyFileRead(const DataCheck& check) {
+  bool read = check.flagsRead && check.atariRead;
+  for (int s = 0; s < stageCount; ++s) {
+    const CheckedStage& stage = check.stages[s];
+    read = read && stage.mapRead && stage.eventsRead &&
+           (stage.guardsRead || StageTable[s].guardFile == nullptr);
+  }
+  return read;
 }
 
 int errorCount(const DataCheck& check) {

@@ -39,6 +39,8 @@ struct DataCheck {
   std::unique_ptr<StageMap> sheet = std::make_unique<StageMap>();
   bool atariRead = false;
   CheckedStage stages[stageCount];
+  // The fairness rules ran: every file read without a fatal error.
+  bool fairnessPlayed = false;
 };
 
 // Calls visit(kind, arguments) for every command of the event that is not a
@@ -61,3 +63,4 @@ void forEachCommand(const EventRecord& e, Visit visit) {
 // Runs every check in the current working folder (the game's folder).
 void checkGameData(DataCheck& check);
 int errorCount(const DataCheck& check);
+bool everyFileRead(const DataCheck& check);

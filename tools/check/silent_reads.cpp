@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "message_table.h"
 #include "platform.h"
 #include "stage_map.h"
 #include "stage_table.h"
@@ -79,28 +78,6 @@ void checkMapRows(DataCheck& check, const char* path) {
   }
 }
 
-void checkMessageBytes(DataCheck& check, const char* path) {
-  std::string bytes;
-  if (!readBytes(path, bytes)) {
-    return;
-  }
-  size_t at = bytes.find('\xFF');
-  if (at == std::string::npos) {
-    return;
-  }
-  size_t lineStart = bytes.rfind('\n', at);
-  int line = 1;
-  for (size_t i = 0; i < at; ++i) {
-    line += bytes[i] == '\n' ? 1 : 0;
-  }
-  int column = static_cast<int>(
-                   at - (lineStart == std::string::npos ? 0 : lineStart + 1)) +
-               1;
-  warn(check, path, line, column,
-       "byte 0xFF, which no message can hold: the game reads the file as "
-       "ending here");
-}
-
 }  // namespace
 
 void checkSilentReads(DataCheck& check) {
@@ -109,8 +86,5 @@ void checkSilentReads(DataCheck& check) {
     if (check.stages[s].mapRead) {
       checkMapRows(check, StageTable[s].mapFile);
     }
-  }
-  for (int m = 1; m <= messageFileCount; ++m) {
-    checkMessageBytes(check, messageFile(m));
   }
 }

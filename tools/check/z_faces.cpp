@@ -4,6 +4,7 @@
 #include <set>
 
 #include "data_check.h"
+#include "event_tiles.h"
 #include "fairness_check.h"
 #include "fairness_parts.h"
 #include "flag_store.h"
@@ -108,7 +109,8 @@ bool boxFits(const StageMap& map, int x, int y) {
 std::vector<StandPosition> firingPositions(const StageMap& map,
                                            const EventRecord& event) {
   std::vector<StandPosition> found;
-  if (!hasTrigger(event)) {
+  // Off the map nothing fires, and its tile times 32 may not fit an int.
+  if (!hasTrigger(event) || !triggerTileInReach(map, event)) {
     return found;
   }
   ZPressed z;
@@ -146,7 +148,8 @@ void checkZFaces(DataCheck& check) {
       continue;
     }
     for (const EventRecord& e : stage.events.events) {
-      if (e.mode != 0 || !opensOnZ(e)) {
+      // An event off its map has a finding of its own.
+      if (e.mode != 0 || !opensOnZ(e) || !triggerTileInReach(*stage.map, e)) {
         continue;
       }
       std::vector<StandPosition> positions = firingPositions(*stage.map, e);

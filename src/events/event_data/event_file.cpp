@@ -110,6 +110,7 @@ struct EventReader {
   // Answers true when the line ends with it.
   bool readArguments(bool isFlag, const std::string& word) {
     std::vector<int> arguments;
+    int written = 1;
     bool closed = false;
     for (;;) {
       int c = next();
@@ -125,7 +126,9 @@ struct EventReader {
         appendDigit(c);
       } else if (c == '/') {
         arguments.push_back(takeNumber());
+        ++written;
       } else if (c == ')') {
+        record.argumentCounts.push_back(written);
         if (isFlag) {
           record.flagSettings.emplace_back(word, takeNumber());
         } else {
@@ -192,6 +195,7 @@ struct EventReader {
     record.argumentLists.clear();
     record.flagSettings.clear();
     record.commandColumns.clear();
+    record.argumentCounts.clear();
     token.clear();
   }
 };

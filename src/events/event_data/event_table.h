@@ -23,6 +23,9 @@ struct EventRecord {
   std::string file;
   int line = 0;
   std::vector<int> commandColumns;  // one per command, where its word starts
+  // One per command: the arguments written between its parentheses, those
+  // a command does not use (and a flag command's before its last) included.
+  std::vector<int> argumentCounts;
 };
 
 struct EventTable {

@@ -37,19 +37,53 @@ struct NameBuffer {
     }
   }
 
-  void declare(FlagStore& store, int file) {
+  // False when the store holds its limit already and the name is a new one.
+  bool declare(FlagStore& store, int file) {
     if (static_cast<int>(name.size()) > flagNameLimit) {
       SysFatal(FilePath(file), overflowLine, overflowColumn,
                "a flag name is longer than " + std::to_string(flagNameLimit) +
                    " bytes");
     }
-    store.flags.emplace(name, false);
+    bool room = static_cast<int>(store.flags.size()) < flagDeclarationLimit ||
+                store.flags.count(name) != 0;
+    if (room) {
+      store.flags.emplace(name, false);
+    }
     name.clear();
+    return room;
   }
 };
 
+// The declarations after the one that went past the limit, only counted, so
+// that the message can say how many the file holds.
+int countRemaining(int file) {
+  int count = 0;
+  while (FileEof(file) == 0) {
+    int c = FileGetc(file);
+    if (c == endByte) {
+      break;
+    }
+    if (c == ',') {
+      ++count;
+      skipPastLineFeed(file);
+    }
+  }
+  return count;
+}
+
+[[noreturn]] void tooManyFlags(int file, int line, int column) {
+  int total = flagDeclarationLimit + 1 + countRemaining(file);
+  SysFatal(FilePath(file), line, column,
+           std::to_string(total) + " flags are declared, more than the " +
+               std::to_string(flagDeclarationLimit) +
+               " the game can test in a frame (the first one too many "
+               "stands here)");
+}
+
 void readDeclarations(int file, FlagStore& store) {
   NameBuffer buffer;
+  int nameLine = 0;
+  int nameColumn = 0;
   while (FileEof(file) == 0) {
     if (SysPump() != 0) {
       return;
@@ -58,8 +92,14 @@ void readDeclarations(int file, FlagStore& store) {
     if (c == endByte) {
       return;
     }
+    if (buffer.name.empty()) {
+      nameLine = FileLine(file);
+      nameColumn = FileColumn(file);
+    }
     if (c == ',') {
-      buffer.declare(store, file);
+      if (!buffer.declare(store, file)) {
+        tooManyFlags(file, nameLine, nameColumn);
+      }
       skipPastLineFeed(file);
     } else {
       buffer.append(c, file);

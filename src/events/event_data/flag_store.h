@@ -35,6 +35,11 @@ void writeFlag(FlagStore& store, const std::string& name, bool value);
 bool peekFlag(const FlagStore& store, const std::string& name);
 
 constexpr int flagNameLimit = 19;
+// The declarations are read again inside the frame a run goes back to the
+// title in, and the stories of the game declare a few dozen: ten thousand
+// read in about 2 ms, far within a frame at 60 a second, where 700,000 take
+// a fifth of a second (bench/events).
+constexpr int flagDeclarationLimit = 10000;
 
 constexpr const char* flagDeclarationPath =
     "GameData\\EventData\\_FlagDeclaration.csv";

@@ -2,6 +2,25 @@
 
 #include "platform.h"
 
+namespace {
+
+// A picture cut into cells needs exactly the area the cells are cut from:
+// count cells row by row, columns to a row.
+constexpr PictureFile cut(const char* path, int count, int columns, int rows,
+                          int cellWidth, int cellHeight) {
+  int cellRows = (count + columns - 1) / columns;
+  return {path,
+          (count < columns ? count : columns) * cellWidth,
+          cellRows * cellHeight,
+          count,
+          columns,
+          rows,
+          cellWidth,
+          cellHeight};
+}
+
+}  // namespace
+
 const PictureFile pictureFiles[pictureCount] = {
     {"GameData\\Picture\\リザルト画面.png", 640, 480, 0, 0, 0, 0, 0},
     {"GameData\\Picture\\rankin.png", 640, 480, 0, 0, 0, 0, 0},
@@ -18,19 +37,19 @@ const PictureFile pictureFiles[pictureCount] = {
     {"GameData\\Picture\\R.png", 64, 32, 0, 0, 0, 0, 0},
     {"GameData\\Picture\\light.png", 0, 0, 0, 0, 0, 0, 0},
     {"GameData\\Picture\\light_y.png", 0, 0, 0, 0, 0, 0, 0},
-    {"GameData\\Picture\\yajirusi.png", 44, 9, 4, 4, 1, 11, 9},
-    {"GameData\\Picture\\hikari.png", 44, 9, 4, 4, 1, 11, 9},
-    {"GameData\\Picture\\yajirusi_d.png", 44, 11, 4, 4, 1, 11, 11},
+    cut("GameData\\Picture\\yajirusi.png", 4, 4, 1, 11, 9),
+    cut("GameData\\Picture\\hikari.png", 4, 4, 1, 11, 9),
+    cut("GameData\\Picture\\yajirusi_d.png", 4, 4, 1, 11, 11),
     {"GameData\\Picture\\text_window.png", 640, 100, 0, 0, 0, 0, 0},
     {"GameData\\Picture\\kokmknb.png", 270, 300, 0, 0, 0, 0, 0},
     {"GameData\\Picture\\tatie1.png", 220, 250, 0, 0, 0, 0, 0},
     {"GameData\\Picture\\black.png", 640, 480, 0, 0, 0, 0, 0},
     {"GameData\\Picture\\bakuhatu_haikei.png", 640, 480, 0, 0, 0, 0, 0},
-    {"GameData\\Picture\\bakuhatu_anime.png", 576, 432, 12, 4, 3, 144, 144},
+    cut("GameData\\Picture\\bakuhatu_anime.png", 12, 4, 3, 144, 144),
     {"GameData\\Picture\\bakuhatu_tama.png", 0, 0, 0, 0, 0, 0, 0},
-    {"GameData\\CharChip\\syujinnko_tsumugi.png", 60, 136, 12, 3, 4, 20, 34},
-    {"GameData\\CharChip\\keibiin.png", 120, 224, 12, 3, 4, 40, 56},
-    {"GameData\\MapChip\\dhfiu.png", 384, 448, 168, 12, 14, 32, 32},
+    cut("GameData\\CharChip\\syujinnko_tsumugi.png", 12, 3, 4, 20, 34),
+    cut("GameData\\CharChip\\keibiin.png", 12, 3, 4, 40, 56),
+    cut("GameData\\MapChip\\dhfiu.png", 168, 12, 14, 32, 32),
 };
 
 int loadPicture(GamePicture picture) {

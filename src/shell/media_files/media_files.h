@@ -39,7 +39,9 @@ enum class GamePicture {
 
 struct PictureFile {
   const char* path;
-  int width;  // the size the drawing relies on; 0: any
+  // The size the drawing relies on (0: any); for a picture cut into cells,
+  // the area the cells are cut from, worked out from them.
+  int width;
   int height;
   // A picture cut into cells: count cells of cellWidth x cellHeight, row by
   // row, columns to a row. count 0: the picture is drawn whole.

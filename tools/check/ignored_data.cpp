@@ -1,0 +1,130 @@
+#include "ignored_data.h"
+
+#include <string>
+
+#include "data_check.h"
+#include "data_files.h"
+#include "guard_routes.h"
+#include "platform.h"
+#include "stage_map.h"
+#include "stage_table.h"
+
+namespace {
+
+const char* const atariPath = "GameData\\MapData\\AtariData.csv";
+
+void warn(DataCheck& check, const std::string& file, int line, int column,
+          const std::string& what) {
+  check.findings.push_back({file, line, column, false, what});
+}
+
+std::string ordinal(int n) {
+  const char* suffix = "th";
+  if (n % 100 < 11 || n % 100 > 13) {
+    suffix = n % 10 == 1   ? "st"
+             : n % 10 == 2 ? "nd"
+             : n % 10 == 3 ? "rd"
+                           : "th";
+  }
+  return std::to_string(n) + suffix;
+}
+
+// The reader stores a value at every comma and line feed, in chip order, up
+// to the first byte 0xFF.
+void checkCollisionValues(DataCheck& check) {
+  std::string bytes;
+  if (!check.atariRead || !readDataBytes(atariPath, bytes)) {
+    return;
+  }
+  bytes = bytes.substr(0, bytes.find('\xFF'));
+  int values = 0;
+  size_t valueStart = 0;
+  size_t firstExtra = std::string::npos;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != ',' && bytes[i] != '\n') {
+      continue;
+    }
+    if (++values == chipCount + 1) {
+      firstExtra = valueStart;
+    }
+    valueStart = i + 1;
+  }
+  if (firstExtra == std::string::npos) {
+    return;
+  }
+  BytePlace at = placeOf(bytes, firstExtra);
+  warn(check, FileNativePath(atariPath), at.line, at.column,
+       "collision table of " + std::to_string(values) + " values for " +
+           std::to_string(chipCount) +
+           " chips: from this one on they belong to no chip (one too many "
+           "further up gives every chip after it the value of the one "
+           "before)");
+}
+
+const char* commandWord(int kind) {
+  switch (kind) {
+    case commandMapch:
+      return "mapch";
+    case commandText:
+      return "text";
+    case commandSound:
+      return "sound";
+    case commandFadein:
+      return "fadein";
+    case commandFadeout:
+      return "fadeout";
+    case commandPlayermove:
+      return "playermove";
+    case commandOkuzyouevent:
+      return "okuzyouevent";
+  }
+  return "a flag command";
+}
+
+std::string extraArgumentsText(int kind, int used, int written) {
+  if (kind == commandFlag) {
+    return "a flag command takes one value: the game takes only the last of "
+           "the " +
+           std::to_string(written) + " written";
+  }
+  std::string ignored = "the game ignores the " + ordinal(used + 1) +
+                        (written > used + 1 ? " and after" : "");
+  if (kind == commandMapch) {
+    return "mapch takes 3 arguments (column / row / map id): " + ignored;
+  }
+  return std::string(commandWord(kind)) + " takes one argument: " + ignored;
+}
+
+// mapch uses three arguments and every other command one; a flag command
+// takes the value after its last slash.
+void checkArgumentCounts(DataCheck& check, const EventRecord& e) {
+  for (size_t i = 0; i < e.commandKinds.size() && i < e.argumentCounts.size();
+       ++i) {
+    int kind = e.commandKinds[i];
+    int used = kind == commandMapch ? 3 : 1;
+    int written = e.argumentCounts[i];
+    if (written <= used) {
+      continue;
+    }
+    int column = i < e.commandColumns.size() ? e.commandColumns[i] : 1;
+    std::string what = extraArgumentsText(kind, used, written);
+    warn(check, e.file, e.line, column, what);
+  }
+}
+
+}  // namespace
+
+void checkIgnoredData(DataCheck& check) {
+  checkCollisionValues(check);
+  for (int s = 0; s < stageCount; ++s) {
+    const CheckedStage& stage = check.stages[s];
+    if (stage.eventsRead) {
+      for (const EventRecord& e : stage.events.events) {
+        checkArgumentCounts(check, e);
+      }
+    }
+    if (stage.guardsRead) {
+      checkGuardRoutes(check, StageTable[s].guardFile);
+    }
+  }
+}
