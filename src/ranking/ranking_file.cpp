@@ -113,6 +113,18 @@ int placeUnsaved(const std::vector<RankingEntry>& unsaved, RankingTable& now) {
   return left;
 }
 
+// Under the lock: the file as it is now, the unsaved times placed into it,
+// and written when one has found a place. left: those that found none.
+bool placeAndWrite(const std::vector<RankingEntry>& unsaved, RankingTable& now,
+                   int& left, std::string& why) {
+  if (!readAgain(now.fileName, now, why)) {
+    return false;
+  }
+  left = placeUnsaved(unsaved, now);
+  return left == static_cast<int>(unsaved.size()) ||
+         FileReplace(now.fileName, rankingFileText(now), why);
+}
+
 bool notSaved(const std::string& target, const std::string& why) {
   std::fprintf(stderr, "%s: the ranking could not be saved (%s)\n",
                target.c_str(), why.c_str());
@@ -160,22 +172,17 @@ bool saveRanking(RankingTable& table, int lockWaitMs) {
   }
   RankingTable now;
   now.fileName = table.fileName;
-  if (!readAgain(table.fileName, now, why)) {
-    FileUnlock(lock);
-    return notSaved(target, why);
-  }
-  int left = placeUnsaved(table.unsaved, now);
-  bool placed = left < static_cast<int>(table.unsaved.size());
-  if (placed && !FileReplace(table.fileName, rankingFileText(now), why)) {
-    FileUnlock(lock);
-    return notSaved(target, why);
-  }
+  int left = 0;
+  bool written = placeAndWrite(table.unsaved, now, left, why);
   FileUnlock(lock);
+  if (!written) {
+    return notSaved(target, why);
+  }
   table = now;
   if (left > 0) {
     std::fprintf(stderr,
-                 "%s: the new time was not saved: another game saved ten "
-                 "better times first\n",
+                 "%s: the new time was not saved: ten times at least as good "
+                 "were saved first\n",
                  target.c_str());
     return false;
   }
