@@ -63,6 +63,11 @@ int FileLock(const std::string& path, int waitMs, std::string& why) {
   // Never through a link: a dangling one would create a file outside.
   int fd = ::open(native.c_str(),
                   O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0 && errno == EACCES) {
+    // Made by another player of the same folder: a lock needs no writing.
+    fd = ::open(native.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    errno = fd < 0 && errno == ENOENT ? EACCES : errno;
+  }
   if (fd < 0) {
     why = failure(native);
     return -1;

@@ -149,10 +149,9 @@ TEST(SaveRanking, ATimePushedOutMeanwhileIsNotSavedAndSaysSo) {
   dir.write("Data\\rank.dat", "a,100\r\n");
   RankingTable table = loadRanking("Data\\rank.dat");
   insertRanking(table, {"late", 500});
-  std::string better;
-  for (int k = 0; k < 10; ++k) {
-    better += "b" + std::to_string(k) + "," + std::to_string(10 + k) + "\r\n";
-  }
+  const std::string better =
+      "b0,10\r\nb1,11\r\nb2,12\r\nb3,13\r\nb4,14\r\nb5,15\r\nb6,16\r\n"
+      "b7,17\r\nb8,18\r\nb9,19\r\n";
   dir.write("Data\\rank.dat", better);
   testing::internal::CaptureStderr();
   EXPECT_FALSE(saveRanking(table));
@@ -262,6 +261,56 @@ TEST(SaveRanking, WhatCannotBeReadIsNotWrittenOver) {
     EXPECT_EQ(after.st_ino, before.st_ino) << what;
     EXPECT_EQ(table.unsaved.size(), 1u) << what;
   }
+}
+
+// Runs a save in a child as a player with no rights of the test's (nobody,
+// when the test runs as root): its exit status 0 when saved, 1 when not,
+// its stderr in the file err.
+int saveAsAnotherPlayer(const RankingEntry& entry) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    int err = open("err", O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    dup2(err, 2);
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+      _exit(3);
+    }
+    RankingTable table = loadRanking("Data\\rank.dat");
+    insertRanking(table, entry);
+    _exit(saveRanking(table) ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Two players share a game folder: the lock file one made, the other may
+// only read, and a lock needs no more. A folder no one may write in saves
+// nothing, with one line saying why.
+TEST(SaveRanking, AnotherPlayersLockAndAFolderThatCannotBeWritten) {
+  ScratchDir dir;
+  ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);
+  dir.write("Data\\rank.dat", "a,100\r\n");
+  dir.write("Data\\rank.dat.lock", "");
+  ASSERT_EQ(chmod("Data/rank.dat.lock", 0444), 0);
+  ASSERT_EQ(chmod("Data", 0777), 0);
+  EXPECT_EQ(saveAsAnotherPlayer({"me", 50}), 0) << readBack("err");
+  EXPECT_EQ(readBack("Data/rank.dat").substr(0, 14), "me,50\r\na,100\r\n");
+
+  const std::string before = readBack("Data/rank.dat");
+  ASSERT_EQ(chmod("Data", 0555), 0);
+  for (bool lockThere : {true, false}) {
+    if (!lockThere) {
+      ASSERT_EQ(chmod("Data", 0777), 0);
+      ASSERT_EQ(std::remove("Data/rank.dat.lock"), 0);
+      ASSERT_EQ(chmod("Data", 0555), 0);
+    }
+    EXPECT_EQ(saveAsAnotherPlayer({"you", 10}), 1) << lockThere;
+    std::string err = readBack("err");
+    EXPECT_EQ(lineCount(err), 1) << err;
+    EXPECT_NE(err.find("Permission denied"), std::string::npos) << err;
+    EXPECT_EQ(readBack("Data/rank.dat"), before);
+  }
+  ASSERT_EQ(chmod("Data", 0777), 0);
 }
 
 }  // namespace
