@@ -35,11 +35,12 @@ struct RankingTable {
 // is an empty row), and a save writes the line back unchanged.
 RankingTable loadRanking(const std::string& fileName);
 // Under the file's lock, reads the file again, places the unsaved entries
-// into it as insertRanking does and replaces it whole (a new file renamed
-// over the old one, so that a crash never loses the saved times); the table
-// then holds what the file holds. true when every unsaved entry is saved;
-// otherwise one line on stderr says why, and an entry that could not be
-// written stays unsaved in the table.
+// into it as insertRanking does (but a time that has no place left is not
+// saved: it takes no saved time's row) and replaces it whole (a new file
+// renamed over the old one, so that a crash never loses the saved times);
+// the table then holds what the file holds. true when every unsaved entry
+// is saved; otherwise one line on stderr says why, and an entry that could
+// not be written stays unsaved in the table.
 bool saveRanking(RankingTable& table, int lockWaitMs = rankingLockWaitMs);
 // The ten lines with CR LF, as saveRanking writes them: a stored row as it
 // was read, another as "%s,%d".
