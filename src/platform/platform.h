@@ -195,10 +195,23 @@ std::string SndFileProblem(const std::string& path);
 constexpr size_t fileDataLimit = size_t{16} << 20;
 int FileOpen(const std::string& path);  // 0 on failure
 // The first limit bytes of the file (all of a shorter one), every byte as
-// it is; false if it cannot be opened (why stays empty), is no regular file
-// or cannot be read (why says so).
+// it is; false if it is missing (why stays empty), cannot be opened, is no
+// regular file or cannot be read (why says so).
 bool FileReadStart(const std::string& path, size_t limit, std::string& bytes,
                    std::string& why);
+// Replacing a file whole, for the rankings. FileLock takes an exclusive
+// lock on its own lock file at path (made if missing, never through a
+// link), waiting up to waitMs for another holder; -1 with why when it
+// cannot. The lock ends with FileUnlock or with the process.
+int FileLock(const std::string& path, int waitMs, std::string& why);
+void FileUnlock(int lock);
+// Writes bytes to a new file at FileSavingPath(path), created exclusively
+// (whatever stood there is removed, never written through), puts it on the
+// disk and renames it over path: path holds the old bytes or the new ones,
+// whenever the game dies. The caller holds the lock of path. false with why.
+bool FileReplace(const std::string& path, const std::string& bytes,
+                 std::string& why);
+std::string FileSavingPath(const std::string& path);
 int FileGetc(int file);  // next byte, 255 at the end
 // Reads a line without its CR LF into buffer (size bytes with the
 // terminator); returns its length, -1 at the end.
