@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -247,6 +248,19 @@ bool readBoundedFile(const std::string& native, size_t limit,
     out.clear();
     return false;
   }
+  return true;
+}
+
+bool FileReadBounded(const std::string& native, size_t limit,
+                     std::string& bytes, std::string& why) {
+  std::vector<unsigned char> read;
+  if (!readBoundedFile(native, limit, read, why)) {
+    if (why.empty()) {
+      why = std::strerror(errno);
+    }
+    return false;
+  }
+  bytes.assign(read.begin(), read.end());
   return true;
 }
 
