@@ -61,13 +61,15 @@ done
 
 # A disk that takes no byte (a file size limit of 0, with its signal
 # ignored, makes every write fail as a full disk does): one line naming the
-# file and status 1, not a game played on with nothing written. stderr goes
+# file and status 1 before the game starts, not a game played on with
+# nothing written. stderr goes
 # through a pipe, which the limit does not touch.
 status=$( (
   ulimit -f 0
   trap '' XFSZ
   status=0
-  "$recorder" --dir "$work/game" "$work/full.txt" 2>&1 >/dev/null </dev/null || status=$?
+  timeout 20 "$recorder" --dir "$work/crashed" "$work/full.txt" 2>&1 >/dev/null </dev/null ||
+    status=$?
   echo "status $status"
 ) | tee "$work/full.log" | sed -n 's/^status //p')
 [ "$status" = 1 ] || fail "a full disk gave status $status: $(cat "$work/full.log")"
