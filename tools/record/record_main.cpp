@@ -166,13 +166,14 @@ int play(Session& s) {
   return started ? 0 : 1;
 }
 
-// The output, or -1 after its usage line.
-int openOutput(const std::string& path) {
+// The file, or -1 after its usage line. rewritten: the recording, whose
+// last count is written again in place.
+int openOutput(const std::string& path, bool rewritten) {
   std::string why;
   int fd = FileCreateOutput(path, why);
   if (fd < 0) {
     usage("cannot write " + path + ": " + why +
-          (why == "not a regular file"
+          (rewritten && why == "not a regular file"
                ? " (the count of its last line is rewritten in place)"
                : ""));
   }
@@ -198,14 +199,14 @@ int main(int argc, char** argv) {
   if (ec) {
     return usage("cannot enter " + options.dir);
   }
-  int output = openOutput(options.outputPath);
+  int output = openOutput(options.outputPath, true);
   if (output < 0) {
     return 2;
   }
   Session session(options, output);
   int trace = -1;
   if (!options.tracePath.empty()) {
-    trace = openOutput(options.tracePath);
+    trace = openOutput(options.tracePath, false);
     if (trace < 0) {
       closeOutput(session, output, options.outputPath);
       return 2;
