@@ -20,7 +20,7 @@ fail() {
   exit 1
 }
 
-for folder in game crashed; do
+for folder in game crashed playing; do
   mkdir "$work/$folder"
   cp -R "$fixtures/common/." "$fixtures/clear/." "$work/$folder/" || fail "no fixtures in $fixtures"
 done
@@ -87,6 +87,32 @@ status=0
 "$replay" --dir "$work/game" "$work/run.txt" 2>"$work/replay.log" || status=$?
 [ "$status" = 1 ] || fail "the replay ended with status $status: $(cat "$work/replay.log")"
 grep -qF "$expected" "$work/replay.log" || fail "the replay said: $(cat "$work/replay.log")"
+
+# A write that fails during play (the trace, past the limit of 1 KiB): one
+# line when it happens, the game plays on until it is closed, then status
+# 1; the recording itself is whole.
+status=$( (
+  ulimit -f 2
+  trap '' XFSZ
+  "$recorder" --dir "$work/playing" --trace "$work/playing.jsonl" "$work/playing.txt" \
+    2>&1 >/dev/null </dev/null &
+  recording=$!
+  # The trace stops growing at the limit: the write past it has failed.
+  for _ in $(seq 600); do
+    [ -f "$work/playing.jsonl" ] && [ "$(wc -c <"$work/playing.jsonl")" -ge 1024 ] && break
+    sleep 0.05
+  done
+  sleep 0.2
+  kill -TERM "$recording"
+  status=0
+  wait "$recording" || status=$?
+  echo "status $status"
+) | tee "$work/playing.log" | sed -n 's/^status //p')
+[ "$status" = 1 ] || fail "a failed trace gave status $status: $(cat "$work/playing.log")"
+[ "$(cat "$work/playing.log")" = "nightescape-record: cannot write $work/playing.jsonl: File too large; it stops there, the game goes on
+status 1" ] || fail "a failed trace: $(cat "$work/playing.log")"
+"$replay" --dir "$work/playing" "$work/playing.txt" ||
+  fail "the recording beside the failed trace does not replay: $(cat "$work/playing.txt")"
 
 # A folder whose name holds a line break and a line of keys: the header
 # names the folder in one comment line, so the recording holds no step the
