@@ -251,6 +251,19 @@ bool readBoundedFile(const std::string& native, size_t limit,
   return true;
 }
 
+bool FileReadBounded(const std::string& native, size_t limit,
+                     std::string& bytes, std::string& why) {
+  std::vector<unsigned char> read;
+  if (!readBoundedFile(native, limit, read, why)) {
+    if (why.empty()) {
+      why = std::strerror(errno);
+    }
+    return false;
+  }
+  bytes.assign(read.begin(), read.end());
+  return true;
+}
+
 bool FileReadStart(const std::string& path, size_t limit, std::string& bytes,
                    std::string& why) {
   off_t size = 0;

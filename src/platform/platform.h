@@ -249,6 +249,26 @@ class DataFile {
 [[noreturn]] void FileFatalCannotOpen(const std::string& path);
 [[noreturn]] void FileFatalAt(int file, const std::string& what);
 
+// A file named on a tool's command line (a script of keys), whole, when it
+// is a regular file of at most limit bytes, read as the data files are;
+// false with why (it cannot be opened, is no regular file, is larger, cannot
+// be read). The path is used as given: no backslash is turned.
+bool FileReadBounded(const std::string& native, size_t limit,
+                     std::string& bytes, std::string& why);
+
+// ---------------------------------------------------------------- output
+// Files written at a player's or a tool's asking (a recording, a trace, a
+// picture of a frame), at paths as given. Only a regular file is written,
+// opened without waiting for a pipe; every failure gives false or -1 with
+// why, in words for a message (a full disk, not a regular file, ...).
+int FileCreateOutput(const std::string& native, std::string& why);  // emptied
+bool FileWriteOutput(int fd, long long offset, const void* bytes, size_t size,
+                     std::string& why);
+bool FileCloseOutput(int fd, std::string& why);
+// Created, written whole and closed.
+bool FileSaveOutput(const std::string& native,
+                    const std::vector<unsigned char>& bytes, std::string& why);
+
 // ---------------------------------------------------------------- headless
 // Only meaningful in headless mode (tests, the replay tool, benchmarks).
 void KeySetDown(Key key, bool down);  // scripted key state
@@ -275,7 +295,9 @@ std::uint32_t GfxReadPresentedPixel(int x, int y);
 // The whole frame last presented: 640 x 480 pixels 0xFFRRGGBB, row by row;
 // read it before drawing on.
 const std::uint32_t* GfxPresentedFrame();
-bool GfxSavePresentedPng(const std::string& path);
+// Pictures are written as output files (see FileCreateOutput): false, with
+// why when given, if the file cannot be written whole.
+bool GfxSavePresentedPng(const std::string& path, std::string* why = nullptr);
 
 // One draw of a picture, as the renderer received it (for tests of draw
 // order and culling). Text and rectangles are recorded with image -1.
@@ -299,4 +321,5 @@ void SndSetPlayListener(std::function<void(int sound, int mode)> listener);
 // Saves a picture of any size (0xRRGGBB pixels, row by row) as an opaque PNG:
 // the data checker's stage renders.
 bool GfxSavePixelsPng(const std::string& path, int width, int height,
-                      const std::vector<std::uint32_t>& pixels);
+                      const std::vector<std::uint32_t>& pixels,
+                      std::string* why = nullptr);
