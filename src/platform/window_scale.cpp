@@ -45,6 +45,36 @@ void copyFrame(const std::uint32_t* frame, void* pixels, int pitch,
   }
 }
 
+// The usual factors get a loop of their own, which the compiler unrolls.
+template <int factor>
+void widenRow(const std::uint32_t* from, std::uint32_t* to) {
+  for (int sx = 0; sx < screenWidth; ++sx) {
+    for (int k = 0; k < factor; ++k) {
+      to[k] = from[sx];
+    }
+    to += factor;
+  }
+}
+
+void widenRow(const std::uint32_t* from, std::uint32_t* to, int factor) {
+  switch (factor) {
+    case 2:
+      widenRow<2>(from, to);
+      break;
+    case 3:
+      widenRow<3>(from, to);
+      break;
+    case 4:
+      widenRow<4>(from, to);
+      break;
+    default:
+      for (int sx = 0; sx < screenWidth; ++sx) {
+        std::fill(to, to + factor, from[sx]);
+        to += factor;
+      }
+  }
+}
+
 // A scale of 2 or more always fits whole: each frame row is widened once
 // and the widened row copied to the rows below it.
 void enlargeFrame(const std::uint32_t* frame, void* pixels, int pitch,
@@ -55,11 +85,7 @@ void enlargeFrame(const std::uint32_t* frame, void* pixels, int pitch,
     const std::uint32_t* from = frame + static_cast<size_t>(sy) * screenWidth;
     int y = at.y + sy * s;
     std::uint32_t* first = rowOf(pixels, pitch, y) + at.x;
-    std::uint32_t* to = first;
-    for (int sx = 0; sx < screenWidth; ++sx) {
-      std::fill(to, to + s, from[sx]);
-      to += s;
-    }
+    widenRow(from, first, s);
     for (int k = 1; k < s; ++k) {
       std::memcpy(rowOf(pixels, pitch, y + k) + at.x, first, bytes);
     }
