@@ -104,6 +104,8 @@ bool openRenderer(PlatformState& p) {
                  SDL_GetError());
     return false;
   }
+  // Enlarged by whole steps, every pixel stays a sharp square.
+  SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeNearest);
   return true;
 }
 
