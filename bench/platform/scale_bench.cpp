@@ -4,34 +4,48 @@
 // one after the window changed size.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform.h"
-#include "window_scale.h"
 
 namespace {
+
+// A presented frame of many colours, as the scaler sees it.
+void presentFrame() {
+  SysSetHeadless(true);
+  SysInit();
+  for (int y = 0; y < screenHeight; y += 4) {
+    for (int x = 0; x < screenWidth; x += 4) {
+      GfxFillRect(x, y, x + 4, y + 4, GfxRgb(x % 256, y % 256, (x ^ y) % 256),
+                  true);
+    }
+  }
+  GfxPresent();
+}
 
 void BM_ScaleFrame(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0));
   const int height = static_cast<int>(state.range(1));
   const bool withBorders = state.range(2) != 0;
-  std::vector<std::uint32_t> frame(screenWidth * screenHeight);
-  for (size_t i = 0; i < frame.size(); ++i) {
-    frame[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u);
+  static bool presented = false;
+  if (!presented) {
+    presentFrame();
+    presented = true;
   }
   std::vector<std::uint32_t> window(static_cast<size_t>(width) * height);
   for (auto _ : state) {
-    scaleFrameInto(frame.data(), window.data(), width * 4, width, height,
-                   withBorders);
+    GfxScalePresented(window.data(), width * 4, width, height, withBorders);
     benchmark::DoNotOptimize(window.data());
     benchmark::ClobberMemory();
   }
-  FramePlacement at = placeFrame(width, height);
-  state.SetLabel(std::to_string(at.scale) + "x" +
+  int scale = std::max(1, std::min(width / screenWidth, height / screenHeight));
+  state.SetLabel(std::to_string(scale) + "x" +
                  (withBorders ? " resized" : " steady"));
-  state.SetBytesProcessed(state.iterations() * screenWidth * at.scale *
-                          screenHeight * at.scale * 4);
+  state.SetBytesProcessed(state.iterations() * screenWidth * scale *
+                          screenHeight * scale * 4);
 }
 BENCHMARK(BM_ScaleFrame)
     ->ArgNames({"w", "h", "borders"})

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "platform/frame_buffers.h"
 #include "platform/platform.h"
 
 namespace {
@@ -124,4 +125,10 @@ void scaleFrameInto(const std::uint32_t* frame, void* pixels, int pitch,
   } else {
     enlargeFrame(frame, pixels, pitch, at);
   }
+}
+
+void GfxScalePresented(std::uint32_t* pixels, int pitch, int width, int height,
+                       bool withBorders) {
+  scaleFrameInto(presentedBuffer().data(), pixels, pitch, width, height,
+                 withBorders);
 }
