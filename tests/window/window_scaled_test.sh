@@ -1,7 +1,8 @@
 #!/bin/sh
 # On a 1920 x 1080 screen the window opens at 640 x 480 and shows the frame
 # as the headless game draws it; enlarged to the whole screen it shows the
-# frame doubled, every pixel a 2 x 2 block, centred on black; at a size
+# frame doubled, every pixel a 2 x 2 block, centred on black, through the
+# window's framebuffer and through a renderer the player names; at a size
 # between two steps it keeps the smaller one, centred; made smaller than the
 # frame (no window manager here to hold its minimum size) it shows the
 # frame's middle. The window carries the icon of the icon set, and a start
@@ -32,12 +33,13 @@ same() {
   [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]
 }
 
-# Waits until the window (or the root, $2 = root) shows picture $1; the
-# frame after a resize comes with the next present.
+# Waits until the window (or the root, $2 = root) shows picture $1: the
+# title once loading is over, the frame after a resize with the next
+# present.
 expect_shown() {
   expected=$1
   what=${2:-$window}
-  for _ in $(seq 40); do
+  for _ in $(seq 80); do
     import -window "$what" "$work/shot.png" 2>/dev/null &&
       same "$work/shot.png" "$expected" && return 0
     sleep 0.25
@@ -95,6 +97,13 @@ if grep -q XDG_RUNTIME_DIR "$work/game.log"; then
   fail "a start on X11 without XDG_RUNTIME_DIR complains of it"
 fi
 
+# A renderer, when the player names one, scales the same way.
+start_game env SDL_RENDER_DRIVER=software "$game"
+resize 1920 1080
+expect_shown "$work/doubled.png" root \
+  "with SDL_RENDER_DRIVER=software the frame is not doubled and centred"
+quit_game
+
 # Without any display: the one line of the game alone.
 env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER \
   timeout 20 "$game" >"$work/nodisplay.log" 2>&1
@@ -102,5 +111,6 @@ lines=$(grep -c . "$work/nodisplay.log")
 [ "$lines" = 1 ] && grep -q '^no display to open the window on' "$work/nodisplay.log" ||
   fail "without a display and XDG_RUNTIME_DIR: $(cat "$work/nodisplay.log")"
 
-echo "the frame at 1x, doubled on 1920 x 1080 and at 1500 x 1000, cropped at" \
-  "500 x 400; the icon is the icon set's; no XDG_RUNTIME_DIR complaint"
+echo "the frame at 1x, doubled on 1920 x 1080 (with a renderer too) and at" \
+  "1500 x 1000, cropped at 500 x 400; the icon is the icon set's; no" \
+  "XDG_RUNTIME_DIR complaint"
