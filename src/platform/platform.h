@@ -298,6 +298,12 @@ const std::uint32_t* GfxPresentedFrame();
 // Pictures are written as output files (see FileCreateOutput): false, with
 // why when given, if the file cannot be written whole.
 bool GfxSavePresentedPng(const std::string& path, std::string* why = nullptr);
+// The frame last presented as a window of width x height shows it: scaled
+// by the largest whole factor that fits, centred on black, or its middle
+// in a window smaller than the frame. Into 32-bit pixels, pitch bytes a
+// row; the black only withBorders, as a window writes it once per size.
+void GfxScalePresented(std::uint32_t* pixels, int pitch, int width, int height,
+                       bool withBorders);
 
 // One draw of a picture, as the renderer received it (for tests of draw
 // order and culling). Text and rectangles are recorded with image -1.
