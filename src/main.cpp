@@ -39,8 +39,7 @@ int main(int argc, char** argv) {
   if (option == "--show-error" && argc == 3) {
     return SysShowErrorBox(argv[2]) ? 0 : 1;
   }
-  if (option == "--help" || option == "--version" ||
-      option == "--show-error") {
+  if (option == "--help" || option == "--version" || option == "--show-error") {
     return refuse("wrong arguments to " + option);
   }
   return refuse("unknown option '" + option + "'");

@@ -47,7 +47,9 @@ if [ "$kind" = home ]; then
   printf 'Aki,61\r\n' >"$folder/Data/rank.dat"
 fi
 
-snapshot "$root" >"$work/before"
+# The player's own folder lies under the ~/.local prefix too.
+installed() { snapshot "$root" | grep -v "^$folder"; }
+installed >"$work/before"
 start_x
 for start in first second; do
   HOME=$home start_from_menu "$desktop" "$root/bin" </dev/null
@@ -60,7 +62,7 @@ if [ "$kind" = home ]; then
   [ "$(cat "$folder/Data/rank.dat")" = "$(printf 'Aki,61\r')" ] ||
     fail "the ranking won before was not kept"
 fi
-snapshot "$root" >"$work/after"
+installed >"$work/after"
 cmp -s "$work/before" "$work/after" ||
   fail "the game wrote under the install: $(diff "$work/before" "$work/after")"
 
