@@ -15,14 +15,22 @@ for tool in dpkg-buildpackage dh dpkg-deb; do
 done
 mkdir -p "$out/src" || exit 1
 (cd "$source" && tar -c --exclude='./build*' --exclude=./.git \
-  --exclude='./game/Data/*' --exclude='__pycache__' .) |
+  --exclude='./game/Data/*' --exclude=./out --exclude='__pycache__' .) |
   tar -x -C "$out/src" || {
   echo "FAIL: cannot copy $source"
   exit 1
 }
-# What the build may not use: the caller's locale, a network, the home.
+# What the build may not use: the caller's locale, the home, and a network
+# (cut off where a namespace of its own can be had).
 mkdir "$out/home"
-if ! (cd "$out/src" && env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+offline=""
+if unshare -n true 2>/dev/null; then
+  offline="unshare -n"
+elif unshare -rn true 2>/dev/null; then
+  offline="unshare -rn"
+fi
+echo "building ${offline:+offline, }with no locale"
+if ! (cd "$out/src" && $offline env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin \
   HOME="$out/home" DEB_BUILD_OPTIONS="parallel=4" \
   dpkg-buildpackage -b -us -uc) >"$out/build.log" 2>&1; then
   echo "FAIL: dpkg-buildpackage failed; the end of its log:"
