@@ -159,7 +159,8 @@ TEST_F(Script, BadCommandsAreFatalWhenTheyRun) {
   } cases[] = {{"sound(1),mapch(1/2)", "three arguments"},
                {"sound(1),mapch(1/2/16)", "map id 16"},
                {"sound(1),mapch(1/2/-1)", "map id -1"},
-               {"sound(1),nosuchflg(1)", "nosuchflg"}};
+               // A word no command has and no declaration names: a typo.
+               {"sound(1),fadeot(1)", "unknown command \"fadeot\""}};
   for (const auto& c : cases) {
     script(c.commands);
     EXPECT_EQ(frame(), 1);

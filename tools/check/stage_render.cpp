@@ -64,8 +64,8 @@ void drawEvents(const CheckedStage& stage, const Chunk& chunk) {
 void drawEntries(const DataCheck& check, int stageNumber, const Chunk& chunk) {
   for (const CheckedStage& from : check.stages) {
     for (const EventRecord& e : from.events.events) {
-      forEachCommand(e, [&](int kind, const std::vector<int>& args) {
-        if (kind == commandMapch && args.size() >= 3 &&
+      forEachCommand(e, [&](CommandKind kind, const std::vector<int>& args) {
+        if (kind == CommandKind::Mapch && args.size() >= 3 &&
             stageOfMapId(args[2]) == stageNumber) {
           int x = args[0] * tileSize - chunk.originX + 10;
           int y = args[1] * tileSize - chunk.originY + 10;
