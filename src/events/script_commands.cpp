@@ -1,5 +1,6 @@
 // The script interpreter: one command per frame, or longer for the commands
 // that wait (messages, fades, the rooftop finale).
+#include <optional>
 #include <string>
 
 #include "cannon_sequence.h"
@@ -160,9 +161,8 @@ bool playFadeout() {
 }
 
 bool playPlayermove(ScriptFrame& frame) {
-  int direction = frame.argument();
-  if (direction >= 0 && direction <= 3) {
-    frame.player.facing = static_cast<Direction>(direction);
+  if (std::optional<Direction> d = directionOfNumber(frame.argument())) {
+    frame.player.facing = *d;
   }
   return true;
 }

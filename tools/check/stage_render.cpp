@@ -82,9 +82,12 @@ void drawGuard(const GuardRecord& g, const int* sheet, const Chunk& chunk) {
   // The route, tile by tile, from the start.
   int px = x + 16;
   int py = y + 16;
-  for (int code : g.route) {
-    int dx = code == 2 ? -tileSize : code == 3 ? tileSize : 0;
-    int dy = code == 0 ? -tileSize : code == 1 ? tileSize : 0;
+  for (RouteCode code : g.route) {
+    Offset step = walksATile(code)
+                      ? stepToward(facingOfCode(code, g.facing), tileSize)
+                      : Offset{};
+    int dx = step.x;
+    int dy = step.y;
     for (int i = 0; i < tileSize && (dx || dy); i += 2) {
       int sx = px + dx * i / tileSize;
       int sy = py + dy * i / tileSize;
