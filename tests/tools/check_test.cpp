@@ -176,28 +176,41 @@ TEST(Check, ItsOwnFindingsStandWhereTheyAre) {
 }
 
 // Pictures the game would take for missing are errors, each named by why:
-// a file of another format, a header beyond the size bound, a PNG cut off.
+// a file of another format, a header beyond the size bound, a PNG cut off,
+// and damaged chunks (with them the checker once wrote 234 MB of the
+// decoder's warnings and found no error).
 TEST(Check, PicturesTheGameRefusesAreErrors) {
   ScratchDir dir;
   writeSmallSchool(dir);
   std::string png = readFile(shippedGameDir() + "/GameData/Picture/1F.png");
-  std::string huge = png.substr(0, 24) + std::string(200, '\0');
-  for (int at : {16, 20}) {  // 5000 x 5000 px
-    huge.replace(at, 4, std::string("\0\0\x13\x88", 4));
-  }
+  auto fixture = [](const char* name) {
+    return readFile(std::string(PLATFORM_FIXTURES) + "/" + name);
+  };
   dir.write("GameData\\Picture\\rankin.png", "GIF89a not a PNG");
-  dir.write("GameData\\Picture\\nomal_big.png", huge);
+  dir.write("GameData\\Picture\\nomal_big.png", fixture("huge_header.png"));
   dir.write("GameData\\Picture\\death_big.png", png.substr(0, png.size() / 2));
+  dir.write("GameData\\Picture\\bakuhatu_anime.png",
+            fixture("png_bKGD_chunk_past_end.png"));
+  dir.write("GameData\\Picture\\school_map.png",
+            fixture("png_tEXt_chunk_2GB.png"));
   dir.write("GameData\\Picture\\1F.png", png);
   RunResult r = check(dir.path());
   for (const char* expected :
        {"GameData/Picture/rankin.png:0:0: error: not a PNG picture",
         "GameData/Picture/nomal_big.png:0:0: error: larger than 4096 x 4096",
-        "GameData/Picture/death_big.png:0:0: error: a broken PNG"}) {
+        "GameData/Picture/death_big.png:0:0: error: the IDAT chunk at byte 33 "
+        "runs past the end of the file",
+        "GameData/Picture/bakuhatu_anime.png:0:0: error: the bKGD chunk at "
+        "byte 33 runs past the end of the file",
+        "GameData/Picture/school_map.png:0:0: error: the tEXt chunk at byte 33 "
+        "has a bad CRC"}) {
     EXPECT_NE(r.out.find(expected), std::string::npos) << expected << "\n"
                                                        << r.out;
   }
   EXPECT_EQ(r.out.find("1F.png"), std::string::npos) << r.out;
+  EXPECT_NE(r.status, 0);
+  EXPECT_EQ((r.out + r.err).find("libpng"), std::string::npos) << r.err;
+  EXPECT_LT(r.out.size() + r.err.size(), size_t{64} << 10);
 }
 
 // The fairness rules, each shown failing in a small school of its own and
