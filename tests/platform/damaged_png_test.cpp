@@ -131,8 +131,11 @@ TEST(DamagedPng, EveryDamagedChunkIsAMissingPictureWithOneLineSayingWhy) {
     const std::string native = "GameData/Picture/bakuhatu_anime.png";
     Outcome o =
         loadInChild("GameData\\Picture\\bakuhatu_anime.png", dir.path());
-    ASSERT_TRUE(o.ended) << o.how
-                         << "; printed (start): " << o.printed.substr(0, 300);
+    if (!o.ended) {
+      ADD_FAILURE() << o.how
+                    << "; printed (start): " << o.printed.substr(0, 300);
+      continue;
+    }
     EXPECT_EQ(o.image, -1);
     EXPECT_EQ(o.cell, -1);
     EXPECT_EQ(o.problem.rfind(c.why, 0), 0u) << o.problem;
