@@ -185,7 +185,9 @@ void SndSetLoopStart(int milliseconds, int sound);
 // Why SndLoad would refuse the file ("cannot open file", not a regular
 // file, over 128 MiB, not a sound, or a header out of range:
 // rate outside 8000-192000 Hz, other than 1 or 2 channels, longer than 10
-// minutes), in the words it prints; empty when the sound would play.
+// minutes where it is decoded whole: at a rate other than 44100 Hz; music
+// at 44100 Hz is streamed, of any length), in the words it prints; empty
+// when the sound would play.
 std::string SndFileProblem(const std::string& path);
 
 // ---------------------------------------------------------------- files

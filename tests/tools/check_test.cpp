@@ -72,18 +72,28 @@ TEST(Check, FindsEveryPlantedFaultAtItsLine) {
   }
 }
 
-// A sound the game refuses to play (its header out of range) is an error
-// the checker names, not a file that merely exists.
+// A sound the game refuses to play (its header out of range, or longer
+// than ten minutes where it would be decoded whole) is an error the checker
+// names, not a file that merely exists; music at the mix rate is streamed
+// and may be longer.
 TEST(Check, NamesASoundTheGameWillNotPlay) {
   ScratchDir dir;
   writeSmallSchool(dir);
-  dir.write("GameData\\Sound\\se\\ok.ogg",
-            readFile(std::string(PLATFORM_FIXTURES) + "/rate_1hz.ogg"));
+  auto fixture = [](const char* name) {
+    return readFile(std::string(PLATFORM_FIXTURES) + "/" + name);
+  };
+  dir.write("GameData\\Sound\\se\\ok.ogg", fixture("rate_1hz.ogg"));
+  dir.write("GameData\\Sound\\op.ogg", fixture("long_music.ogg"));
+  dir.write("GameData\\Sound\\greeting.ogg", fixture("long_22050.ogg"));
   RunResult r = check(dir.path());
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(reports(r, "GameData/Sound/se/ok.ogg:0:0: error:",
                       "sample rate 1 Hz is outside 8000-192000"))
       << r.out;
+  EXPECT_TRUE(reports(r, "GameData/Sound/greeting.ogg:0:0: error:",
+                      "beyond 10 minutes, the bound of a sound decoded whole"))
+      << r.out;
+  EXPECT_EQ(r.out.find("GameData/Sound/op.ogg"), std::string::npos) << r.out;
 }
 
 // What the game reads on without a word: walls that become floor, a map
