@@ -119,8 +119,9 @@ TEST(Check, WarnsWhereTheGameReadsOnSilently) {
 // What the fairness rules say of a finding, and the error lines of a run
 // told apart by them.
 bool isFairnessFinding(const std::string& line) {
-  for (const char* words : {"sees her on the", "px along its face",
-                            "way on from the", "unseen way out of"}) {
+  for (const char* words :
+       {"sees her on the", "px along its face", "along its face must open it",
+        "way on from the", "unseen way out of"}) {
     if (line.find(words) != std::string::npos) {
       return true;
     }
@@ -236,7 +237,7 @@ TEST(CheckFairness, AFairSchoolHasNoFinding) {
   RunResult r = check(dir.path());
   EXPECT_EQ(r.status, 0) << r.out << r.err;
   for (const char* words :
-       {"sees her", "px along", "way on", "unseen way out"}) {
+       {"sees her", "px along", "Z does nothing", "way on", "unseen way out"}) {
     EXPECT_EQ(r.out.find(words), std::string::npos) << words << "\n" << r.out;
   }
 }
@@ -286,6 +287,40 @@ TEST(CheckFairness, AZFaceNarrowerThanTwelvePixelsIsAnError) {
       << r.out;
   EXPECT_TRUE(reports(r, "kyousitu1_event.csv:4:1: error: ", "from 0 px"))
       << r.out;
+}
+
+// A block three tiles wide and two deep that answers Z from its front and
+// its back corners only leaves a dead spot at the middle of its back; with
+// the middle's own event it answers from all round.
+TEST(CheckFairness, AThingThatAnswersZOnlyInPartsIsAnError) {
+  const std::string around =
+      "2,3,0,zfacest,sound(1)\r\n"
+      "3,3,0,zfacest,sound(1)\r\n"
+      "4,3,0,zfacest,sound(1)\r\n"
+      "2,2,0,zfacest,sound(1)\r\n"
+      "4,2,0,zfacest,sound(1)\r\n";
+  const struct {
+    std::string events;
+    bool dead;
+  } cases[] = {{around, true}, {around + "3,2,0,zfacest,sound(1)\r\n", false}};
+  for (const auto& c : cases) {
+    ScratchDir dir;
+    writeSmallSchool(dir);
+    const char* wall = "1,1,1,1,1,1,1";
+    const char* floor = "1,2,2,2,2,2,1";
+    const char* block = "1,2,1,1,1,2,1";
+    dir.write("GameData\\MapData\\kyousitu1.csv",
+              rows({wall, floor, block, block, floor, wall}));
+    dir.write("GameData\\EventData\\kyousitu1_event.csv",
+              std::string(eventHeader) + c.events);
+    RunResult r = check(dir.path());
+    EXPECT_EQ(reports(r, "kyousitu1_event.csv:2:1: error: ",
+                      "Z does nothing facing (3, 2) of this thing from (3, 1)"),
+              c.dead)
+        << r.out;
+    EXPECT_EQ(r.out.find("Z does nothing") != std::string::npos, c.dead)
+        << r.out;
+  }
 }
 
 // A room without a door, a room whose door needs a flag nothing sets, and a

@@ -10,6 +10,7 @@ void checkFairness(DataCheck& check) {
   std::vector<Arrival> arrivals = collectArrivals(check);
   checkArrivalSight(check, arrivals, stories);
   checkZFaces(check);
+  checkZObjectFaces(check);
   checkWaysOn(check, arrivals, stories);
   checkUnseenWaysOut(check, arrivals, stories);
 }
