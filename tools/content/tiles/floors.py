@@ -234,4 +234,6 @@ CHIPS = {
     29: lambda: edge(corridor, "n"), 30: lambda: edge(corridor, "s"),
     31: lambda: mat(3, 31, False, True), 32: lambda: mat(0, 28, True, False),
     33: lambda: mat(6, 25, False, False),
+    157: wood, 158: corridor, 159: carpet, 160: concrete, 161: landing,
+    162: entrance,
 }
