@@ -121,7 +121,7 @@ TEST(Check, WarnsWhereTheGameReadsOnSilently) {
 bool isFairnessFinding(const std::string& line) {
   for (const char* words :
        {"sees her on the", "px along its face", "along its face must open it",
-        "way on from the", "unseen way out of"}) {
+        "meets guard", "way on from the", "unseen way out of"}) {
     if (line.find(words) != std::string::npos) {
       return true;
     }
@@ -236,8 +236,8 @@ TEST(CheckFairness, AFairSchoolHasNoFinding) {
   writeFairSchool(dir);
   RunResult r = check(dir.path());
   EXPECT_EQ(r.status, 0) << r.out << r.err;
-  for (const char* words :
-       {"sees her", "px along", "Z does nothing", "way on", "unseen way out"}) {
+  for (const char* words : {"sees her", "px along", "Z does nothing",
+                            "meets guard", "way on", "unseen way out"}) {
     EXPECT_EQ(r.out.find(words), std::string::npos) << words << "\n" << r.out;
   }
 }
@@ -320,6 +320,29 @@ TEST(CheckFairness, AThingThatAnswersZOnlyInPartsIsAnError) {
         << r.out;
     EXPECT_EQ(r.out.find("Z does nothing") != std::string::npos, c.dead)
         << r.out;
+  }
+}
+
+// Two guards pacing one row toward each other stop each other's steps;
+// pacing two rows side by side they never meet.
+TEST(CheckFairness, GuardsWhoBlockEachOtherAreAWarning) {
+  const struct {
+    const char* guards;
+    bool meet;
+  } cases[] = {{"5,5,R,8,r4/l4\r\n12,5,L,8,l4/r4\r\n", true},
+               {"5,5,R,8,r4/l4\r\n12,6,L,8,l4/r4\r\n", false}};
+  for (const auto& c : cases) {
+    ScratchDir dir;
+    writeSmallSchool(dir, c.guards);
+    RunResult r = check(dir.path());
+    EXPECT_EQ(reports(r, "GameData/EnemyData/stagef1p_enemy.txt:1:1: warning: ",
+                      "guard 1 meets guard 2 (GameData/EnemyData/"
+                      "stagef1p_enemy.txt:2): his step from map pixel (256, "
+                      "160) is blocked at frame 25 (Normal, Death, Extra)"),
+              c.meet)
+        << c.guards << r.out;
+    EXPECT_EQ(r.out.find("meets guard") != std::string::npos, c.meet)
+        << c.guards << r.out;
   }
 }
 

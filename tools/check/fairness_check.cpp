@@ -11,6 +11,7 @@ void checkFairness(DataCheck& check) {
   checkArrivalSight(check, arrivals, stories);
   checkZFaces(check);
   checkZObjectFaces(check);
+  checkGuardMeetings(check);
   checkWaysOn(check, arrivals, stories);
   checkUnseenWaysOut(check, arrivals, stories);
 }

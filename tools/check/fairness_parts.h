@@ -73,6 +73,7 @@ void checkArrivalSight(DataCheck& check, const std::vector<Arrival>& arrivals,
                        const Stories& stories);
 void checkZFaces(DataCheck& check);
 void checkZObjectFaces(DataCheck& check);
+void checkGuardMeetings(DataCheck& check);
 void checkWaysOn(DataCheck& check, const std::vector<Arrival>& arrivals,
                  const Stories& stories);
 void checkUnseenWaysOut(DataCheck& check, const std::vector<Arrival>& arrivals,
