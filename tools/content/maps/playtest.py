@@ -32,7 +32,12 @@ WAITS = [0, 15, 30, 45, 60, 90, 120, 150, 180, 240, 300, 360, 420, 480]
 GAME_DIR = [os.path.join(ROOT, "game")]
 LOOKAHEAD = int(os.environ.get("PLAYTEST_LOOKAHEAD", "30"))  # frames she must stay unseen where a leg ends
 MODEL_FRAMES = 40000
-CHOICES = [(wait, run) for wait in WAITS for run in (False, True)]
+# Frames she may set off early or late on a leg and still pass, in the
+# model: a careful player's slack. Legs are tried with it first, then
+# without, where no choice leaves it.
+SLACK = int(os.environ.get("PLAYTEST_SLACK", "8"))
+CHOICES = [(wait, run, slack) for slack in (SLACK, 0) for wait in WAITS
+           for run in (False, True)]
 
 # The story as a list of steps. ("go", stage, c, r) walks to a tile;
 # ("face", d) turns; ("z",) presses Z and reads what opens; ("wait", n)
@@ -353,11 +358,11 @@ class Session:
             done = False
             seen_in_game = []
             while tries[i] < len(CHOICES) and not done:
-                wait, run = CHOICES[tries[i]]
+                wait, run, slack = CHOICES[tries[i]]
                 tries[i] += 1
                 self.restore(save)
                 if not self.debug and self.k is not None and not self.predicted_safe(
-                        stage, legs[i], wait, run):
+                        stage, legs[i], wait, run, slack):
                     continue
                 self.hold(wait)
                 if self.leg(legs[i], save[1], run):
@@ -384,8 +389,9 @@ class Session:
         self.hold(1)
         self.run()
 
-    def predicted_safe(self, stage, leg, wait, run):
-        """Plays the leg ahead against the guards' routes: her box frame by frame."""
+    def predicted_safe(self, stage, leg, wait, run, slack=0):
+        """Plays the leg ahead against the guards' routes: her box frame by
+        frame, set off up to slack frames early or late."""
         (dc, dr), (tc, tr), _ = leg
         x, y = self.position()
         boxes = [(x, y)] * wait
@@ -404,7 +410,9 @@ class Session:
             if run and self.state["player"]["fatigue"] < 200:
                 speed = self.run_speed
         boxes += [(x, y)] * LOOKAHEAD
-        return self.safe(stage, self.k, boxes)
+        shifts = [0] + [s * d for d in range(slack, 0, -2) for s in (1, -1)
+                        if self.k + s * d >= 0]
+        return all(self.safe(stage, self.k + d, boxes) for d in shifts)
 
     def leg(self, leg, since, run):
         """Walks (or runs) one leg; false when she was seen on the way."""
