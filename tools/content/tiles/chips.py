@@ -215,6 +215,7 @@ CHIPS = [
     (160, "floor_concrete_under", 1, "base", "concrete under a tall thing: stops sight"),
     (161, "floor_landing_under", 1, "base", "landing under a tall thing: stops sight"),
     (162, "floor_entrance_under", 1, "base", "entrance tiles under a tall thing: stops sight"),
+    (163, "flower_bed", 0, "object", "soft soil with flowers, repeatable: the forecourt's bed"),
 ]
 
 # Multi-chip pictures: chip indices row by row, top row first.
