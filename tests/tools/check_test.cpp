@@ -121,7 +121,8 @@ TEST(Check, WarnsWhereTheGameReadsOnSilently) {
 bool isFairnessFinding(const std::string& line) {
   for (const char* words :
        {"sees her on the", "px along its face", "along its face must open it",
-        "meets guard", "way on from the", "unseen way out of"}) {
+        "meets guard", "way on from the", "unseen way out of",
+        "has a window of"}) {
     if (line.find(words) != std::string::npos) {
       return true;
     }
@@ -236,8 +237,9 @@ TEST(CheckFairness, AFairSchoolHasNoFinding) {
   writeFairSchool(dir);
   RunResult r = check(dir.path());
   EXPECT_EQ(r.status, 0) << r.out << r.err;
-  for (const char* words : {"sees her", "px along", "Z does nothing",
-                            "meets guard", "way on", "unseen way out"}) {
+  for (const char* words :
+       {"sees her", "px along", "Z does nothing", "meets guard", "way on",
+        "unseen way out", "has a window of"}) {
     EXPECT_EQ(r.out.find(words), std::string::npos) << words << "\n" << r.out;
   }
 }
@@ -343,6 +345,52 @@ TEST(CheckFairness, GuardsWhoBlockEachOtherAreAWarning) {
         << c.guards << r.out;
     EXPECT_EQ(r.out.find("meets guard") != std::string::npos, c.meet)
         << c.guards << r.out;
+  }
+}
+
+// A sentry at the far end of a room, its way on at his feet, turns his
+// back on her for 10 codes: 80 frames in Normal and Death, enough to walk
+// up from beyond his light with time to spare; 40 in Extra, a gap of a few
+// frames. Turned for 40 codes he leaves a wide gap in every mode. The
+// narrowest window of each stage is printed in every case.
+TEST(CheckFairness, AWayOutWhoseGapIsNarrowIsAnError) {
+  const struct {
+    const char* guards;
+    const char* finding;  // nullptr: none
+    const char* narrowest;
+  } cases[] = {
+      {"7,2,L,8,l0/.60/r0/.9\r\n",
+       "error: the way out of the arrival tile kyousitu4 (1, 2) has a window "
+       "of 8 frames (Extra)",
+       "Normal 48, Death 37, Extra 8 frames"},
+      {"7,2,L,8,l0/.60/r0/.39\r\n", nullptr,
+       "Normal 120+, Death 120+, Extra 120+ frames"},
+  };
+  for (const auto& c : cases) {
+    ScratchDir dir;
+    writeSmallSchool(dir);
+    const char* wall = "1,1,1,1,1,1,1,1,1";
+    const char* floor = "1,2,2,2,2,2,2,2,1";
+    dir.write("GameData\\MapData\\kyousitu4.csv",
+              rows({wall, floor, floor, floor, wall}));
+    dir.write("GameData\\EnemyData\\kyousitu4_enemy.txt", c.guards);
+    dir.write("GameData\\EventData\\stagef1p_event.csv",
+              std::string(eventHeader) + "15,36,0,zfacest,mapch(1/2/15)\r\n");
+    dir.write("GameData\\EventData\\kyousitu4_event.csv",
+              std::string(eventHeader) + "6,2,0,onst,mapch(2/2/6)\r\n");
+    RunResult r = check(dir.path());
+    EXPECT_NE(r.out.find(std::string("narrowest window on kyousitu4: ") +
+                         c.narrowest),
+              std::string::npos)
+        << r.out;
+    bool any = r.out.find("has a window of") != std::string::npos;
+    if (c.finding == nullptr) {
+      EXPECT_FALSE(any) << c.guards << r.out;
+    } else {
+      EXPECT_TRUE(
+          reports(r, std::string("stagef1p_event.csv:2:17: ") + c.finding, ""))
+          << c.guards << r.out;
+    }
   }
 }
 

@@ -61,6 +61,9 @@ int main(int argc, char** argv) {
   for (const Finding& f : check.findings) {
     std::printf("%s\n", f.text().c_str());
   }
+  for (const std::string& note : check.notes) {
+    std::printf("%s\n", note.c_str());
+  }
   bool rendered = renderDir.empty() || renderStages(check, renderDir);
   int errors = errorCount(check);
   std::printf("%d error%s, %zu warning%s\n", errors, errors == 1 ? "" : "s",

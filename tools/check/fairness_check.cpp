@@ -14,4 +14,5 @@ void checkFairness(DataCheck& check) {
   checkGuardMeetings(check);
   checkWaysOn(check, arrivals, stories);
   checkUnseenWaysOut(check, arrivals, stories);
+  checkWayWindows(check, arrivals, stories);
 }

@@ -74,6 +74,8 @@ void checkArrivalSight(DataCheck& check, const std::vector<Arrival>& arrivals,
 void checkZFaces(DataCheck& check);
 void checkZObjectFaces(DataCheck& check);
 void checkGuardMeetings(DataCheck& check);
+void checkWayWindows(DataCheck& check, const std::vector<Arrival>& arrivals,
+                     const Stories& stories);
 void checkWaysOn(DataCheck& check, const std::vector<Arrival>& arrivals,
                  const Stories& stories);
 void checkUnseenWaysOut(DataCheck& check, const std::vector<Arrival>& arrivals,
