@@ -69,15 +69,17 @@ def moving(state):
 def waits(lines, begin, base):
     """(line index, frames, whether the line is a first move) of every wait
     to shift: the waits written, and a wait of 0 before her first move
-    each time she comes onto a stage."""
+    each time she comes onto a stage or goes on after a game over."""
     found = []
-    last_stage, moved = None, False
+    last_stage, moved, since = None, False, 0
     for i, line in enumerate(lines):
         if frames_of(line) == 0 or begin[i] >= len(base) or not moving(base[begin[i]]):
             continue
         stage = base[begin[i]]["stage"]
-        if stage != last_stage:
+        continued = any(t["scene"] == "GameOver" for t in base[since:begin[i]])
+        if stage != last_stage or continued:
             last_stage, moved = stage, False
+        since = begin[i]
         m = WAIT.match(line)
         if m:
             if int(m.group(1)) >= 4:
