@@ -130,14 +130,15 @@ bool isFairnessFinding(const std::string& line) {
   return false;
 }
 
-std::vector<std::string> errorLines(const RunResult& r, bool fairness) {
+std::vector<std::string> errorLines(const RunResult& r, bool fairness,
+                                    const char* kind = ": error: ") {
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < r.out.size()) {
     size_t end = r.out.find('\n', start);
     end = end == std::string::npos ? r.out.size() : end;
     std::string line = r.out.substr(start, end - start);
-    if (line.find(": error: ") != std::string::npos &&
+    if (line.find(kind) != std::string::npos &&
         isFairnessFinding(line) == fairness) {
       lines.push_back(line);
     }
@@ -151,12 +152,15 @@ TEST(Check, TheShippedGameDataHasNoError) {
   EXPECT_TRUE(errorLines(r, false).empty()) << r.out << r.err;
 }
 
-// The fairness rules hold on the shipped school in every mode: every
-// arrival tile and checkpoint unseen for 180 frames, every Z face wide
-// enough, a way on from every arrival.
+// The fairness rules hold on the shipped school in every mode, without a
+// warning: every arrival tile and checkpoint unseen for 180 frames, every
+// Z face wide enough and every thing answering Z from all round, guards
+// who never meet, a way on from every arrival that she can leave unseen
+// within a window of 15 frames.
 TEST(Check, TheShippedMapsAreFair) {
   RunResult r = check(shippedGameDir());
   EXPECT_TRUE(errorLines(r, true).empty()) << r.out << r.err;
+  EXPECT_TRUE(errorLines(r, true, ": warning: ").empty()) << r.out << r.err;
 }
 
 // The checker's own findings name a file as the folder shows it and stand
