@@ -27,6 +27,7 @@ from .stage_table import STAGES
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
 WAIT = re.compile(r"^(\d+) $")
+ARROWS = ("Left", "Right", "Up", "Down")
 FRAMES = re.compile(r"^(?:wait )?(\d+)(?: |$)")
 
 
@@ -68,8 +69,9 @@ def moving(state):
 
 def waits(lines, begin, base):
     """(line index, frames, whether the line is a first move) of every wait
-    to shift: the waits written, and a wait of 0 before her first move
-    each time she comes onto a stage or goes on after a game over."""
+    to shift: the waits written, and a wait of 0 before her first step
+    where she sets off without one, each time she comes onto a stage or
+    goes on after a game over."""
     found = []
     last_stage, moved, since = None, False, 0
     for i, line in enumerate(lines):
@@ -84,7 +86,8 @@ def waits(lines, begin, base):
         if m:
             if int(m.group(1)) >= 4:
                 found.append((i, int(m.group(1)), False))
-        elif not moved:
+                moved = True  # she waits there already: that wait is shifted
+        elif not moved and any(k in line.split() for k in ARROWS):
             found.append((i, 0, True))
             moved = True
     return found

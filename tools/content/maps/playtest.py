@@ -75,6 +75,13 @@ AT_THE_CANNON = [("go", 11, 26, 8), ("go", 11, 26, 9, "direct"), ("face", "R"), 
                  ("expect_flag", "gameclear"), ("finish", "TSUMUGI")]
 
 
+# In Extra the guard round 2-2's chairs leaves the lockers free for about
+# 15 frames in every 72, and the rooftop's machine room guard comes round
+# every 96: she sets off in the middle of each gap.
+ACROSS_2_2_START = {"Extra": [("until", 78)]}
+ROOFTOP_START = {"Extra": [("until", 40)]}
+
+
 # The short way through the story: 1F, 2F, the staff room, the second 2F
 # (through classroom 2-2, past the sentry), the second 3F and the rooftop.
 def short_story(mode):
@@ -85,9 +92,10 @@ def short_story(mode):
         + door(6, 5, 10, "L", 7)
         + door(7, 12, 13, "D", 14)
         + door(14, 28, 14, "U", 3)
-        + door(3, 2, 14, "D", 14, ACROSS_2_2)
+        + door(3, 2, 14, "D", 14, ACROSS_2_2_START.get(mode, []) + ACROSS_2_2)
         + door(14, 1, 15, "L", 15)
         + door(15, 46, 4, "U", 11, PAST_3F_GUARD[mode])
+        + ROOFTOP_START.get(mode, [])
         + AT_THE_CANNON)
 
 # Every stage the story reaches: up to 3F and back before the note, after
