@@ -132,11 +132,11 @@ const std::set<int> shortWay = {8, 9, 6, 7, 14, 3, 15, 11, 13};
 
 INSTANTIATE_TEST_SUITE_P(
     EveryMode, ClearRunTest,
-    ::testing::Values(ClearRun{"Normal", "normal.txt", "rank.dat", "TSUMUGI,71",
+    ::testing::Values(ClearRun{"Normal", "normal.txt", "rank.dat", "TSUMUGI,78",
                                0, wholeSchool},
                       ClearRun{"Death", "death.txt", "deathmoderank.dat",
-                               "TSUMUGI,87", 1, shortWay},
-                      ClearRun{"Extra", "extra.txt", "krank.dat", "TSUMUGI,89",
+                               "TSUMUGI,84", 1, shortWay},
+                      ClearRun{"Extra", "extra.txt", "krank.dat", "TSUMUGI,92",
                                0, shortWay}),
     [](const ::testing::TestParamInfo<ClearRun>& info) {
       return std::string(info.param.mode);

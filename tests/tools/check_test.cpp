@@ -129,8 +129,10 @@ TEST(Check, WarnsWhereTheGameReadsOnSilently) {
 // What the fairness rules say of a finding, and the error lines of a run
 // told apart by them.
 bool isFairnessFinding(const std::string& line) {
-  for (const char* words : {"sees her on the", "px along its face",
-                            "way on from the", "unseen way out of"}) {
+  for (const char* words :
+       {"sees her on the", "px along its face", "along its face must open it",
+        "meets guard", "way on from the", "unseen way out of",
+        "has a window of"}) {
     if (line.find(words) != std::string::npos) {
       return true;
     }
@@ -138,14 +140,15 @@ bool isFairnessFinding(const std::string& line) {
   return false;
 }
 
-std::vector<std::string> errorLines(const RunResult& r, bool fairness) {
+std::vector<std::string> errorLines(const RunResult& r, bool fairness,
+                                    const char* kind = ": error: ") {
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < r.out.size()) {
     size_t end = r.out.find('\n', start);
     end = end == std::string::npos ? r.out.size() : end;
     std::string line = r.out.substr(start, end - start);
-    if (line.find(": error: ") != std::string::npos &&
+    if (line.find(kind) != std::string::npos &&
         isFairnessFinding(line) == fairness) {
       lines.push_back(line);
     }
@@ -159,12 +162,15 @@ TEST(Check, TheShippedGameDataHasNoError) {
   EXPECT_TRUE(errorLines(r, false).empty()) << r.out << r.err;
 }
 
-// The fairness rules hold on the shipped school in every mode: every
-// arrival tile and checkpoint unseen for 180 frames, every Z face wide
-// enough, a way on from every arrival.
+// The fairness rules hold on the shipped school in every mode, without a
+// warning: every arrival tile and checkpoint unseen for 180 frames, every
+// Z face wide enough and every thing answering Z from all round, guards
+// who never meet, a way on from every arrival that she can leave unseen
+// within a window of 15 frames.
 TEST(Check, TheShippedMapsAreFair) {
   RunResult r = check(shippedGameDir());
   EXPECT_TRUE(errorLines(r, true).empty()) << r.out << r.err;
+  EXPECT_TRUE(errorLines(r, true, ": warning: ").empty()) << r.out << r.err;
 }
 
 // The checker's own findings name a file as the folder shows it and stand
@@ -259,7 +265,8 @@ TEST(CheckFairness, AFairSchoolHasNoFinding) {
   RunResult r = check(dir.path());
   EXPECT_EQ(r.status, 0) << r.out << r.err;
   for (const char* words :
-       {"sees her", "px along", "way on", "unseen way out"}) {
+       {"sees her", "px along", "Z does nothing", "meets guard", "way on",
+        "unseen way out", "has a window of"}) {
     EXPECT_EQ(r.out.find(words), std::string::npos) << words << "\n" << r.out;
   }
 }
@@ -309,6 +316,109 @@ TEST(CheckFairness, AZFaceNarrowerThanTwelvePixelsIsAnError) {
       << r.out;
   EXPECT_TRUE(reports(r, "kyousitu1_event.csv:4:1: error: ", "from 0 px"))
       << r.out;
+}
+
+// A block three tiles wide and two deep that answers Z from its front and
+// its back corners only leaves a dead spot at the middle of its back; with
+// the middle's own event it answers from all round.
+TEST(CheckFairness, AThingThatAnswersZOnlyInPartsIsAnError) {
+  const std::string around =
+      "2,3,0,zfacest,sound(1)\r\n"
+      "3,3,0,zfacest,sound(1)\r\n"
+      "4,3,0,zfacest,sound(1)\r\n"
+      "2,2,0,zfacest,sound(1)\r\n"
+      "4,2,0,zfacest,sound(1)\r\n";
+  const struct {
+    std::string events;
+    bool dead;
+  } cases[] = {{around, true}, {around + "3,2,0,zfacest,sound(1)\r\n", false}};
+  for (const auto& c : cases) {
+    ScratchDir dir;
+    writeSmallSchool(dir);
+    const char* wall = "1,1,1,1,1,1,1";
+    const char* floor = "1,2,2,2,2,2,1";
+    const char* block = "1,2,1,1,1,2,1";
+    dir.write("GameData\\MapData\\kyousitu1.csv",
+              rows({wall, floor, block, block, floor, wall}));
+    dir.write("GameData\\EventData\\kyousitu1_event.csv",
+              std::string(eventHeader) + c.events);
+    RunResult r = check(dir.path());
+    EXPECT_EQ(reports(r, "kyousitu1_event.csv:2:1: error: ",
+                      "Z does nothing facing (3, 2) of this thing from (3, 1)"),
+              c.dead)
+        << r.out;
+    EXPECT_EQ(r.out.find("Z does nothing") != std::string::npos, c.dead)
+        << r.out;
+  }
+}
+
+// Two guards pacing one row toward each other stop each other's steps;
+// pacing two rows side by side they never meet.
+TEST(CheckFairness, GuardsWhoBlockEachOtherAreAWarning) {
+  const struct {
+    const char* guards;
+    bool meet;
+  } cases[] = {{"5,5,R,8,r4/l4\r\n12,5,L,8,l4/r4\r\n", true},
+               {"5,5,R,8,r4/l4\r\n12,6,L,8,l4/r4\r\n", false}};
+  for (const auto& c : cases) {
+    ScratchDir dir;
+    writeSmallSchool(dir, c.guards);
+    RunResult r = check(dir.path());
+    EXPECT_EQ(reports(r, "GameData/EnemyData/stagef1p_enemy.txt:1:1: warning: ",
+                      "guard 1 meets guard 2 (GameData/EnemyData/"
+                      "stagef1p_enemy.txt:2): his step from map pixel (256, "
+                      "160) is blocked at frame 25 (Normal, Death, Extra)"),
+              c.meet)
+        << c.guards << r.out;
+    EXPECT_EQ(r.out.find("meets guard") != std::string::npos, c.meet)
+        << c.guards << r.out;
+  }
+}
+
+// A sentry at the far end of a room, its way on at his feet, turns his
+// back on her for 10 codes: 80 frames in Normal and Death, enough to walk
+// up from beyond his light with time to spare; 40 in Extra, a gap of a few
+// frames. Turned for 40 codes he leaves a wide gap in every mode. The
+// narrowest window of each stage is printed in every case.
+TEST(CheckFairness, AWayOutWhoseGapIsNarrowIsAnError) {
+  const struct {
+    const char* guards;
+    const char* finding;  // nullptr: none
+    const char* narrowest;
+  } cases[] = {
+      {"7,2,L,8,l0/.60/r0/.9\r\n",
+       "error: the way out of the arrival tile kyousitu4 (1, 2) has a window "
+       "of 8 frames (Extra)",
+       "Normal 48, Death 37, Extra 8 frames"},
+      {"7,2,L,8,l0/.60/r0/.39\r\n", nullptr,
+       "Normal 120+, Death 120+, Extra 120+ frames"},
+  };
+  for (const auto& c : cases) {
+    ScratchDir dir;
+    writeSmallSchool(dir);
+    const char* wall = "1,1,1,1,1,1,1,1,1";
+    const char* floor = "1,2,2,2,2,2,2,2,1";
+    dir.write("GameData\\MapData\\kyousitu4.csv",
+              rows({wall, floor, floor, floor, wall}));
+    dir.write("GameData\\EnemyData\\kyousitu4_enemy.txt", c.guards);
+    dir.write("GameData\\EventData\\stagef1p_event.csv",
+              std::string(eventHeader) + "15,36,0,zfacest,mapch(1/2/15)\r\n");
+    dir.write("GameData\\EventData\\kyousitu4_event.csv",
+              std::string(eventHeader) + "6,2,0,onst,mapch(2/2/6)\r\n");
+    RunResult r = check(dir.path());
+    EXPECT_NE(r.out.find(std::string("narrowest window on kyousitu4: ") +
+                         c.narrowest),
+              std::string::npos)
+        << r.out;
+    bool any = r.out.find("has a window of") != std::string::npos;
+    if (c.finding == nullptr) {
+      EXPECT_FALSE(any) << c.guards << r.out;
+    } else {
+      EXPECT_TRUE(
+          reports(r, std::string("stagef1p_event.csv:2:17: ") + c.finding, ""))
+          << c.guards << r.out;
+    }
+  }
 }
 
 // A room without a door, a room whose door needs a flag nothing sets, and a

@@ -66,6 +66,9 @@ int main(int argc, char** argv) {
         "the school is played for fairness once every file reads without an "
         "error\n");
   }
+  for (const std::string& note : check.notes) {
+    std::printf("%s\n", note.c_str());
+  }
   bool rendered = renderDir.empty() || renderStages(check, renderDir);
   int errors = errorCount(check);
   std::printf("%d error%s, %zu warning%s\n", errors, errors == 1 ? "" : "s",

@@ -33,6 +33,9 @@ struct CheckedStage {
 
 struct DataCheck {
   std::vector<Finding> findings;
+  // Figures the checker prints besides its findings (the fairness rules'
+  // measures).
+  std::vector<std::string> notes;
   FlagStore flags;
   bool flagsRead = false;
   // The chip sheet and collision table, read once as the game does.

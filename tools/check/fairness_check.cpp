@@ -10,6 +10,9 @@ void checkFairness(DataCheck& check) {
   std::vector<Arrival> arrivals = collectArrivals(check);
   checkArrivalSight(check, arrivals, stories);
   checkZFaces(check);
+  checkZObjectFaces(check);
+  checkGuardMeetings(check);
   checkWaysOn(check, arrivals, stories);
   checkUnseenWaysOut(check, arrivals, stories);
+  checkWayWindows(check, arrivals, stories);
 }

@@ -12,4 +12,11 @@ constexpr int safeArrivalFrames = 180;
 // Narrowest face, in pixels along it, from which a Z event must open.
 constexpr int minimumZFaceWidth = 12;
 
+// Frames late she may set off on the way out of an arrival, plus one: the
+// narrowest gap a careful player takes by sight.
+constexpr int minimumWindowFrames = 15;
+// Frames of play (ten minutes) in which no guard's step may be blocked by
+// another guard.
+constexpr int guardMeetingFrames = 36000;
+
 void checkFairness(DataCheck& check);

@@ -49,6 +49,9 @@ std::vector<StandPosition> firingPositions(const StageMap& map,
                                            const EventRecord& event);
 bool hasTrigger(const EventRecord& event);
 bool opensOnZ(const EventRecord& event);
+// Whether Z, pressed with her foot box at (x, y) and facing d, fires the
+// event as its trigger flags alone decide.
+bool zFiresFrom(const EventRecord& event, int x, int y, Direction d);
 // Whether her foot box fits at (x, y) as the movement probe sees it.
 bool boxFits(const StageMap& map, int x, int y);
 
@@ -69,6 +72,10 @@ std::vector<Arrival> collectArrivals(const DataCheck& check);
 void checkArrivalSight(DataCheck& check, const std::vector<Arrival>& arrivals,
                        const Stories& stories);
 void checkZFaces(DataCheck& check);
+void checkZObjectFaces(DataCheck& check);
+void checkGuardMeetings(DataCheck& check);
+void checkWayWindows(DataCheck& check, const std::vector<Arrival>& arrivals,
+                     const Stories& stories);
 void checkWaysOn(DataCheck& check, const std::vector<Arrival>& arrivals,
                  const Stories& stories);
 void checkUnseenWaysOut(DataCheck& check, const std::vector<Arrival>& arrivals,

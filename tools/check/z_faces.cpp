@@ -106,6 +106,20 @@ bool boxFits(const StageMap& map, int x, int y) {
   return probeStep(player, map, nobody) == 0;
 }
 
+bool zFiresFrom(const EventRecord& event, int x, int y, Direction d) {
+  ZPressed z;
+  EventRecord only = triggersOnly(event);
+  FlagStore scan;
+  for (const char* name : {"onst", "zonst", "zfacest"}) {
+    scan.flags[name] = false;
+  }
+  PlayerState player;
+  player.footX = x;
+  player.footY = y;
+  player.facing = d;
+  return conditionsHold(only, scan, player);
+}
+
 std::vector<StandPosition> firingPositions(const StageMap& map,
                                            const EventRecord& event) {
   std::vector<StandPosition> found;

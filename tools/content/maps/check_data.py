@@ -18,7 +18,8 @@ import os
 import re
 import sys
 
-from .chip_table import index_of_code
+from .chip_table import ChipTable, index_of_code
+from .map_compiler import TALL_OBJECTS
 from .origins import written_origins
 from .stage_table import BY_MAP_ID, COMMANDS, MESSAGES, STAGES, event_file
 
@@ -92,6 +93,21 @@ class Map:
 
     def free(self, c, r):
         return 0 <= c < self.width and 0 <= r < self.height and not self.blocks_move(c, r)
+
+
+def check_tall(stage_map):
+    """A thing as tall as she is must hide her: the floor under it stops
+    sight, since the object layer never does."""
+    chips = ChipTable()
+    tall = {chips.by_name[name]["index"] for name in TALL_OBJECTS}
+    where = os.path.relpath(stage_map.path, ROOT)
+    for r in range(stage_map.height):
+        for c in range(len(stage_map.cells[r])):
+            base, obj, _ = stage_map.cell(c, r)
+            if obj in tall and stage_map.atari[base] != 1:
+                problem("%s:%d" % (where, r + 1),
+                        "%s at column %d stands on a floor that does not stop sight"
+                        % (chips.by_index[obj]["name"], c))
 
 
 def read_events(path):
@@ -404,6 +420,8 @@ def main():
                         problem(e["where"], "flag %s is not declared" % word)
             if not 0 <= e["c"] < maps[number].width or not 0 <= e["r"] < maps[number].height:
                 problem(e["where"], "event tile outside the map")
+    for stage_map in maps.values():
+        check_tall(stage_map)
     for number, stage_events in events.items():
         check_faces(stage_events, maps[number])
         for e in stage_events:

@@ -29,6 +29,15 @@ FLOORS = {
 }
 
 
+# Things as tall as she is: a guard cannot see over them, so the floor
+# under them is its sight-stopping twin (the object layer never stops sight).
+TALL_OBJECTS = {
+    "crate", "copier", "ac_unit", "vent",
+    "cannon_mid_l", "cannon_mid_m", "cannon_mid_r",
+    "cannon_bottom_l", "cannon_bottom_m", "cannon_bottom_r",
+}
+
+
 class CompiledMap:
     """Chip indices per layer, [row][column], and what each cell is."""
 
@@ -149,7 +158,9 @@ def compile_grid(src, chips):
                 continue
             if base == "*":
                 base = floor_of[(c, r)]
-            if base in FLOORS:
+            if base in FLOORS and e.obj in TALL_OBJECTS:
+                base = base + "_under"
+            elif base in FLOORS:
                 base = floor_variant(base, c, r, sym, legend)
             out.base[r][c] = chips.index(base, where) if base != "-" else 0
             if e.obj != "-":

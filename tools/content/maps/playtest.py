@@ -33,7 +33,12 @@ WAITS = [0, 15, 30, 45, 60, 90, 120, 150, 180, 240, 300, 360, 420, 480]
 GAME_DIR = [os.path.join(ROOT, "game")]
 LOOKAHEAD = int(os.environ.get("PLAYTEST_LOOKAHEAD", "30"))  # frames she must stay unseen where a leg ends
 MODEL_FRAMES = 40000
-CHOICES = [(wait, run) for wait in WAITS for run in (False, True)]
+# Frames she may set off early or late on a leg and still pass, in the
+# model: a careful player's slack. Legs are tried with it first, then
+# without, where no choice leaves it.
+SLACK = int(os.environ.get("PLAYTEST_SLACK", "8"))
+CHOICES = [(wait, run, slack) for slack in (SLACK, 0) for wait in WAITS
+           for run in (False, True)]
 
 # The story as a list of steps. ("go", stage, c, r) walks to a tile;
 # ("face", d) turns; ("z",) presses Z and reads what opens; ("wait", n)
@@ -71,6 +76,13 @@ AT_THE_CANNON = [("go", 11, 26, 8), ("go", 11, 26, 9, "direct"), ("face", "R"), 
                  ("expect_flag", "gameclear"), ("finish", "TSUMUGI")]
 
 
+# In Extra the guard round 2-2's chairs leaves the lockers free for about
+# 15 frames in every 72, and the rooftop's machine room guard comes round
+# every 96: she sets off in the middle of each gap.
+ACROSS_2_2_START = {"Extra": [("until", 78)]}
+ROOFTOP_START = {"Extra": [("until", 40)]}
+
+
 # The short way through the story: 1F, 2F, the staff room, the second 2F
 # (through classroom 2-2, past the sentry), the second 3F and the rooftop.
 def short_story(mode):
@@ -81,9 +93,10 @@ def short_story(mode):
         + door(6, 5, 10, "L", 7)
         + door(7, 12, 13, "D", 14)
         + door(14, 28, 14, "U", 3)
-        + door(3, 2, 14, "D", 14, ACROSS_2_2)
+        + door(3, 2, 14, "D", 14, ACROSS_2_2_START.get(mode, []) + ACROSS_2_2)
         + door(14, 1, 15, "L", 15)
         + door(15, 46, 4, "U", 11, PAST_3F_GUARD[mode])
+        + ROOFTOP_START.get(mode, [])
         + AT_THE_CANNON)
 
 # Every stage the story reaches: up to 3F and back before the note, after
@@ -354,11 +367,11 @@ class Session:
             done = False
             seen_in_game = []
             while tries[i] < len(CHOICES) and not done:
-                wait, run = CHOICES[tries[i]]
+                wait, run, slack = CHOICES[tries[i]]
                 tries[i] += 1
                 self.restore(save)
                 if not self.debug and self.k is not None and not self.predicted_safe(
-                        stage, legs[i], wait, run):
+                        stage, legs[i], wait, run, slack):
                     continue
                 self.hold(wait)
                 if self.leg(legs[i], save[1], run):
@@ -385,8 +398,9 @@ class Session:
         self.hold(1)
         self.run()
 
-    def predicted_safe(self, stage, leg, wait, run):
-        """Plays the leg ahead against the guards' routes: her box frame by frame."""
+    def predicted_safe(self, stage, leg, wait, run, slack=0):
+        """Plays the leg ahead against the guards' routes: her box frame by
+        frame, set off up to slack frames early or late."""
         (dc, dr), (tc, tr), _ = leg
         x, y = self.position()
         boxes = [(x, y)] * wait
@@ -405,7 +419,9 @@ class Session:
             if run and self.state["player"]["fatigue"] < 200:
                 speed = self.run_speed
         boxes += [(x, y)] * LOOKAHEAD
-        return self.safe(stage, self.k, boxes)
+        shifts = [0] + [s * d for d in range(slack, 0, -2) for s in (1, -1)
+                        if self.k + s * d >= 0]
+        return all(self.safe(stage, self.k + d, boxes) for d in shifts)
 
     def leg(self, leg, since, run):
         """Walks (or runs) one leg; false when she was seen on the way."""

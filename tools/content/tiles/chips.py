@@ -207,6 +207,15 @@ CHIPS = [
     (155, "staff_desk_l_note", 2, "object", "staff desk, left, with the note lying on it"),
     # Row 13: later additions.
     (156, "staff_desk_r_note", 2, "object", "staff desk, right, with the note lying on it"),
+    # Floors under tall things (crates, the cannon, the copier): they look
+    # like the floor around, and stop sight as the thing on them would.
+    (157, "floor_wood_under", 1, "base", "classroom floor under a tall thing: stops sight"),
+    (158, "floor_corridor_under", 1, "base", "corridor floor under a tall thing: stops sight"),
+    (159, "floor_carpet_under", 1, "base", "carpet under a tall thing: stops sight"),
+    (160, "floor_concrete_under", 1, "base", "concrete under a tall thing: stops sight"),
+    (161, "floor_landing_under", 1, "base", "landing under a tall thing: stops sight"),
+    (162, "floor_entrance_under", 1, "base", "entrance tiles under a tall thing: stops sight"),
+    (163, "flower_bed", 0, "object", "soft soil with flowers, repeatable: the forecourt's bed"),
 ]
 
 # Multi-chip pictures: chip indices row by row, top row first.

@@ -217,6 +217,26 @@ def mat(x0, x1, cut_left, cut_right):
     return c
 
 
+def flower_bed():
+    """Dark soil with leaves and flowers; the same at every edge, so a bed
+    of any shape tiles without seams."""
+    c = X.canvas(S, S)
+    soil = X.shade(P.WOOD_DARK, 0.8)
+    X.rect(c, 0, 0, S - 1, S - 1, soil)
+    X.texture(c, X.periodic_noise(S, S, 163), 0.18)
+    blooms = ((5, 6, P.RIBBON), (17, 4, P.BRASS_LIGHT), (27, 11, P.PAPER),
+              (10, 17, P.BRASS_LIGHT), (22, 21, P.RIBBON), (4, 27, P.PAPER),
+              (15, 28, P.RIBBON), (28, 27, P.BRASS_LIGHT))
+    for x, y, color in blooms:
+        for dx, dy in ((-2, 1), (2, 1), (0, 2), (-1, -1), (1, -1)):
+            X.put(c, (x + dx) % S, (y + dy) % S, P.LEAF)
+        X.put(c, x, y + 1, P.LEAF_DARK)
+        for dx, dy in ((0, 0), (-1, 0), (1, 0), (0, -1)):
+            X.put(c, (x + dx) % S, (y + dy) % S, color)
+        X.put(c, x, y, X.shade(color, 1.2))
+    return c
+
+
 CHIPS = {
     1: wood, 2: wood_b, 3: corridor, 4: corridor_b, 5: carpet, 6: carpet_b,
     7: landing, 8: concrete, 9: concrete_b, 10: concrete_drain, 11: entrance,
@@ -234,4 +254,6 @@ CHIPS = {
     29: lambda: edge(corridor, "n"), 30: lambda: edge(corridor, "s"),
     31: lambda: mat(3, 31, False, True), 32: lambda: mat(0, 28, True, False),
     33: lambda: mat(6, 25, False, False),
+    157: wood, 158: corridor, 159: carpet, 160: concrete, 161: landing,
+    162: entrance, 163: flower_bed,
 }
