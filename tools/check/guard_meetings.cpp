@@ -11,6 +11,7 @@
 #include "guard_update.h"
 #include "platform.h"
 #include "player_state.h"
+#include "route_code.h"
 #include "stage_map.h"
 
 namespace {
@@ -76,11 +77,11 @@ void playStage(CheckedStage& stage, GameMode mode,
       if (!g.active || g.route.empty()) {
         continue;
       }
-      int code = g.route[g.routeCursor];
+      RouteCode code = g.route[g.routeCursor];
       int x = g.footX;
       int y = g.footY;
       updateGuard(g, player, map, roster);
-      if (code > 3 || g.walking || first[g.slot].frame != 0) {
+      if (!walksATile(code) || g.walking || first[g.slot].frame != 0) {
         continue;
       }
       int other = blockingGuard(g, player, map, roster);
