@@ -12,6 +12,12 @@ run=$(dirname "$0")/../game/runs/extra.txt
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -R "$game" "$work/game"
+# The run's own ranking line, as one game alone saves it.
+rm -f "$work/game/Data/"*
+"$replay" --dir "$work/game" "$run" >/dev/null 2>"$work/err1" ||
+  { echo "FAIL: the run alone failed"; cat "$work/err1"; exit 1; }
+line=$(head -n 1 "$work/game/Data/krank.dat" | tr -d '\r')
+[ -n "$line" ] && [ "$line" != ",-1" ] || { echo "FAIL: the run alone saved no time"; exit 1; }
 for i in $(seq "$trials"); do
   rm -f "$work/game/Data/"*
   "$replay" --dir "$work/game" "$run" >/dev/null 2>"$work/err1" &
@@ -21,7 +27,7 @@ for i in $(seq "$trials"); do
   wait "$first" || { echo "FAIL: trial $i: the first game failed"; cat "$work/err1"; exit 1; }
   wait "$second" || { echo "FAIL: trial $i: the second game failed"; cat "$work/err2"; exit 1; }
   rank=$work/game/Data/krank.dat
-  if [ "$(grep -c '^TSUMUGI,89' "$rank")" != 2 ] ||
+  if [ "$(grep -c "^$line" "$rank")" != 2 ] ||
     [ "$(tr -cd '\n' <"$rank" | wc -c)" != 10 ]; then
     echo "FAIL: trial $i kept:"
     cat "$rank"
