@@ -89,8 +89,11 @@ start_game() {
   sleep 0.2
 }
 
+# xprop writes a caption it cannot show in the locale's character set as
+# escapes: without a locale "ツムギの夜間脱出" would come out as \343\203...
 caption() {
-  xprop -id "$window" _NET_WM_NAME | sed -n 's/^[^=]*= "\(.*\)"$/\1/p'
+  LC_ALL=C.UTF-8 xprop -id "$window" _NET_WM_NAME |
+    sed -n 's/^[^=]*= "\(.*\)"$/\1/p'
 }
 
 # A key tapped faster than a frame is not seen.

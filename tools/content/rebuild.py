@@ -12,6 +12,7 @@ its determinism, and a committed file that no tool writes is a leftover. Exits 0
 fonts they draw with, oggenc for sound).
 """
 
+import argparse
 import filecmp
 import os
 import shutil
@@ -137,11 +138,16 @@ def compare(scratch, written, parts):
 
 
 def main(argv):
-    keep = "--keep" in argv
-    parts = [a for a in argv if a != "--keep"] or DEFAULT
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("parts", nargs="*", metavar="PART", help=" ".join(MODULES))
+    parser.add_argument("--keep", action="store_true", help="keep the scratch copy")
+    args = parser.parse_args(argv)
+    keep = args.keep
+    parts = args.parts or DEFAULT
     unknown = [p for p in parts if p not in MODULES]
     if unknown:
-        sys.exit("unknown part %s; parts: %s" % (", ".join(unknown), " ".join(MODULES)))
+        parser.error("unknown part %s" % ", ".join(unknown))
     parts = [p for p in MODULES if p in parts]
     why = missing_prerequisites(parts)
     if why:
