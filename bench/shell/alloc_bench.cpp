@@ -1,15 +1,16 @@
 // Heap allocations per frame of the shipped game on a key script, headless:
 // every malloc, calloc and realloc of the process is counted (operator new
 // goes through malloc), and told per kind of frame. A steady play frame is
-// one in play with no script, message or cut-scene running, after another
-// such frame on the same stage.
+// one in play with no script (the cut-scene is one) or message running, after
+// another such frame on the same stage. The script is played twice: what the
+// second run allocates is not the first use of anything.
 //
 //   shell_alloc_bench SCRIPT GAME_DIR
 //
 // With ALLOC_TRACE=N the call stacks of the first N allocations in steady
-// play frames go to stderr (build with -fno-omit-frame-pointer for deeper
-// ones). The name entry writes Data\rank.dat into GAME_DIR: point it at a
-// copy.
+// play frames of the second run go to stderr (build with
+// -fno-omit-frame-pointer for deeper ones). The name entry writes Data\rank.dat
+// into GAME_DIR: point it at a copy.
 #include <execinfo.h>
 #include <unistd.h>
 
@@ -21,7 +22,6 @@
 #include <string>
 #include <vector>
 
-#include "cannon_sequence.h"
 #include "game.h"
 #include "message_table.h"
 #include "platform.h"
@@ -42,17 +42,31 @@ long long allocations = 0;
 bool tracing = false;
 int traceLeft = 0;
 
+// The stacks of the frame being played, told only when it turns out a
+// steady one.
+constexpr int stackDepth = 24;
+constexpr int stacksPerFrame = 64;
+void* stacks[stacksPerFrame][stackDepth];
+int stackSizes[stacksPerFrame];
+int stacksTaken = 0;
+
 void noteAllocation() {
   ++allocations;
-  if (tracing && traceLeft > 0) {
-    --traceLeft;
+  if (tracing && stacksTaken < stacksPerFrame) {
     tracing = false;  // backtrace itself may allocate
-    void* frames[24];
-    int n = backtrace(frames, 24);
-    std::fprintf(stderr, "--- allocation in a steady play frame\n");
-    backtrace_symbols_fd(frames, n, 2);
+    stackSizes[stacksTaken] = backtrace(stacks[stacksTaken], stackDepth);
+    ++stacksTaken;
     tracing = true;
   }
+}
+
+void tellStacks(bool steady) {
+  for (int i = 0; steady && i < stacksTaken && traceLeft > 0; ++i) {
+    --traceLeft;
+    std::fprintf(stderr, "--- allocation in a steady play frame\n");
+    backtrace_symbols_fd(stacks[i], stackSizes[i], 2);
+  }
+  stacksTaken = 0;
 }
 
 }  // namespace
@@ -83,6 +97,7 @@ struct Run {
   GameObjects game;
   std::vector<ReplayFrame> frames;
   size_t cursor = 0;
+  size_t scriptLength = 0;  // the script is played twice
   long long before = 0;
   bool lastSteady = false;
   int lastStage = -1;
@@ -91,24 +106,37 @@ struct Run {
 
 Run* run = nullptr;
 
-bool steadyPlay(const Run& r) {
+bool steadyPlay() {
   return runState.scene == Scene::Play && runningEvent == -1 &&
-         openMessage <= 0 && cannonState.cannonStep < 0;
+         openMessage <= 0;
 }
 
 void afterPresent() {
   Run& r = *run;
   long long made = allocations - r.before;
-  bool steady = steadyPlay(r);
+  bool steady = steadyPlay();
   int stage = r.game.map->stageNumber;
-  const char* kind =
-      steady && r.lastSteady && stage == r.lastStage ? "steady play" : "other";
+  bool again = r.cursor > r.scriptLength;
+  bool steadyFrame = steady && r.lastSteady && stage == r.lastStage;
+  const char* kind = steadyFrame
+                         ? (again ? "steady play, run 2" : "steady play")
+                         : (again ? "other, run 2" : "other");
+  tracing = false;
+  tellStacks(steadyFrame);
   Counts& c = r.byKind[kind];
   ++c.frames;
   c.allocations += made;
   c.framesWithAny += made > 0 ? 1 : 0;
   r.lastSteady = steady;
   r.lastStage = stage;
+  if (r.cursor == r.scriptLength) {
+    // As at the first run: a time that enters the ranking at the same place.
+    for (RankingTable& table : r.game.rankings) {
+      for (RankingEntry& row : table.rows) {
+        row = RankingEntry{};
+      }
+    }
+  }
   if (r.cursor < r.frames.size()) {
     holdReplayFrame(r.frames[r.cursor++]);
   } else {
@@ -116,7 +144,8 @@ void afterPresent() {
     SysRequestClose();
   }
   // The next frame is traced when it starts as a steady one.
-  tracing = steady && std::getenv("ALLOC_TRACE") != nullptr;
+  tracing = steady && r.cursor > r.scriptLength &&
+            std::getenv("ALLOC_TRACE") != nullptr;
   r.before = allocations;
 }
 
@@ -139,6 +168,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   r.frames = allReplaySteps(input);
+  r.scriptLength = r.frames.size();
+  r.frames.insert(r.frames.end(), r.frames.begin(), r.frames.end());
   if (chdir(argv[2]) != 0) {
     std::fprintf(stderr, "%s: no such folder\n", argv[2]);
     return 2;
