@@ -34,6 +34,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -328,6 +329,21 @@ double bareFrameMs() {
   return millisSince(start, Clock::now()) / frames;
 }
 
+// A frame's clear and its copy to the presented frame, without the game's
+// platform or sound: the least any 640 x 480 software frame costs.
+double bareClearAndCopyMs() {
+  constexpr int frames = 600;
+  constexpr size_t pixels = 640 * 480;
+  std::vector<std::uint32_t> back(pixels), shown(pixels);
+  Clock::time_point start = Clock::now();
+  for (int i = 0; i < frames; ++i) {
+    std::fill(back.begin(), back.end(), 0xFF000000u + i);
+    std::copy(back.begin(), back.end(), shown.begin());
+    asm volatile("" : : "r"(shown.data()) : "memory");
+  }
+  return millisSince(start, Clock::now()) / frames;
+}
+
 bool parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -478,6 +494,10 @@ int main(int argc, char** argv) {
   if (!r.options.window) {
     std::printf("bare clear and present: %.3f ms; whole run / bare: %.2f\n",
                 bare, r.intervals.mean() / bare);
+    double copy = bareClearAndCopyMs();
+    std::printf(
+        "bare clear and copy, no sound: %.3f ms; whole run / that: %.2f\n",
+        copy, r.intervals.mean() / copy);
   }
   endGame(r.game);
   return 0;
