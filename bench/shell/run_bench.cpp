@@ -32,9 +32,9 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -192,8 +192,14 @@ struct Run {
   int loopsDone = 0;
   long long presents = 0;
   Clock::time_point lastPresent;
-  Intervals intervals;                                // ms
-  std::vector<std::pair<double, long long>> slowest;  // ms, present
+  Intervals intervals;  // ms
+  struct Slow {
+    double ms;
+    long long present;
+    const char* scene;
+    bool operator<(const Slow& o) const { return ms < o.ms; }
+  };
+  std::vector<Slow> slowest;
   std::map<std::string, Intervals> byScreen;
   double measuredCpuStart = 0;
   Clock::time_point measuredStart;
@@ -300,7 +306,7 @@ void afterPresent() {
     double ms = millisSince(r.lastPresent, now);
     if (r.measuring) {
       r.intervals.add(ms);
-      r.slowest.push_back({ms, r.presents});
+      r.slowest.push_back({ms, r.presents, sceneName()});
       std::sort(r.slowest.rbegin(), r.slowest.rend());
       if (r.slowest.size() > 5) {
         r.slowest.pop_back();
@@ -421,8 +427,9 @@ void report(Run& r, double startupMs, double startupPeakMb,
                 r.options.window ? "intervals in the window" : "headless cost");
   }
   std::printf("slowest:");
-  for (const auto& [ms, present] : r.slowest) {
-    std::printf(" %.1f ms at present %lld;", ms, present);
+  for (const Run::Slow& slow : r.slowest) {
+    std::printf(" %.1f ms at present %lld (%s);", slow.ms, slow.present,
+                slow.scene);
   }
   std::printf("\n");
   if (!r.options.window) {

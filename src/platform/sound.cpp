@@ -18,7 +18,7 @@
 namespace {
 
 // Longer sounds (music) stay compressed and are decoded while they play.
-constexpr long long decodeAtPlayFrames = 10LL * soundRate;
+constexpr long long longestDecodedFrames = 10LL * soundRate;
 
 constexpr int framesPerPresent = soundRate / 60;
 // The headless record of the mix keeps the last 15 seconds (the longest
@@ -123,13 +123,12 @@ std::unique_ptr<Sound> loadSound(const std::string& path) {
     return nullptr;
   }
   // Music stays compressed and is decoded while it plays. Effects are
-  // decoded whole at their first play: decoding every one of them here took
-  // most of the start-up, and a decoder kept open for each voice of each
-  // effect would cost more memory than their samples. Other rates are
-  // resampled once here, so they are decoded whole at once.
-  if (probe->rate == soundRate) {
-    sound->streamed = probe->frames > decodeAtPlayFrames;
-    sound->decodePending = !sound->streamed;
+  // decoded whole here, before the first frame: decoded at their first play
+  // they put milliseconds into that frame, and a decoder kept open for each
+  // voice of each effect would cost more memory than their samples. Other
+  // rates are resampled once here too.
+  if (probe->rate == soundRate && probe->frames > longestDecodedFrames) {
+    sound->streamed = true;
     sound->frames = probe->frames;
     return sound;
   }
@@ -138,22 +137,6 @@ std::unique_ptr<Sound> loadSound(const std::string& path) {
   sound->compressed.bytes.clear();
   sound->compressed.bytes.shrink_to_fit();
   return sound;
-}
-
-void decodeForPlay(Sound& sound) {
-  std::unique_ptr<OggDecoder> decoder = openOgg(sound.compressed);
-  std::vector<std::int16_t> pcm;
-  if (decoder != nullptr) {
-    pcm = decodeWhole(*decoder);
-  }
-  decoder.reset();
-  MixerLock lock;
-  sound.pcm.swap(pcm);
-  sound.frames = static_cast<long long>(sound.pcm.size() / 2);
-  sound.loopStart = sound.loopStart < sound.frames ? sound.loopStart : 0;
-  sound.decodePending = false;
-  sound.compressed.bytes.clear();
-  sound.compressed.bytes.shrink_to_fit();
 }
 
 // A streamed sound opens a decoder only for as many voices as sound at
@@ -173,9 +156,6 @@ void takeIdleDecoder(Sound& sound, Voice& voice) {
 // taken from the mixer first, so its decoder can be opened and sought
 // without holding the audio thread.
 void startVoice(Sound& sound, long long position, bool looped) {
-  if (sound.decodePending) {
-    decodeForPlay(sound);
-  }
   Voice& voice = sound.voices[sound.nextVoice];
   sound.nextVoice = (sound.nextVoice + 1) % voicesPerSound;
   {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The layers hold: only src/platform/ includes SDL, fontconfig, iconv, Xlib or
-# vorbis; outside the platform only platform.h of it is included; and no
+# vorbis (and bench/bare/, the bare SDL2 program the game is measured by); outside the platform only platform.h of it is included; and no
 # target includes a header of a library it does not link itself.
 #   check_includes.sh SOURCE_ROOT LINK_GRAPH
 set -u
@@ -10,7 +10,8 @@ status=0
 
 leaks=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](SDL|fontconfig/|iconv|vorbis/|X11/)' \
   "$root"/src "$root"/tools "$root"/tests "$root"/bench \
-  --include='*.cpp' --include='*.h' | grep -v "^$root/src/platform/")
+  --include='*.cpp' --include='*.h' |
+  grep -v -e "^$root/src/platform/" -e "^$root/bench/bare/")
 if [ -n "$leaks" ]; then
   echo "media headers outside src/platform/:"
   echo "$leaks"
