@@ -41,6 +41,9 @@ need_tools() {
 # connects during the reset is refused (4 in 1,000 connections right after
 # xdotool's check on a loaded machine; 0 in 2,300 with -noreset).
 start_x() {
+  # The shell opens the file for the server only once it has forked it: the
+  # number of the last server, still there, would be read as this one's.
+  rm -f "$work/display"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
     2>"$work/xvfb.log" &
   xvfb=$!

@@ -20,7 +20,7 @@ import sys
 
 from .chip_table import index_of_code
 from .origins import written_origins
-from .stage_table import BY_MAP_ID, MESSAGES, STAGES, event_file
+from .stage_table import BY_MAP_ID, COMMANDS, MESSAGES, STAGES, event_file
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
@@ -307,8 +307,7 @@ def checkpoint_tiles(e, stage_map):
     for word, _ in e["commands"]:
         if word == "mapch":
             last = "mapch"
-        elif word not in ("text", "sound", "fadein", "fadeout", "playermove", "okuzyouevent",
-                          "NazoNflg", "NazoDflg", "gameclear"):
+        elif word not in COMMANDS + ("NazoNflg", "NazoDflg", "gameclear"):
             last = "flag"
     if last != "flag":
         return set()
@@ -400,8 +399,7 @@ def main():
                 elif word == "okuzyouevent" and number not in (11,) + TEST_STAGES:
                     # The test classroom fires it too, to show every command.
                     problem(e["where"], "the cannon sequence plays only on okuzyou")
-                elif word not in ("text", "sound", "fadein", "fadeout", "playermove",
-                                  "okuzyouevent"):
+                elif word not in COMMANDS:
                     if word not in flags:
                         problem(e["where"], "flag %s is not declared" % word)
             if not 0 <= e["c"] < maps[number].width or not 0 <= e["r"] < maps[number].height:
