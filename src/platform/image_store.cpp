@@ -12,11 +12,11 @@
 
 #include "platform/platform.h"
 #include "platform/platform_state.h"
+#include "platform/png_decode.h"
+#include "platform/png_structure.h"
 #include "platform/whole_file.h"
 
 namespace {
-
-bool imageOfSurface(SDL_Surface* loaded, Image& out);
 
 std::vector<Image>& images() {
   static std::vector<Image> store;
@@ -72,114 +72,29 @@ LoadedFiles& loadedFiles() {
   return files;
 }
 
-// Start-up reads a PNG file but decodes it only when it is first drawn:
-// the first frame needs a few of the pictures loaded before it, and
-// decoding all of them took a third of the start-up. How to make a picture
-// not decoded yet: from the bytes of its file, or as the inverse of another
-// picture.
-struct Recipe {
-  std::string path;
-  std::vector<unsigned char> bytes;
-  int invertedFrom = -1;  // a picture index
-};
-
-std::map<int, Recipe>& recipes() {
-  static std::map<int, Recipe> pending;
-  return pending;
-}
-
-std::uint32_t bigEndian(const unsigned char* b) {
-  return (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) |
-         (std::uint32_t{b[2]} << 8) | b[3];
-}
-
-// Pictures are PNG alone, and no bigger than this: a format-guessing loader
-// tried every format it knew on a damaged file (and one of them never came
-// back), and libpng's time and memory grow with the size its header claims.
-constexpr std::uint32_t maxPicturePixels = 4096u * 4096u;
-
-// Why a file's header keeps it from being a picture here; nullptr when it
-// is a PNG within the bound, with its size in width and height.
-const char* pngHeaderProblem(const std::vector<unsigned char>& file, int& width,
-                             int& height) {
-  static const unsigned char signature[12] = {0x89, 'P',  'N', 'G', '\r', '\n',
-                                              0x1A, '\n', 0,   0,   0,    13};
-  const unsigned char* header = file.data();
-  if (file.size() < 24 || std::memcmp(header, signature, 12) != 0 ||
-      std::memcmp(header + 12, "IHDR", 4) != 0) {
-    return "not a PNG picture";
-  }
-  std::uint32_t w = bigEndian(header + 16), h = bigEndian(header + 20);
-  if (w == 0 || h == 0) {
-    return "a PNG header with no pixels";
-  }
-  if (w > 16384 || h > 16384 || w * h > maxPicturePixels) {
-    return "larger than 4096 x 4096 pixels";
-  }
-  width = static_cast<int>(w);
-  height = static_cast<int>(h);
-  return nullptr;
-}
-
-bool readPngSize(const std::vector<unsigned char>& file, int& width,
-                 int& height) {
-  return pngHeaderProblem(file, width, height) == nullptr;
-}
-
 void invertColours(Image& image) {
   for (std::uint32_t& p : image.pixels) {
     p = (p & 0xFF000000u) | (~p & 0x00FFFFFFu);
   }
 }
 
-bool decodeBytes(const std::vector<unsigned char>& bytes, Image& out) {
-  SDL_RWops* from =
-      SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (from == nullptr) {
-    return false;
+// Why the bytes of a file are no picture here; empty when they decoded
+// into out. Every chunk is checked before the decoder is given them.
+std::string decodeProblem(const std::vector<unsigned char>& bytes, Image& out) {
+  int width = 0, height = 0;
+  std::string problem =
+      pngStructureProblem(bytes.data(), bytes.size(), width, height);
+  if (!problem.empty()) {
+    return problem;
   }
-  SDL_Surface* decoded = IMG_LoadPNG_RW(from);
-  SDL_RWclose(from);
-  return imageOfSurface(decoded, out);
-}
-
-void decodePending(int index) {
-  Image& image = images()[index];
-  auto recipe = recipes().find(index);
-  image.pending = false;
-  if (recipe == recipes().end()) {
-    return;
+  problem = decodePng(bytes, out);
+  if (problem.empty() && (out.width != width || out.height != height)) {
+    problem = "a PNG that cannot be decoded";
   }
-  Recipe r = std::move(recipe->second);
-  recipes().erase(recipe);
-  Image decoded;
-  if (r.invertedFrom >= 0) {
-    if (images()[r.invertedFrom].pending) {
-      decodePending(r.invertedFrom);
-    }
-    decoded.width = images()[r.invertedFrom].width;
-    decoded.height = images()[r.invertedFrom].height;
-    decoded.pixels = images()[r.invertedFrom].pixels;
-    invertColours(decoded);
-  } else if (!decodeBytes(r.bytes, decoded) || decoded.width != image.width ||
-             decoded.height != image.height) {
-    // A broken file draws nothing, as a picture that failed to load.
-    std::fprintf(stderr, "%s: not a picture\n", FileNativePath(r.path).c_str());
-    decoded = Image();
+  if (!problem.empty()) {
+    out = Image();
   }
-  image.width = decoded.width;
-  image.height = decoded.height;
-  image.pixels = std::move(decoded.pixels);
-}
-
-int addPending(int width, int height, Recipe recipe) {
-  Image image;
-  image.width = width;
-  image.height = height;
-  image.pending = true;
-  int handle = addImage(std::move(image));
-  recipes()[handles()[handle]] = std::move(recipe);
-  return handle;
+  return problem;
 }
 
 }  // namespace
@@ -188,11 +103,7 @@ const Image* findImage(int image) {
   if (image < 0 || image >= static_cast<int>(handles().size())) {
     return nullptr;
   }
-  int index = handles()[image];
-  if (images()[index].pending) {
-    decodePending(index);
-  }
-  return &images()[index];
+  return &images()[handles()[image]];
 }
 
 int addImage(Image image) {
@@ -206,11 +117,10 @@ bool loadImageFile(const std::string& path, Image& out) {
   if (!readWholeFile(path, bytes)) {
     return false;
   }
-  int width = 0, height = 0;
-  if (!readPngSize(bytes, width, height) || !decodeBytes(bytes, out) ||
-      out.width != width || out.height != height) {
-    std::fprintf(stderr, "%s: not a picture\n", FileNativePath(path).c_str());
-    out = Image();
+  std::string problem = decodeProblem(bytes, out);
+  if (!problem.empty()) {
+    std::fprintf(stderr, "%s: not a picture: %s\n",
+                 FileNativePath(path).c_str(), problem.c_str());
     return false;
   }
   return true;
@@ -222,51 +132,9 @@ std::string GfxFileProblem(const std::string& path) {
   if (!readWholeFile(path, bytes, &refusal)) {
     return refusal.empty() ? "cannot open file" : refusal;
   }
-  int width = 0, height = 0;
-  if (const char* problem = pngHeaderProblem(bytes, width, height)) {
-    return problem;
-  }
   Image decoded;
-  if (!decodeBytes(bytes, decoded) || decoded.width != width ||
-      decoded.height != height) {
-    return "a broken PNG that cannot be decoded";
-  }
-  return "";
+  return decodeProblem(bytes, decoded);
 }
-
-namespace {
-
-// Takes the surface (nullptr: a failed load).
-bool imageOfSurface(SDL_Surface* loaded, Image& out) {
-  if (loaded == nullptr) {
-    return false;
-  }
-  if (loaded->w <= 0 || loaded->h <= 0) {
-    SDL_FreeSurface(loaded);
-    return false;
-  }
-  SDL_Surface* converted =
-      SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
-  if (converted == nullptr) {
-    return false;
-  }
-  out.width = converted->w;
-  out.height = converted->h;
-  out.pixels.resize(static_cast<size_t>(out.width) * out.height);
-  SDL_LockSurface(converted);
-  for (int y = 0; y < out.height; ++y) {
-    std::memcpy(&out.pixels[static_cast<size_t>(y) * out.width],
-                static_cast<const char*>(converted->pixels) +
-                    static_cast<size_t>(y) * converted->pitch,
-                static_cast<size_t>(out.width) * 4);
-  }
-  SDL_UnlockSurface(converted);
-  SDL_FreeSurface(converted);
-  return true;
-}
-
-}  // namespace
 
 bool saveImagePng(const std::uint32_t* pixels, int width, int height,
                   const std::string& path) {
@@ -293,16 +161,11 @@ int GfxLoadImage(const std::string& path) {
       return shareImage(found->second);
     }
   }
-  int width = 0, height = 0;
-  std::vector<unsigned char> bytes;
-  if (!known || !readWholeFile(path, bytes)) {
+  Image image;
+  if (!known || !loadImageFile(path, image)) {
     return -1;
   }
-  if (!readPngSize(bytes, width, height)) {
-    std::fprintf(stderr, "%s: not a picture\n", FileNativePath(path).c_str());
-    return -1;
-  }
-  int handle = addPending(width, height, Recipe{path, std::move(bytes), -1});
+  int handle = addImage(std::move(image));
   loadedFiles().pictures[id] = handle;
   return handle;
 }
@@ -381,11 +244,7 @@ int GfxInvert(int image) {
   if (image < 0 || image >= static_cast<int>(handles().size())) {
     return -1;
   }
-  int index = handles()[image];
-  const Image& source = images()[index];
-  if (source.pending) {
-    return addPending(source.width, source.height, Recipe{"", {}, index});
-  }
+  const Image& source = images()[handles()[image]];
   Image inverted;
   inverted.width = source.width;
   inverted.height = source.height;
@@ -398,5 +257,4 @@ void dropImages() {
   images().clear();
   handles().clear();
   loadedFiles() = LoadedFiles();
-  recipes().clear();
 }

@@ -17,9 +17,6 @@
 
 namespace {
 
-// Longer sounds (music) stay compressed and are decoded while they play.
-constexpr long long longestDecodedFrames = 10LL * soundRate;
-
 constexpr int framesPerPresent = soundRate / 60;
 // The headless record of the mix keeps the last 15 seconds (the longest
 // stretch a test reads at once is under 12), in a ring made at start, so
@@ -127,7 +124,7 @@ std::unique_ptr<Sound> loadSound(const std::string& path) {
   // they put milliseconds into that frame, and a decoder kept open for each
   // voice of each effect would cost more memory than their samples. Other
   // rates are resampled once here too.
-  if (probe->rate == soundRate && probe->frames > longestDecodedFrames) {
+  if (probe->rate == soundRate && playedStreamed(*probe)) {
     sound->streamed = true;
     sound->frames = probe->frames;
     return sound;
