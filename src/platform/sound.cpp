@@ -124,7 +124,7 @@ std::unique_ptr<Sound> loadSound(const std::string& path) {
   // they put milliseconds into that frame, and a decoder kept open for each
   // voice of each effect would cost more memory than their samples. Other
   // rates are resampled once here too.
-  if (probe->rate == soundRate && playedStreamed(*probe)) {
+  if (playedStreamed(*probe)) {
     sound->streamed = true;
     sound->frames = probe->frames;
     return sound;
