@@ -17,6 +17,12 @@
 // - memory: resident memory after each clear (--loops plays the script again
 //   from the title, with the rankings emptied so that every loop types its
 //   name) and at frame --memory-at.
+// - in a window, per scene (title, play, message, school map, cannon,
+//   result, name entry, ranking): CPU share, the largest resident memory
+//   seen in it (at every change of scene and once a second), and the frame
+//   intervals and exec to the first frame as SDL_UpdateWindowSurface
+//   returned (bench/bare/shown_frames.h; bench/bare_vs_game.sh sets the
+//   exec clock and sets these beside a bare SDL2 program's).
 // The name entry writes Data\rank.dat into GAME_DIR: point it at a copy.
 #include <malloc.h>
 #include <sys/resource.h>
@@ -26,6 +32,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,6 +49,7 @@
 #include "platform.h"
 #include "replay_input.h"
 #include "run_state.h"
+#include "shown_frames.h"
 
 namespace {
 
@@ -108,6 +116,38 @@ const char* screenKind(const GameObjects& game) {
   return guards ? "floor with guards" : "floor";
 }
 
+// The scenes the cost per scene is told for.
+const char* sceneName() {
+  switch (runState.scene) {
+    case Scene::Title:
+      return "title";
+    case Scene::Opening:
+      return "message";
+    case Scene::Play:
+      if (cannonState.cannonStep >= 0) {
+        return "cannon";
+      }
+      return openMessage > 0 ? "message" : "play";
+    case Scene::SchoolMap:
+      return "school map";
+    case Scene::Result:
+      return "result";
+    case Scene::NameEntry:
+      return "name entry";
+    case Scene::Ranking:
+      return "ranking";
+    default:
+      return "other";
+  }
+}
+
+struct SceneCost {
+  long long frames = 0;
+  long long cpuNanos = 0;
+  long long wallNanos = 0;
+  double residentMb = 0;  // the largest seen
+};
+
 // Frame intervals kept as counts in bins 1 % wide (from 1 us to about 16 s):
 // a record of every interval would grow with the run and show up in the
 // memory over repeated clears.
@@ -152,8 +192,14 @@ struct Run {
   int loopsDone = 0;
   long long presents = 0;
   Clock::time_point lastPresent;
-  Intervals intervals;                                // ms
-  std::vector<std::pair<double, long long>> slowest;  // ms, present
+  Intervals intervals;  // ms
+  struct Slow {
+    double ms;
+    long long present;
+    const char* scene;
+    bool operator<(const Slow& o) const { return ms < o.ms; }
+  };
+  std::vector<Slow> slowest;
   std::map<std::string, Intervals> byScreen;
   double measuredCpuStart = 0;
   Clock::time_point measuredStart;
@@ -164,6 +210,10 @@ struct Run {
   std::vector<double> memoryAfterLoop;
   std::vector<double> heapAfterLoop;
   double memoryAtFrame = 0;
+  std::map<std::string, SceneCost> scenes;
+  const char* lastScene = nullptr;
+  long long lastCpuNanos = 0;
+  long long lastWallNanos = 0;
 };
 
 Run* run = nullptr;
@@ -220,16 +270,43 @@ void noteMeasurement(Run& r, Clock::time_point now) {
   }
 }
 
+// What the frame just presented cost, on the scene it showed.
+void noteSceneCost(Run& r) {
+  long long cpu = processCpuNanos();
+  long long wall = monotonicNanos();
+  const char* scene = sceneName();
+  if (r.lastScene != nullptr) {
+    SceneCost& cost = r.scenes[scene];
+    ++cost.frames;
+    cost.cpuNanos += cpu - r.lastCpuNanos;
+    cost.wallNanos += wall - r.lastWallNanos;
+    if (scene != r.lastScene || cost.frames % 60 == 1) {
+      double resident = residentMb();
+      cost.residentMb = std::max(cost.residentMb, resident);
+      SceneCost& before = r.scenes[r.lastScene];
+      before.residentMb = std::max(before.residentMb, resident);
+    }
+  }
+  r.lastScene = scene;
+  // Without the reading of memory above.
+  r.lastCpuNanos = processCpuNanos();
+  r.lastWallNanos = monotonicNanos();
+}
+
 void afterPresent() {
   Run& r = *run;
   Clock::time_point now = Clock::now();
   ++r.presents;
+  // Present 1 is the loading frame; from the first title frame on.
+  if (r.options.window && r.presents >= 2) {
+    noteSceneCost(r);
+  }
   // The first present is the loading frame; intervals start at the title.
   if (r.presents > 2) {
     double ms = millisSince(r.lastPresent, now);
     if (r.measuring) {
       r.intervals.add(ms);
-      r.slowest.push_back({ms, r.presents});
+      r.slowest.push_back({ms, r.presents, sceneName()});
       std::sort(r.slowest.rbegin(), r.slowest.rend());
       if (r.slowest.size() > 5) {
         r.slowest.pop_back();
@@ -254,6 +331,21 @@ double bareFrameMs() {
   for (int i = 0; i < frames; ++i) {
     GfxClear();
     GfxPresent();
+  }
+  return millisSince(start, Clock::now()) / frames;
+}
+
+// A frame's clear and its copy to the presented frame, without the game's
+// platform or sound: the least any 640 x 480 software frame costs.
+double bareClearAndCopyMs() {
+  constexpr int frames = 600;
+  constexpr size_t pixels = 640 * 480;
+  std::vector<std::uint32_t> back(pixels), shown(pixels);
+  Clock::time_point start = Clock::now();
+  for (int i = 0; i < frames; ++i) {
+    std::fill(back.begin(), back.end(), 0xFF000000u + i);
+    std::copy(back.begin(), back.end(), shown.begin());
+    asm volatile("" : : "r"(shown.data()) : "memory");
   }
   return millisSince(start, Clock::now()) / frames;
 }
@@ -306,6 +398,22 @@ bool readScript(Run& r) {
   return true;
 }
 
+void reportShown(const Run& r) {
+  for (const auto& [scene, cost] : r.scenes) {
+    std::printf(
+        "scene\t%s\t%lld frames\t%.2f %% of a core\t%.1f MB resident\n",
+        scene.c_str(), cost.frames,
+        cost.wallNanos == 0 ? 0.0 : 100.0 * cost.cpuNanos / cost.wallNanos,
+        cost.residentMb);
+  }
+  IntervalStats s = intervalStats();
+  std::printf("exec to first shown: %.1f ms\n", execToFirstShownMs());
+  std::printf(
+      "shown intervals %lld: mean %.3f ms p50 %.3f ms p99 %.3f ms max %.3f "
+      "ms\n",
+      s.count, s.mean, s.p50, s.p99, s.max);
+}
+
 void report(Run& r, double startupMs, double startupPeakMb,
             double titleResidentMb) {
   std::printf(
@@ -319,8 +427,9 @@ void report(Run& r, double startupMs, double startupPeakMb,
                 r.options.window ? "intervals in the window" : "headless cost");
   }
   std::printf("slowest:");
-  for (const auto& [ms, present] : r.slowest) {
-    std::printf(" %.1f ms at present %lld;", ms, present);
+  for (const Run::Slow& slow : r.slowest) {
+    std::printf(" %.1f ms at present %lld (%s);", slow.ms, slow.present,
+                slow.scene);
   }
   std::printf("\n");
   if (!r.options.window) {
@@ -346,6 +455,9 @@ void report(Run& r, double startupMs, double startupPeakMb,
                 r.memoryAtFrame);
   }
   std::printf("peak resident: %.1f MB\n", statusMb("VmHWM"));
+  if (r.options.window) {
+    reportShown(r);
+  }
 }
 
 }  // namespace
@@ -368,6 +480,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   SysSetHeadless(!r.options.window);
+  startIntervals(60);
   SysSetPresentHook(afterPresent);
   // The name entry's wait for Backspace takes a frame of the script.
   SysSetWaitHook([] { advanceScript(*run); });
@@ -388,6 +501,10 @@ int main(int argc, char** argv) {
   if (!r.options.window) {
     std::printf("bare clear and present: %.3f ms; whole run / bare: %.2f\n",
                 bare, r.intervals.mean() / bare);
+    double copy = bareClearAndCopyMs();
+    std::printf(
+        "bare clear and copy, no sound: %.3f ms; whole run / that: %.2f\n",
+        copy, r.intervals.mean() / copy);
   }
   endGame(r.game);
   return 0;

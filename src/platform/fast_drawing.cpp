@@ -105,31 +105,41 @@ Asked noteAsk(PreparedPictures& p, int w, int h, const DrawSettings& s,
   return Asked::Seldom;
 }
 
-// Frees a place for one more copy of that largeness, unless every copy of
-// it was used in this frame or the last: small and large copies are
-// counted apart, so that a screen-sized picture keeps its copy beside the
-// sprite sizes of the same file.
-bool makeRoom(PreparedPictures& p, bool large, long long frame) {
+// The copy to prepare into: a new one while there is room for one more of
+// that largeness, else the oldest of them whose buffer holds |pixels| (or
+// the oldest), reused: a run played again then prepares its sizes without
+// allocating. None when every one was used in this frame or the last. Small and
+// large copies are counted apart, so that a screen-sized picture keeps its copy
+// beside the sprite sizes of the same file.
+PreparedPicture* roomFor(PreparedPictures& p, bool large, size_t pixels,
+                         long long frame) {
   size_t kept =
       large ? PreparedPictures::keptLargeCopies : PreparedPictures::keptCopies;
-  auto oldest = p.copies.end();
+  PreparedPicture* oldest = nullptr;
+  PreparedPicture* oldestBigEnough = nullptr;
   size_t alike = 0;
-  for (auto c = p.copies.begin(); c != p.copies.end(); ++c) {
-    if (isLarge(c->width, c->height) == large) {
-      ++alike;
-      if (oldest == p.copies.end() || c->lastUse < oldest->lastUse) {
-        oldest = c;
-      }
+  for (PreparedPicture& c : p.copies) {
+    if (isLarge(c.width, c.height) != large) {
+      continue;
+    }
+    ++alike;
+    if (c.lastUseFrame >= frame - 1) {
+      continue;
+    }
+    if (oldest == nullptr || c.lastUse < oldest->lastUse) {
+      oldest = &c;
+    }
+    if (c.pixels.capacity() >= pixels &&
+        (oldestBigEnough == nullptr || c.lastUse < oldestBigEnough->lastUse)) {
+      oldestBigEnough = &c;
     }
   }
   if (alike < kept) {
-    return true;
+    p.copies.reserve(PreparedPictures::keptCopies +
+                     PreparedPictures::keptLargeCopies);
+    return &p.copies.emplace_back();
   }
-  if (oldest->lastUseFrame >= frame - 1) {
-    return false;
-  }
-  p.copies.erase(oldest);
-  return true;
+  return oldestBigEnough != nullptr ? oldestBigEnough : oldest;
 }
 
 const PreparedPicture* stamped(PreparedPicture& copy, long long now,
@@ -158,14 +168,17 @@ const PreparedPicture* preparedFor(const Image& image, int w, int h,
   }
   Asked asked = noteAsk(p, w, h, s, frame);
   bool passing = !p.passing.pixels.empty() && sameCopy(p.passing, w, h, s);
-  if (asked == Asked::FramesRunning && makeRoom(p, isLarge(w, h), frame)) {
-    p.copies.emplace_back();
+  PreparedPicture* copy =
+      asked == Asked::FramesRunning
+          ? roomFor(p, isLarge(w, h), static_cast<size_t>(pixels), frame)
+          : nullptr;
+  if (copy != nullptr) {
     if (passing) {
-      std::swap(p.copies.back(), p.passing);
+      std::swap(*copy, p.passing);
     } else {
-      prepareInto(p.copies.back(), image, w, h, s);
+      prepareInto(*copy, image, w, h, s);
     }
-    return stamped(p.copies.back(), now, frame);
+    return stamped(*copy, now, frame);
   }
   if (passing) {
     return stamped(p.passing, now, frame);

@@ -37,11 +37,6 @@ Nanos now() {
   return t.tv_sec * second + t.tv_nsec;
 }
 
-// The scheduler wakes a sleeper a little late (tens of microseconds on an
-// idle machine); the last stretch before a deadline is watched on the clock
-// instead. Short enough to cost next to nothing, long enough to absorb the
-// usual lateness.
-constexpr Nanos watchedNanos = 250000;
 // Further behind than this (a long load, a stall) the count starts anew
 // rather than rushing frames to catch up.
 constexpr Nanos restartNanos = 100000000;
@@ -55,14 +50,6 @@ void sleepUntil(Nanos target) {
              static_cast<long>(target % second)};
   while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) ==
          EINTR) {
-  }
-}
-
-void waitUntil(Nanos target) {
-  if (now() < target - watchedNanos) {
-    sleepUntil(target - watchedNanos);
-  }
-  while (now() < target) {
   }
 }
 
@@ -115,5 +102,10 @@ void finishPresent() {
   FramePacer& p = pacer();
   p.durations[p.nextDuration] = now() - p.handedOver;
   p.nextDuration = (p.nextDuration + 1) % recentPresents;
-  waitUntil(p.deadline);
+  // A sleeper wakes a few tens of microseconds late; the deadlines are
+  // absolute, so that lateness never adds up from frame to frame, and
+  // watching the clock through it would cost more than a frame's drawing.
+  if (now() < p.deadline) {
+    sleepUntil(p.deadline);
+  }
 }

@@ -3,9 +3,10 @@
 //
 // Each frame's deadline is the start plus n / 60 s. The image is handed to
 // the display shortly before it, early by as long as recent presents took,
-// and GfxPresent returns on the deadline itself, so the game's frames start
-// at even intervals even where a present's round trip to the display server
-// varies by milliseconds.
+// and GfxPresent sleeps to the deadline itself (waking as late as the
+// scheduler wakes it, never later from frame to frame), so the game's frames
+// start at even intervals even where a present's round trip to the display
+// server varies by milliseconds.
 #pragma once
 
 // Waits until the image of the next frame should be handed over.

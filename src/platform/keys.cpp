@@ -141,8 +141,8 @@ int keyDown(Key key) {
   if (p.headless || p.window == nullptr) {
     return 0;
   }
-  // As pumped at the last present or SysPump: a loop that waits for a key
-  // inside a frame pumps by itself.
+  // As pumped at the last SysPump, once a frame: a loop that waits for a
+  // key inside a frame pumps by itself.
   const Uint8* state = SDL_GetKeyboardState(nullptr);
   return state[scancodeOf(key)] ? 1 : 0;
 }

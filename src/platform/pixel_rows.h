@@ -168,9 +168,16 @@ inline void brightenRow(std::uint32_t* out, const std::uint32_t* s, int n,
   }
 }
 
-// Every alpha is 255 already.
+// Every alpha is 255 already. A whole row of a chip (32 pixels, some 8,000
+// of them a frame) is copied by a copy of fixed size, which the compiler
+// writes out in place: a call to memcpy costs more than those 128 bytes.
 inline void opaqueRow(std::uint32_t* d, const std::uint32_t* s, int n,
                       std::uint32_t) {
+  constexpr int chipRow = 32;
+  if (n == chipRow) {
+    std::memcpy(d, s, chipRow * sizeof *d);
+    return;
+  }
   std::memcpy(d, s, static_cast<size_t>(n) * sizeof *d);
 }
 

@@ -116,9 +116,6 @@ void showInWindow(PlatformState& p) {
   } else {
     showInFramebuffer(p);
   }
-  // The key states the next frame reads are those of this moment: the
-  // reads do not ask the window system each time.
-  SDL_PumpEvents();
 }
 
 }  // namespace

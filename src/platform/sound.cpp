@@ -120,13 +120,12 @@ std::unique_ptr<Sound> loadSound(const std::string& path) {
     return nullptr;
   }
   // Music stays compressed and is decoded while it plays. Effects are
-  // decoded whole at their first play: decoding every one of them here took
-  // most of the start-up, and a decoder kept open for each voice of each
-  // effect would cost more memory than their samples. Other rates are
-  // resampled once here, so they are decoded whole at once.
-  if (probe->rate == soundRate) {
-    sound->streamed = playedStreamed(*probe);
-    sound->decodePending = !sound->streamed;
+  // decoded whole here, before the first frame: decoded at their first play
+  // they put milliseconds into that frame, and a decoder kept open for each
+  // voice of each effect would cost more memory than their samples. Other
+  // rates are resampled once here too.
+  if (playedStreamed(*probe)) {
+    sound->streamed = true;
     sound->frames = probe->frames;
     return sound;
   }
@@ -135,22 +134,6 @@ std::unique_ptr<Sound> loadSound(const std::string& path) {
   sound->compressed.bytes.clear();
   sound->compressed.bytes.shrink_to_fit();
   return sound;
-}
-
-void decodeForPlay(Sound& sound) {
-  std::unique_ptr<OggDecoder> decoder = openOgg(sound.compressed);
-  std::vector<std::int16_t> pcm;
-  if (decoder != nullptr) {
-    pcm = decodeWhole(*decoder);
-  }
-  decoder.reset();
-  MixerLock lock;
-  sound.pcm.swap(pcm);
-  sound.frames = static_cast<long long>(sound.pcm.size() / 2);
-  sound.loopStart = sound.loopStart < sound.frames ? sound.loopStart : 0;
-  sound.decodePending = false;
-  sound.compressed.bytes.clear();
-  sound.compressed.bytes.shrink_to_fit();
 }
 
 // A streamed sound opens a decoder only for as many voices as sound at
@@ -170,9 +153,6 @@ void takeIdleDecoder(Sound& sound, Voice& voice) {
 // taken from the mixer first, so its decoder can be opened and sought
 // without holding the audio thread.
 void startVoice(Sound& sound, long long position, bool looped) {
-  if (sound.decodePending) {
-    decodeForPlay(sound);
-  }
   Voice& voice = sound.voices[sound.nextVoice];
   sound.nextVoice = (sound.nextVoice + 1) % voicesPerSound;
   {

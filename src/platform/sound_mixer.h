@@ -22,9 +22,8 @@ struct Voice {
 
 struct Sound {
   bool streamed = false;
-  bool decodePending = false;     // an effect not played yet: compressed
   std::vector<std::int16_t> pcm;  // interleaved stereo, decoded sounds
-  OggBytes compressed;  // streamed sounds, effects until their first play
+  OggBytes compressed;            // streamed sounds
   long long frames = 0;
   std::int32_t gain = 65536;  // 16.16
   long long loopStart = 0;    // frames

@@ -216,8 +216,12 @@ bool handleWindowEvents(const PlatformState& p) {
   if (p.headless || p.window == nullptr) {
     return false;
   }
+  // One pump a frame: each SDL_PollEvent would ask the display server
+  // again, once more than there are events.
+  SDL_PumpEvents();
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT,
+                        SDL_LASTEVENT) > 0) {
     handleEvent(event);
   }
   return true;

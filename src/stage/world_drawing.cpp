@@ -1,5 +1,6 @@
 #include "world_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "flag_store.h"
@@ -45,16 +46,36 @@ void drawChip(int chip, int x, int y, const StageMap& map) {
   }
 }
 
-// Walks the map column by column; a column wholly off screen is skipped
-// before its rows, which gives the same draws as testing every cell.
+// Rounded toward minus infinity, for scrolls on either side of 0.
+int floorDiv(int a, int b) {
+  return a / b - (a % b != 0 && (a < 0) != (b < 0));
+}
+
+struct CellRange {
+  int first;
+  int last;  // inclusive; below first when none is on screen
+};
+
+// The cells of a row or column of |count| whose screen position, scroll +
+// 32 * i, lies in [low, high].
+CellRange cellsWithin(int scroll, int count, int low, int high) {
+  int first = -floorDiv(scroll - low, tileSize);
+  int last = floorDiv(high - scroll, tileSize);
+  return {std::max(first, 0), std::min(last, count - 1)};
+}
+
+// Walks the map column by column and, in each, row by row, over the cells
+// on screen only: a large map costs no more than the screen it shows, and
+// the draws come in the same order as a walk over every cell.
 template <typename DrawCell>
 void walkOnScreenCells(const StageMap& map, DrawCell drawCell) {
-  for (int c = 0; c < map.widthTiles; ++c) {
+  CellRange columns =
+      cellsWithin(map.scrollX, map.widthTiles, -tileSize + 1, screenWidth - 1);
+  CellRange rows = cellsWithin(map.scrollY, map.heightTiles, -tileSize + 1,
+                               screenHeight - 1);
+  for (int c = columns.first; c <= columns.last; ++c) {
     int x = map.scrollX + tileSize * c;
-    if (!onScreen(x, 0)) {
-      continue;
-    }
-    for (int r = 0; r < map.heightTiles; ++r) {
+    for (int r = rows.first; r <= rows.last; ++r) {
       int y = map.scrollY + tileSize * r;
       if (onScreen(x, y)) {
         drawCell(cellIndex(c, r), x, y);

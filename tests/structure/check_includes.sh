@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The layers hold: only src/platform/ includes SDL, libpng, fontconfig,
-# iconv, Xlib or vorbis; outside the platform only platform.h of it is
-# included; no target includes a header of a library it does not link
-# itself; and each library of src/ links only libraries of lower layers than
-# its own, as the table in README.md gives them.
+# iconv, Xlib or vorbis (and bench/bare/, the bare SDL2 program the game is
+# measured by); outside the platform only platform.h of it is included; no
+# target includes a header of a library it does not link itself; and each
+# library of src/ links only libraries of lower layers than its own, as the
+# table in README.md gives them.
 #   check_includes.sh SOURCE_ROOT LINK_GRAPH
 set -u
 root=$1
@@ -12,7 +13,8 @@ status=0
 
 leaks=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](SDL|png\.h|fontconfig/|iconv|vorbis/|X11/)' \
   "$root"/src "$root"/tools "$root"/tests "$root"/bench \
-  --include='*.cpp' --include='*.h' | grep -v "^$root/src/platform/")
+  --include='*.cpp' --include='*.h' |
+  grep -v -e "^$root/src/platform/" -e "^$root/bench/bare/")
 if [ -n "$leaks" ]; then
   echo "media headers outside src/platform/:"
   echo "$leaks"
