@@ -1,7 +1,5 @@
 #include "platform/image_store.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -12,11 +10,10 @@
 
 #include "platform/platform.h"
 #include "platform/platform_state.h"
+#include "platform/png_decode.h"
 #include "platform/whole_file.h"
 
 namespace {
-
-bool imageOfSurface(SDL_Surface* loaded, Image& out);
 
 std::vector<Image>& images() {
   static std::vector<Image> store;
@@ -133,14 +130,7 @@ void invertColours(Image& image) {
 }
 
 bool decodeBytes(const std::vector<unsigned char>& bytes, Image& out) {
-  SDL_RWops* from =
-      SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (from == nullptr) {
-    return false;
-  }
-  SDL_Surface* decoded = IMG_LoadPNG_RW(from);
-  SDL_RWclose(from);
-  return imageOfSurface(decoded, out);
+  return decodePng(bytes, out).empty();
 }
 
 void decodePending(int index) {
@@ -232,53 +222,6 @@ std::string GfxFileProblem(const std::string& path) {
     return "a broken PNG that cannot be decoded";
   }
   return "";
-}
-
-namespace {
-
-// Takes the surface (nullptr: a failed load).
-bool imageOfSurface(SDL_Surface* loaded, Image& out) {
-  if (loaded == nullptr) {
-    return false;
-  }
-  if (loaded->w <= 0 || loaded->h <= 0) {
-    SDL_FreeSurface(loaded);
-    return false;
-  }
-  SDL_Surface* converted =
-      SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
-  if (converted == nullptr) {
-    return false;
-  }
-  out.width = converted->w;
-  out.height = converted->h;
-  out.pixels.resize(static_cast<size_t>(out.width) * out.height);
-  SDL_LockSurface(converted);
-  for (int y = 0; y < out.height; ++y) {
-    std::memcpy(&out.pixels[static_cast<size_t>(y) * out.width],
-                static_cast<const char*>(converted->pixels) +
-                    static_cast<size_t>(y) * converted->pitch,
-                static_cast<size_t>(out.width) * 4);
-  }
-  SDL_UnlockSurface(converted);
-  SDL_FreeSurface(converted);
-  return true;
-}
-
-}  // namespace
-
-bool saveImagePng(const std::uint32_t* pixels, int width, int height,
-                  const std::string& path) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<std::uint32_t*>(pixels), width, height, 32, width * 4,
-      SDL_PIXELFORMAT_ARGB8888);
-  if (surface == nullptr) {
-    return false;
-  }
-  bool ok = IMG_SavePNG(surface, FileNativePath(path).c_str()) == 0;
-  SDL_FreeSurface(surface);
-  return ok;
 }
 
 int GfxLoadImage(const std::string& path) {
