@@ -1,12 +1,25 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the game needs that are missing.
 #   scripts/install-deps.sh          what building and playing need
-#   scripts/install-deps.sh --test   and what the tests need
+#   scripts/install-deps.sh --test   and what the tests need (the page's too)
+#   scripts/install-deps.sh --web    what building the page needs
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libvorbis-dev libfontconfig-dev libx11-dev fonts-ipafont-gothic fonts-ipafont-mincho)
+# The page: Debian's emscripten (whose optimizer needs acorn), binaryen, and
+# stb for pictures, sounds and text in the browser.
+web_packages=(emscripten binaryen node-acorn libstb-dev fonts-ipafont-gothic
+  fonts-ipafont-mincho python3)
+if [ "${1:-}" = "--web" ]; then
+  packages=("${web_packages[@]}")
+fi
 if [ "${1:-}" = "--test" ]; then
+  # The page's tests: Debian's chromium, driven by playwright-core (npm).
+  packages+=("${web_packages[@]}" chromium)
+  # A Node.js of another source brings its own npm, which Debian's would
+  # conflict with.
+  command -v npm >/dev/null || packages+=(npm)
   packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
     desktop-file-utils appstream clang-format clang-tidy fonts-urw-base35 clang-14
     libclang-rt-14-dev python3-pil python3-numpy python3-xlib)
