@@ -4,6 +4,8 @@
 // the test when the game ends. Only the keys come from the script: the
 // frames are drawn on the canvas, the sound goes to the page's audio and
 // the rankings to the browser's storage, as in the real page.
+#include <emscripten.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -38,5 +40,8 @@ int main(int argc, char** argv) {
     std::fprintf(trace, "%s\n", line.c_str());
   });
   std::fclose(trace);
+  // The game's loop came back through Asyncify: main's return would reach
+  // no one, so the page is told here.
+  emscripten_force_exit(0);
   return 0;
 }

@@ -9,6 +9,8 @@
 //   ?break=PATH     PATH (under /game) is overwritten with bytes that are no
 //                   picture or sound before the game starts
 //   ?remove=PATH    PATH (under /game) is removed before the game starts
+//   ?stopAt=N       the game is held after its Nth present, which stays on
+//                   the canvas
 Module.nightescape = (function () {
   const params = new URLSearchParams(location.search);
   const width = 640, height = 480;
@@ -20,13 +22,13 @@ Module.nightescape = (function () {
   };
   const page = {
     unpaced: params.has('unpaced'),
+    stopAt: params.has('stopAt') ? Number(params.get('stopAt')) : -1,
     frames: 0,
     // Milliseconds of work of each presented frame, from the end of one
     // present's wait to the start of the next (the benchmark reads them).
     workTimes: [],
     firstFrameAt: 0,
-    ended: false,
-    exitStatus: null,
+    hasEnded: false,
     deadline: null,
     lastReturn: null,
     lastYield: 0,
@@ -70,6 +72,9 @@ Module.nightescape = (function () {
     const now = performance.now();
     if (page.lastReturn !== null) {
       page.workTimes.push(now - page.lastReturn);
+    }
+    if (page.frames === page.stopAt) {
+      await new Promise(function () {});
     }
     if (page.unpaced) {
       if (now - page.lastYield > 8) {
@@ -270,6 +275,7 @@ Module.nightescape = (function () {
     }
   }
   page.showFatal = function (text) {
+    page.fatal = text;
     showMessage('The game stopped: ' + text, true);
   };
 
@@ -313,16 +319,12 @@ Module.nightescape = (function () {
       chainedInit();
     }
   };
-  const chainedExit = Module.onExit;
-  Module.onExit = function (status) {
-    page.ended = true;
-    page.exitStatus = status;
+  // The game's end (Escape, Exit on the title): the platform's SysEnd.
+  page.ended = function () {
+    page.hasEnded = true;
     page.saveDataIfChanged();
-    if (status === 0) {
+    if (!page.fatal) {
       showMessage('The game has ended. Reload the page to play again.', false);
-    }
-    if (chainedExit) {
-      chainedExit(status);
     }
   };
   Module.canvas = canvas();

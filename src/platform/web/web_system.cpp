@@ -22,6 +22,8 @@ EM_JS(void, pageSetTitle, (const char* title),
 EM_JS(void, pageShowFatal, (const char* text),
       { Module.nightescape.showFatal(UTF8ToString(text)); });
 
+EM_JS(void, pageEnded, (), { Module.nightescape.ended(); });
+
 EM_ASYNC_JS(void, pageSleep, (int milliseconds),
             { await Module.nightescape.sleep(milliseconds); });
 
@@ -73,6 +75,9 @@ int SysMillis() {
 
 void SysEnd() {
   PlatformState& p = platformState();
+  if (p.started && !p.headless) {
+    pageEnded();
+  }
   endSound();
   endFonts();
   p.started = false;
