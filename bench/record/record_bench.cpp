@@ -23,7 +23,7 @@ const Key playReads[] = {Key::Z,     Key::X,      Key::Up,    Key::Down,
 void recordFrames(benchmark::State& state, bool turning) {
   SysSetHeadless(true);
   std::FILE* file = std::tmpfile();
-  RecordingWriter writer(file);
+  RecordingWriter writer(fileno(file));
   Recorder recorder(
       [&writer](const ReplayFrame& step, const std::string& note) {
         writer.add(step, note);

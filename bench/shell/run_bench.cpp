@@ -147,8 +147,8 @@ struct Intervals {
 struct Run {
   Options options;
   GameObjects game;
-  ReplayInput input;
-  size_t cursor = 0;  // input frame held now, from 1
+  std::vector<ReplayFrame> frames;  // the script's, one per step
+  size_t cursor = 0;                // input frame held now, from 1
   int loopsDone = 0;
   long long presents = 0;
   Clock::time_point lastPresent;
@@ -178,15 +178,15 @@ void emptyRankings(GameObjects& game) {
 
 void holdFrame(Run& r, size_t n) {
   r.cursor = n;
-  holdReplayFrame(r.input.frames[n - 1]);
+  holdReplayFrame(r.frames[n - 1]);
 }
 
 // Past the end of the script: again from the title, or the end of the run.
 void advanceScript(Run& r) {
-  if (r.input.frames.empty()) {
+  if (r.frames.empty()) {
     return;
   }
-  if (r.cursor < r.input.frames.size()) {
+  if (r.cursor < r.frames.size()) {
     holdFrame(r, r.cursor + 1);
     return;
   }
@@ -296,11 +296,13 @@ bool readScript(Run& r) {
   std::stringstream text;
   text << in.rdbuf();
   std::string error;
-  if (!in || !parseReplayInput(text.str(), r.input, error)) {
+  ReplayInput input;
+  if (!in || !parseReplayInput(text.str(), input, error)) {
     std::fprintf(stderr, "%s: %s\n", r.options.script.c_str(),
                  in ? error.c_str() : "cannot read");
     return false;
   }
+  r.frames = allReplaySteps(input);
   return true;
 }
 
@@ -369,7 +371,7 @@ int main(int argc, char** argv) {
   SysSetPresentHook(afterPresent);
   // The name entry's wait for Backspace takes a frame of the script.
   SysSetWaitHook([] { advanceScript(*run); });
-  if (!r.input.frames.empty()) {
+  if (!r.frames.empty()) {
     holdFrame(r, 1);
   }
   if (!startGame(r.game) || !framePass(r.game)) {

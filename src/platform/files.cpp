@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -250,11 +251,29 @@ bool readBoundedFile(const std::string& native, size_t limit,
   return true;
 }
 
+bool FileReadBounded(const std::string& native, size_t limit,
+                     std::string& bytes, std::string& why) {
+  std::vector<unsigned char> read;
+  if (!readBoundedFile(native, limit, read, why)) {
+    if (why.empty()) {
+      why = std::strerror(errno);
+    }
+    return false;
+  }
+  bytes.assign(read.begin(), read.end());
+  return true;
+}
+
 bool FileReadStart(const std::string& path, size_t limit, std::string& bytes,
                    std::string& why) {
   off_t size = 0;
   int fd = openRegular(FileNativePath(path), size, why);
   if (fd < 0) {
+    // Only a missing file is no file: one that is there but cannot be
+    // opened may hold what must not be written over.
+    if (why.empty() && errno != ENOENT) {
+      why = std::strerror(errno);
+    }
     return false;
   }
   bytes.clear();

@@ -23,5 +23,3 @@ int addImage(Image image);
 // Loads a PNG file of at most 4096 x 4096 pixels; false on failure, with one
 // line on stderr for a file that is there but is no such picture.
 bool loadImageFile(const std::string& path, Image& out);
-bool saveImagePng(const std::uint32_t* pixels, int width, int height,
-                  const std::string& path);

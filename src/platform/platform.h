@@ -195,10 +195,23 @@ std::string SndFileProblem(const std::string& path);
 constexpr size_t fileDataLimit = size_t{16} << 20;
 int FileOpen(const std::string& path);  // 0 on failure
 // The first limit bytes of the file (all of a shorter one), every byte as
-// it is; false if it cannot be opened (why stays empty), is no regular file
-// or cannot be read (why says so).
+// it is; false if it is missing (why stays empty), cannot be opened, is no
+// regular file or cannot be read (why says so).
 bool FileReadStart(const std::string& path, size_t limit, std::string& bytes,
                    std::string& why);
+// Replacing a file whole, for the rankings. FileLock takes an exclusive
+// lock on its own lock file at path (made if missing, never through a
+// link), waiting up to waitMs for another holder; -1 with why when it
+// cannot. The lock ends with FileUnlock or with the process.
+int FileLock(const std::string& path, int waitMs, std::string& why);
+void FileUnlock(int lock);
+// Writes bytes to a new file at FileSavingPath(path), created exclusively
+// (whatever stood there is removed, never written through), puts it on the
+// disk and renames it over path: path holds the old bytes or the new ones,
+// whenever the game dies. The caller holds the lock of path. false with why.
+bool FileReplace(const std::string& path, const std::string& bytes,
+                 std::string& why);
+std::string FileSavingPath(const std::string& path);
 int FileGetc(int file);  // next byte, 255 at the end
 // Reads a line without its CR LF into buffer (size bytes with the
 // terminator); returns its length, -1 at the end.
@@ -236,6 +249,26 @@ class DataFile {
 [[noreturn]] void FileFatalCannotOpen(const std::string& path);
 [[noreturn]] void FileFatalAt(int file, const std::string& what);
 
+// A file named on a tool's command line (a script of keys), whole, when it
+// is a regular file of at most limit bytes, read as the data files are;
+// false with why (it cannot be opened, is no regular file, is larger, cannot
+// be read). The path is used as given: no backslash is turned.
+bool FileReadBounded(const std::string& native, size_t limit,
+                     std::string& bytes, std::string& why);
+
+// ---------------------------------------------------------------- output
+// Files written at a player's or a tool's asking (a recording, a trace, a
+// picture of a frame), at paths as given. Only a regular file is written,
+// opened without waiting for a pipe; every failure gives false or -1 with
+// why, in words for a message (a full disk, not a regular file, ...).
+int FileCreateOutput(const std::string& native, std::string& why);  // emptied
+bool FileWriteOutput(int fd, long long offset, const void* bytes, size_t size,
+                     std::string& why);
+bool FileCloseOutput(int fd, std::string& why);
+// Created, written whole and closed.
+bool FileSaveOutput(const std::string& native,
+                    const std::vector<unsigned char>& bytes, std::string& why);
+
 // ---------------------------------------------------------------- headless
 // Only meaningful in headless mode (tests, the replay tool, benchmarks).
 void KeySetDown(Key key, bool down);  // scripted key state
@@ -262,7 +295,15 @@ std::uint32_t GfxReadPresentedPixel(int x, int y);
 // The whole frame last presented: 640 x 480 pixels 0xFFRRGGBB, row by row;
 // read it before drawing on.
 const std::uint32_t* GfxPresentedFrame();
-bool GfxSavePresentedPng(const std::string& path);
+// Pictures are written as output files (see FileCreateOutput): false, with
+// why when given, if the file cannot be written whole.
+bool GfxSavePresentedPng(const std::string& path, std::string* why = nullptr);
+// The frame last presented as a window of width x height shows it: scaled
+// by the largest whole factor that fits, centred on black, or its middle
+// in a window smaller than the frame. Into 32-bit pixels, pitch bytes a
+// row; the black only withBorders, as a window writes it once per size.
+void GfxScalePresented(std::uint32_t* pixels, int pitch, int width, int height,
+                       bool withBorders);
 
 // One draw of a picture, as the renderer received it (for tests of draw
 // order and culling). Text and rectangles are recorded with image -1.
@@ -286,4 +327,5 @@ void SndSetPlayListener(std::function<void(int sound, int mode)> listener);
 // Saves a picture of any size (0xRRGGBB pixels, row by row) as an opaque PNG:
 // the data checker's stage renders.
 bool GfxSavePixelsPng(const std::string& path, int width, int height,
-                      const std::vector<std::uint32_t>& pixels);
+                      const std::vector<std::uint32_t>& pixels,
+                      std::string* why = nullptr);

@@ -49,6 +49,18 @@ std::string reportFatal(const FatalDataError& error);
 // pictures, the draw state, the debug text and the back buffers.
 void dropPlatformRecords();
 
+// The next present writes and hands over the whole window, black around
+// the frame included: after the window was resized, uncovered or opened.
+void redrawWholeWindow();
+
+// Before the video subsystem starts: leaves out the drivers that could only
+// complain (see video_driver.cpp); the player's SDL_VIDEODRIVER still wins.
+void chooseVideoDrivers();
+
+// The game's icon on the window, from the picture built into the game;
+// without it the window simply has none.
+void setWindowIcon(SDL_Window* window);
+
 // What the parts of the platform drop at SysEnd.
 void closeAllFiles();
 void releaseKeyBoard();

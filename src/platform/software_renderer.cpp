@@ -348,8 +348,3 @@ std::uint32_t GfxReadPresentedPixel(int x, int y) {
 }
 
 const std::uint32_t* GfxPresentedFrame() { return presentedBuffer().data(); }
-
-bool GfxSavePresentedPng(const std::string& path) {
-  return saveImagePng(presentedBuffer().data(), screenWidth, screenHeight,
-                      path);
-}

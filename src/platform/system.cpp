@@ -105,6 +105,8 @@ bool openRenderer(PlatformState& p) {
                  SDL_GetError());
     return false;
   }
+  // Enlarged by whole steps, every pixel stays a sharp square.
+  SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeNearest);
   return true;
 }
 
@@ -116,6 +118,7 @@ bool openWindow(PlatformState& p) {
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0",
                           SDL_HINT_DEFAULT);
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  chooseVideoDrivers();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "no display to open the window on (%s)\n",
                  SDL_GetError());
@@ -130,13 +133,19 @@ bool openWindow(PlatformState& p) {
                  whyNoDisplay().c_str(), driver.c_str());
     return false;
   }
+  // It opens at the frame's own size; a player who enlarges or maximises
+  // it gets the frame scaled by whole steps (window_scale.h). Smaller, the
+  // picture would lose its edges.
   p.window = SDL_CreateWindow(pendingTitle().c_str(), SDL_WINDOWPOS_CENTERED,
                               SDL_WINDOWPOS_CENTERED, screenWidth, screenHeight,
-                              SDL_WINDOW_SHOWN);
+                              SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
   if (p.window == nullptr) {
     std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
     return false;
   }
+  SDL_SetWindowMinimumSize(p.window, screenWidth, screenHeight);
+  setWindowIcon(p.window);
+  redrawWholeWindow();
   bool rendererAsked = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
   if (rendererAsked || SDL_GetWindowSurface(p.window) == nullptr) {
     if (!openRenderer(p)) {
@@ -163,6 +172,10 @@ void handleWindowEvent(const SDL_WindowEvent& e) {
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       a.unfocused = false;
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_EXPOSED:
+      redrawWholeWindow();
       break;
     case SDL_WINDOWEVENT_CLOSE:
       platformState().closeRequested = true;

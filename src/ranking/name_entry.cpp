@@ -18,6 +18,16 @@ void waitForBackspaceUp() {
   }
 }
 
+// A typed character that cannot go into the name (one not allowed, or
+// one past the tenth) is refused aloud, so the player knows the key was
+// heard. A burst of them (a word from an input method, a held key) gives
+// one beep, not a pile of them.
+void refuse() {
+  if (SndIsPlaying(sounds.cancel) == 0) {
+    playOnce(sounds.cancel);
+  }
+}
+
 void drawPrompt() {
   const Colour black = GfxRgb(0, 0, 0);
   GfxText(100, 200, "名前を入力して下さい", black);
@@ -31,10 +41,6 @@ void drawPrompt() {
 int nameEntry(RankingTable& table) {
   int c = KeyReadChar();
   GfxDrawStretched(0, 0, 640, 480, resultImage, true);
-  // A comma would split the saved line in two fields: it is not typed.
-  if (typable(c) && enteredName.size() < rankingNameLimit) {
-    enteredName += static_cast<char>(c);
-  }
   if (c == backspaceChar) {
     if (!enteredName.empty()) {
       enteredName.pop_back();
@@ -46,6 +52,13 @@ int nameEntry(RankingTable& table) {
     saveRanking(table);
     enteredName.clear();
     return 1;
+  } else if (c != 0) {
+    // A comma would split the saved line in two fields: it is not typed.
+    if (typable(c) && enteredName.size() < rankingNameLimit) {
+      enteredName += static_cast<char>(c);
+    } else {
+      refuse();
+    }
   }
   drawPrompt();
   return 0;

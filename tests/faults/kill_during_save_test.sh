@@ -1,20 +1,21 @@
 #!/bin/sh
 # Kills the ranking saver with SIGKILL at random moments of its saves, KILLS
-# times: after every kill the file holds ten whole lines of one generation,
-# the same or a later one than before the kill.
+# times: after every kill the file holds ten whole lines, the ten latest
+# generations of one save, the same or a later one than before the kill.
 # Usage: kill_during_save_test.sh <saver binary> [KILLS]
 saver=$1
 kills=${2:-50}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 file=$work/rank.dat
-"$saver" "$file" 1 || { echo "FAIL: the first save failed"; exit 1; }
+"$saver" "$file" 10 || { echo "FAIL: the first saves failed"; exit 1; }
 
-# Ten lines "<g>,<g*10+k>" with CR LF, all of one generation g; prints g.
+# Ten lines "<g-k>,<2000000000-(g-k)>" with CR LF, k = 0..9: the rows of
+# generation g; prints g.
 generation_of() {
   awk -v RS='\r\n' '
     { split($0, f, ","); if (NR == 1) g = f[1]
-      if (f[1] != g || f[2] != g * 10 + NR - 1) bad = 1 }
+      if (f[1] != g - NR + 1 || f[2] != 2000000000 - f[1]) bad = 1 }
     END { if (NR != 10 || bad) print "torn"; else print g }' "$1"
 }
 

@@ -1,7 +1,9 @@
 // Saves a ranking file again and again until it is killed, each save one
-// generation further: ten rows named after the generation. A kill at any
-// moment must leave the file as one whole generation, never older than the
-// one found at the start.
+// generation further, as the name entry saves: the table read at the start,
+// one new time inserted, saved. Generation g is named g with the time
+// topTime - g, so each new time is the best and the ten rows of a whole
+// file are ten generations in a row. A kill at any moment must leave the
+// file whole, never older than the one found at the start.
 //   nightescape-ranking-saver FILE [SAVES]    (SAVES: stop after so many)
 #include <cstdio>
 #include <cstdlib>
@@ -11,14 +13,7 @@
 
 namespace {
 
-RankingTable generation(const std::string& file, int g) {
-  RankingTable table;
-  table.fileName = file;
-  for (int k = 0; k < rankingRows; ++k) {
-    table.rows[k] = {std::to_string(g), g * 10 + k};
-  }
-  return table;
-}
+constexpr int topTime = 2000000000;
 
 }  // namespace
 
@@ -27,12 +22,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: nightescape-ranking-saver FILE [SAVES]\n");
     return 1;
   }
-  const std::string file = argv[1];
   long long saves = argc > 2 ? std::atoll(argv[2]) : -1;
-  RankingTable found = loadRanking(file);
-  int g = found.rows[0].time < 0 ? 0 : found.rows[0].time / 10;
+  RankingTable table = loadRanking(argv[1]);
+  int g = table.rows[0].time < 0 ? 0 : topTime - table.rows[0].time;
   for (long long n = 0; saves < 0 || n < saves; ++n) {
-    if (!saveRanking(generation(file, ++g))) {
+    ++g;
+    insertRanking(table, {std::to_string(g), topTime - g});
+    if (!saveRanking(table)) {
       return 1;
     }
   }

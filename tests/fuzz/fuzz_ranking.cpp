@@ -1,5 +1,6 @@
 // The ranking reader on any bytes: whatever it reads, the table it holds is
-// one that saving and reading again gives back unchanged.
+// one that saving and reading again gives back unchanged, and the screen
+// draws each row as one short line without a control byte.
 #include <cstdlib>
 #include <string>
 
@@ -12,6 +13,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   writeInput("Data\\fuzz.dat", data, size);
   RankingTable table;
   readGuarded([&] { table = loadRanking("Data\\fuzz.dat"); });
+  for (int k = 0; k < rankingRows; ++k) {
+    std::string row = rankingRowText(k + 1, table.rows[k]);
+    for (char c : row) {
+      if (static_cast<unsigned char>(c) < 0x20) {
+        std::abort();
+      }
+    }
+    if (row.size() > 64) {
+      std::abort();
+    }
+  }
   std::string text = rankingFileText(table);
   writeInput("Data\\again.dat",
              reinterpret_cast<const std::uint8_t*>(text.data()), text.size());

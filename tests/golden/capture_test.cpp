@@ -77,7 +77,7 @@ TEST(GoldenCapture, MatchesItsTraceAndTheRules) {
   // X went down during the fade-in, when keys are not read, and was held:
   // the first frame after the fades sees it pressed and she gives up.
   EXPECT_EQ(title, again);
-  EXPECT_TRUE(run.input.frames[again - 2].keys[static_cast<int>(Key::X)]);
+  EXPECT_TRUE(run.steps[again - 2].keys[static_cast<int>(Key::X)]);
   EXPECT_EQ(run.at(title).pass(), run.at(title - 1).pass() + 1);
 }
 

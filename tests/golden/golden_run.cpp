@@ -80,8 +80,8 @@ int GoldenRun::find(const std::function<bool(const TraceFrame&)>& test,
 
 bool GoldenRun::pressed(int frame, Key key) const {
   auto down = [&](int n) {
-    return n >= 1 && n <= static_cast<int>(input.frames.size()) &&
-           input.frames[n - 1].keys[static_cast<int>(key)];
+    return n >= 1 && n <= static_cast<int>(steps.size()) &&
+           steps[n - 1].keys[static_cast<int>(key)];
   };
   return down(frame) && !down(frame - 1);
 }
@@ -91,8 +91,10 @@ GoldenRun runGolden(const std::string& fixture, const std::string& scenario) {
   const std::string script =
       std::string(GOLDEN_DIR) + "/scripts/" + scenario + ".txt";
   std::string error;
-  EXPECT_TRUE(parseReplayInput(readText(script), run.input, error))
+  ReplayInput input;
+  EXPECT_TRUE(parseReplayInput(readText(script), input, error))
       << script << ": " << error;
+  run.steps = allReplaySteps(input);
   run.dir = std::make_unique<ScratchDir>();
   const fs::path root = GOLDEN_DIR;
   const fs::path game = run.dir->path();

@@ -28,7 +28,7 @@
 struct GoldenRun {
   std::unique_ptr<ScratchDir> dir;  // the game folder after the run
   std::vector<TraceFrame> frames;   // frames[0] is frame 1
-  ReplayInput input;                // the script's keys, frame by frame
+  std::vector<ReplayFrame> steps;   // the script's keys, frame by frame
 
   // By frame number, from 1.
   const TraceFrame& at(int frame) const { return frames.at(frame - 1); }

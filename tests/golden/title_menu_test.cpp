@@ -52,7 +52,7 @@ TEST(GoldenTitleMenu, MatchesItsTraceAndTheRules) {
   // frame loop before that frame is presented.
   EXPECT_EQ(cursor, 4);
   EXPECT_TRUE(run.pressed(run.last() + 1, Key::Z));
-  EXPECT_GT(static_cast<int>(run.input.frames.size()), run.last() + 1);
+  EXPECT_GT(static_cast<int>(run.steps.size()), run.last() + 1);
 }
 
 }  // namespace

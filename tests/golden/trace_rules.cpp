@@ -371,11 +371,10 @@ void expectOpenFloorSteps(const GoldenRun& run, int minX, int minY, int maxX,
   for (int n = 2; n <= run.last(); ++n) {
     const TraceFrame& before = run.at(n - 1);
     const TraceFrame& now = run.at(n);
-    if (!worldMoved(before, now) ||
-        n > static_cast<int>(run.input.frames.size())) {
+    if (!worldMoved(before, now) || n > static_cast<int>(run.steps.size())) {
       continue;
     }
-    const ReplayFrame& keys = run.input.frames[n - 1];
+    const ReplayFrame& keys = run.steps[n - 1];
     const int x = before.footX(), y = before.footY();
     const int speed = before.integer("player.speed");
     int dx = 0, dy = 0;

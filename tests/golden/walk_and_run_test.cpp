@@ -57,7 +57,7 @@ TEST(GoldenWalkAndRun, MatchesItsTraceAndTheRules) {
   // Control still spends stamina, since she counts as moving.
   int both = 0;
   for (int n = play; n <= run.last(); ++n) {
-    const bool* keys = run.input.frames[n - 1].keys;
+    const bool* keys = run.steps[n - 1].keys;
     if (keys[static_cast<int>(Key::Left)] &&
         keys[static_cast<int>(Key::Right)] &&
         keys[static_cast<int>(Key::LCtrl)]) {

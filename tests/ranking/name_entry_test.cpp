@@ -11,6 +11,7 @@
 #include "ranking_table.h"
 #include "run_state.h"
 #include "shell_core_records.h"
+#include "sound_table.h"
 
 namespace {
 
@@ -59,6 +60,47 @@ TEST_F(NameEntryTest, WhatIsTyped) {
     EXPECT_EQ(type(c.chars), 0) << c.what;
     EXPECT_EQ(enteredName, c.name) << c.what;
   }
+}
+
+// A character the name cannot take is refused with the cancel beep; one
+// it takes, Backspace and Return are not. A burst of refusals while the
+// beep still sounds gives no second one.
+TEST_F(NameEntryTest, RefusedCharactersBeep) {
+  struct Case {
+    const char* what;
+    std::vector<int> chars;
+    int beeps;
+  };
+  const Case cases[] = {
+      {"taken", {'a', 'b', ' ', '~'}, 0},
+      {"the eleventh",
+       {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k'},
+       1},
+      {"a comma", {'a', ','}, 1},
+      {"Japanese input", {0x30c4}, 1},
+      {"a control character", {0x1b}, 1},
+      {"Backspace, on an empty name too", {8, 'a', 8, 8}, 0},
+      {"a burst", {',', 0x30c4, 0x30e0}, 1},
+  };
+  sounds.cancel = SndLoad(CLICK_OGG);
+  int beeps = 0;
+  SndSetPlayListener(
+      [&beeps](int sound, int) { beeps += sound == sounds.cancel ? 1 : 0; });
+  for (const Case& c : cases) {
+    enteredName.clear();
+    beeps = 0;
+    type(c.chars);
+    EXPECT_EQ(beeps, c.beeps) << c.what;
+    for (int frame = 0; frame < 600 && SndIsPlaying(sounds.cancel); ++frame) {
+      GfxPresent();
+    }
+  }
+  beeps = 0;
+  enteredName = "ab";
+  type({13});
+  EXPECT_EQ(beeps, 0) << "Return";
+  SndSetPlayListener(nullptr);
+  sounds.cancel = -1;
 }
 
 TEST_F(NameEntryTest, ReturnSavesTheClearTime) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "headless_fixture.h"
+#include "platform.h"
 #include "ranking_table.h"
 
 namespace {
@@ -57,7 +58,7 @@ TEST(RankingReader, FileContents) {
       {"four lines, CR LF and LF, last unterminated",
        "ann,100\r\nbob, 200\ncy,-1\r\ndee,+40x",
        {100, 200, -1, 40, -1, -1, -1, -1, -1, -1},
-       {"ann", "bob", "", "dee", "", "", "", "", "", ""}},
+       {"ann", "bob", "cy", "dee", "", "", "", "", "", ""}},
       {"a line without a comma leaves its row empty",
        "ann,100\r\nno comma here\r\ncy,300\r\n",
        {100, -1, 300, -1, -1, -1, -1, -1, -1, -1},
@@ -70,10 +71,10 @@ TEST(RankingReader, FileContents) {
        "a,1\nb,2\nc,3\nd,4\ne,5\nf,6\ng,7\nh,8\ni,9\nj,10\nk,11\nl,12\n",
        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
        {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}},
-      {"garbage names are cut to ten printable bytes",
+      {"names and times are kept as they stand, odd ones too",
        "\x81\x40\x01toolongname12345,5\r\n,99999999999999\r\nneg,-7\r\n",
-       {5, 2147483647, -1, -1, -1, -1, -1, -1, -1, -1},
-       {"@toolongna", "", "", "", "", "", "", "", "", ""}},
+       {5, 2147483647, -7, -1, -1, -1, -1, -1, -1, -1},
+       {"\x81\x40\x01toolongname12345", "", "neg", "", "", "", "", "", "", ""}},
   };
   for (const Case& c : cases) {
     ScratchDir dir;
@@ -87,7 +88,32 @@ TEST(RankingReader, FileContents) {
   }
 }
 
-TEST(RankingReader, BinaryGarbageNeverCrashes) {
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find("\r\n", start)) != std::string::npos;
+       start = end + 2) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
+// What a save must write after a new row went into place p of the lines
+// read: the lines as they were, one of them pushed off the end.
+std::string withRowAt(const std::string& before, int place,
+                      const std::string& row) {
+  std::vector<std::string> lines = linesOf(before);
+  lines.insert(lines.begin() + place - 1, row);
+  std::string text;
+  for (int k = 0; k < 10; ++k) {
+    text += lines[k] + "\r\n";
+  }
+  return text;
+}
+
+// Whatever the file holds, a save writes back the lines it read as they
+// were, and the screen draws each row as one bounded line of text.
+TEST(RankingReader, BinaryGarbageSurvivesASaveAndDrawsBounded) {
   ScratchDir dir;
   std::string bytes;
   for (int i = 0; i < 4096; ++i) {
@@ -95,11 +121,16 @@ TEST(RankingReader, BinaryGarbageNeverCrashes) {
   }
   dir.write("Data\\rank.dat", bytes);
   RankingTable table = loadRanking("Data\\rank.dat");
-  for (const RankingEntry& e : table.rows) {
-    EXPECT_LE(e.name.size(), 10u);
-    EXPECT_EQ(e.name.find(','), std::string::npos);
-    EXPECT_GE(e.time, -1);
+  const std::string before = rankingFileText(table);
+  for (int k = 0; k < 10; ++k) {
+    std::string text = rankingRowText(k + 1, table.rows[k]);
+    EXPECT_EQ(text.find_first_of(std::string("\0\t\r\n", 4)), std::string::npos)
+        << k;
+    EXPECT_LE(text.size(), 64u) << k;
   }
+  int place = insertRanking(table, {"new", 0});
+  ASSERT_TRUE(saveRanking(table));
+  EXPECT_EQ(readBack("Data/rank.dat"), withRowAt(before, place, "new,0"));
 }
 
 // A named pipe held the start-up in its open, and a link to an endless
@@ -164,44 +195,74 @@ TEST(InsertRanking, PushesDownAndDropsRowTen) {
             (std::vector<int>{50, 70, -1, -1, -1, -1, -1, -1, -1, -1}));
 }
 
-TEST(SaveRanking, TenLinesWithEmptyRows) {
-  ScratchDir dir;
-  dir.write("Data\\rank.dat",
-            "old,1\r\nmany,2\r\nlines,3\r\n" + std::string(20, '\n'));
-  RankingTable table = tableOf({{"ann", 95}, {"", 300}});
-  ASSERT_TRUE(saveRanking(table));
-  EXPECT_EQ(readBack("Data/rank.dat"),
-            "ann,95\r\n,300\r\n,-1\r\n,-1\r\n,-1\r\n,-1\r\n,-1\r\n,-1\r\n"
-            ",-1\r\n,-1\r\n");
-  EXPECT_FALSE(std::filesystem::exists(rankingTempPath(table)));
-  RankingTable back = loadRanking("Data\\rank.dat");
-  EXPECT_EQ(times(back), times(table));
-  EXPECT_EQ(names(back), names(table));
+// The saved file always has ten lines, whatever it held before.
+TEST(SaveRanking, TenLinesWhateverTheFileHeld) {
+  struct Case {
+    const char* what;
+    bool hasFile;
+    std::string before;
+    std::vector<RankingEntry> named;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"no file: the first clear makes it, empty rows as a comma and -1",
+       false,
+       "",
+       {{"ann", 95}, {"", 300}},
+       "ann,95\r\n,300\r\n,-1\r\n,-1\r\n,-1\r\n,-1\r\n,-1\r\n,-1\r\n,-1\r\n"
+       ",-1\r\n"},
+      {"23 lines: the first ten are read, blank lines are empty rows",
+       true,
+       "old,1\r\nmany,2\r\nlines,3\r\n" + std::string(20, '\n'),
+       {{"ann", 95}},
+       "old,1\r\nmany,2\r\nlines,3\r\nann,95\r\n\r\n\r\n\r\n\r\n\r\n\r\n"},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    dir.write("Data\\keep", "");
+    if (c.hasFile) {
+      dir.write("Data\\rank.dat", c.before);
+    }
+    RankingTable table = loadRanking("Data\\rank.dat");
+    for (const RankingEntry& e : c.named) {
+      insertRanking(table, e);
+      ASSERT_TRUE(saveRanking(table)) << c.what;
+    }
+    EXPECT_EQ(readBack("Data/rank.dat"), c.after) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(FileSavingPath(table.fileName)));
+    EXPECT_TRUE(table.unsaved.empty());
+    EXPECT_EQ(rankingFileText(table), c.after) << "the table is the file";
+  }
 }
 
 TEST(SaveRanking, InterruptedBeforeTheRenameKeepsTheOldFile) {
   ScratchDir dir;
   const std::string old = "ann,95\r\nbob,120\r\n";
   dir.write("Data\\rank.dat", old);
+  // A game died after writing its new contents, before the rename.
+  dir.write("Data\\rank.dat.saving", "cy,10\r\nann,95\r\n");
   RankingTable table = loadRanking("Data\\rank.dat");
-  insertRanking(table, {"cy", 10});
-  // The game dies after writing the new contents, before the rename.
-  ASSERT_TRUE(writeRankingFile(table, rankingTempPath(table)));
-  EXPECT_EQ(readBack("Data/rank.dat"), old);
-  EXPECT_EQ(loadRanking("Data\\rank.dat").rows[0].name, "ann");
+  EXPECT_EQ(table.rows[0].name, "ann");
   // The next save goes over the leftover.
+  insertRanking(table, {"dee", 100});
   ASSERT_TRUE(saveRanking(table));
-  EXPECT_EQ(loadRanking("Data\\rank.dat").rows[0].name, "cy");
+  EXPECT_EQ(readBack("Data/rank.dat").substr(0, 26),
+            "ann,95\r\ndee,100\r\nbob,120\r\n");
+  EXPECT_FALSE(std::filesystem::exists("Data/rank.dat.saving"));
 }
 
-TEST(SaveRanking, MissingFolderFailsWithoutThrowing) {
+TEST(SaveRanking, MissingFolderFailsWithOneLineAndKeepsTheEntry) {
   ScratchDir dir;
-  RankingTable table = tableOf({{"ann", 95}});
+  RankingTable table = tableOf({});
+  insertRanking(table, {"ann", 95});
   testing::internal::CaptureStderr();
   EXPECT_FALSE(saveRanking(table));
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_EQ(err.rfind("Data/rank.dat: the ranking could not be saved", 0), 0)
+      << err;
   EXPECT_EQ(table.rows[0].name, "ann");
+  ASSERT_EQ(table.unsaved.size(), 1u) << "a later save tries again";
 }
 
 TEST(RankingScreen, RowTexts) {
@@ -211,12 +272,20 @@ TEST(RankingScreen, RowTexts) {
       // Whole minutes: an hour-long time never looks faster than it is.
       {{"slow", 3725}, " 3:slow       62 min  5 sec "},
       {{"", 0}, " 3:            0 min  0 sec "},
+      {{"abcdefghij", 59}, " 3:abcdefghij  0 min 59 sec "},
+      // Stored rows the name entry could not have typed.
+      {{"\x83\x63\x83\x80\x83\x4d", 95}, " 3:ツムギ      1 min 35 sec "},
+      {{"abcdefghijklmnop", 95}, " 3:abcdefghij  1 min 35 sec "},
+      {{"ab\x83\x63\x83\x80\x83\x4d\x96\xe9\x8a\xd4", 95},
+       " 3:abツムギ夜  1 min 35 sec "},
+      {{"a\tb\x01", 95}, " 3:a?b?        1 min 35 sec "},
+      {{"neg", -7}, " 3:neg        -- min -- sec"},
+      {{"big", 2147483647}, " 3:big        35791394 min  7 sec "},
+      {{"named", -1, "named,-1"}, " 3:           -- min -- sec"},
   };
   for (const auto& [entry, text] : cases) {
-    EXPECT_EQ(rankingRowText(3, entry), text) << entry.time;
+    EXPECT_EQ(rankingRowText(3, entry), text) << entry.name;
   }
-  EXPECT_EQ(rankingRowText(10, {"abcdefghij", 59}),
-            "10:abcdefghij  0 min 59 sec ");
 }
 
 }  // namespace

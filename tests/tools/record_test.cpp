@@ -127,7 +127,7 @@ TEST(Recorder, TheStepUnderWayAtTheEnd) {
 
 std::string writtenText(const std::vector<ReplayFrame>& steps) {
   std::FILE* file = std::tmpfile();
-  RecordingWriter writer(file);
+  RecordingWriter writer(fileno(file));
   writer.comment("a test");
   for (const ReplayFrame& step : steps) {
     writer.add(step, "");
@@ -179,10 +179,56 @@ TEST(RecordingWriter, FoldsRunsAndReadsBackStepForStep) {
   ReplayInput back;
   std::string error;
   ASSERT_TRUE(parseReplayInput(text, back, error)) << error;
-  ASSERT_EQ(back.frames.size(), steps.size());
+  std::vector<ReplayFrame> read = allReplaySteps(back);
+  ASSERT_EQ(read.size(), steps.size());
   for (size_t i = 0; i < steps.size(); ++i) {
-    EXPECT_EQ(described(back.frames[i]), described(steps[i])) << "step " << i;
+    EXPECT_EQ(described(read[i]), described(steps[i])) << "step " << i;
   }
+}
+
+std::string readBack(std::FILE* file) {
+  std::rewind(file);
+  std::string text;
+  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) {
+    text += static_cast<char>(c);
+  }
+  return text;
+}
+
+// What the recorder writes from outside (the game folder's path) stays in
+// its comment, whatever it holds: a folder named with a line break and a
+// line of keys adds no step.
+TEST(RecordingWriter, ACommentStaysOneLine) {
+  std::FILE* file = std::tmpfile();
+  RecordingWriter writer(fileno(file));
+  writer.comment("  /tmp/game\n300 Down\r\n\\u{A}\x7f");
+  writer.add(step({Key::Z}), "");
+  std::string text = readBack(file);
+  std::fclose(file);
+  EXPECT_EQ(text,
+            "#   /tmp/game\\u{A}300 Down\\u{D}\\u{A}\\\\u{A}\\u{7F}\n"
+            "      1 Z\n");
+  ReplayInput back;
+  std::string error;
+  ASSERT_TRUE(parseReplayInput(text, back, error)) << error;
+  EXPECT_EQ(back.steps, 1);
+}
+
+// A disk that takes no more: the first failure is kept with its reason and
+// nothing is written after it.
+TEST(RecordingWriter, AFailedWriteIsKeptAndEndsTheRecording) {
+  std::FILE* full = std::fopen("/dev/full", "wb");
+  ASSERT_NE(full, nullptr);
+  RecordingWriter writer(fileno(full));
+  EXPECT_FALSE(writer.failed());
+  writer.add(step({Key::Left}), "");
+  EXPECT_TRUE(writer.failed());
+  std::string first = writer.failure();
+  EXPECT_NE(first, "");
+  writer.add(step({Key::Left}), "");
+  writer.comment("more");
+  EXPECT_EQ(writer.failure(), first);
+  std::fclose(full);
 }
 
 // The first run of the golden clear: Start, the note, caught and continued,
@@ -248,10 +294,11 @@ TEST(Recorder, ARecordedRunIsItsScriptAndPlaysBackTheSameFrames) {
   Recorder recorder = recorderInto(heard);
   Played first = playIn(fs::path(dir.path()) / "first", script, &recorder);
 
-  ASSERT_EQ(heard.steps.size(), script.frames.size());
+  std::vector<ReplayFrame> scripted = allReplaySteps(script);
+  ASSERT_EQ(heard.steps.size(), scripted.size());
   int waits = 0;
-  for (size_t i = 0; i < script.frames.size(); ++i) {
-    ReplayFrame expected = script.frames[i];
+  for (size_t i = 0; i < scripted.size(); ++i) {
+    ReplayFrame expected = scripted[i];
     expected.wait = heard.steps[i].wait;
     EXPECT_EQ(described(heard.steps[i]), described(expected)) << "step " << i;
     EXPECT_EQ(heard.notes[i], "") << "step " << i;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "tool_fixture.h"
@@ -153,6 +156,114 @@ TEST(Replay, ARecordingsWaitsThatComeAtFramesAreTold) {
           << c.backspace << ": " << result.err;
     }
   }
+}
+
+std::string quoted(const std::string& path) { return "'" + path + "'"; }
+
+RunResult replayCommand(const std::string& before, const std::string& args) {
+  return runCommand(before + " " + REPLAY_BINARY + " " + args);
+}
+
+// A script is read as the game reads its data: a regular file of at most
+// 16 MiB, opened without waiting for a pipe, and every count bounded before
+// a frame is played. A few bytes that ask for too much, a file that never
+// ends and a pipe nobody writes each give one line and status 2 at once.
+TEST(Replay, AScriptIsBoundedBeforeAFrameIsPlayed) {
+  ScratchDir dir;
+  writeSmallSchool(dir);
+  ASSERT_EQ(mkfifo((dir.path() + "/pipe.txt").c_str(), 0600), 0);
+  dir.write("huge.txt", "");
+  ASSERT_EQ(truncate((dir.path() + "/huge.txt").c_str(), (16 << 20) + 1), 0);
+  std::string elevenHours;
+  for (int i = 0; i < 11; ++i) {
+    elevenHours += "216000 Right\n";
+  }
+  dir.write("eleven.txt", elevenHours);
+  struct Case {
+    std::string script;
+    const char* said;
+  };
+  const Case cases[] = {
+      {std::string(TOOL_RUNS_DIR) + "/replay_three_long_holds.txt",
+       "replay_three_long_holds.txt:line 1: 9999999 frames in one line"},
+      {dir.path() + "/eleven.txt",
+       "eleven.txt:line 11: the script holds more than the 2160000 frames"},
+      {"/dev/zero", "cannot read /dev/zero: not a regular file"},
+      {dir.path() + "/pipe.txt", "pipe.txt: not a regular file"},
+      {dir.path() + "/huge.txt", "huge.txt: larger than 16 MiB"},
+      {dir.path() + "/none.txt", "none.txt: No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    RunResult r = replayCommand("timeout 60",
+                                "--dir " + dir.path() + " " + quoted(c.script));
+    EXPECT_EQ(r.status, 2) << c.script << ": " << r.err;
+    // One line, and the usage after a command line that cannot be had.
+    size_t end = r.err.find('\n');
+    EXPECT_NE(r.err.substr(0, end).find(c.said), std::string::npos) << r.err;
+    std::string rest = r.err.substr(end + 1);
+    EXPECT_TRUE(rest.empty() || rest.rfind("usage:", 0) == 0) << r.err;
+  }
+}
+
+long long sizeOf(const std::string& path) {
+  struct stat about {};
+  return stat(path.c_str(), &about) == 0 ? about.st_size : -1;
+}
+
+// A trace or a picture that cannot be written whole is never taken for
+// one: what is no regular file is refused before the run, and a write that
+// fails (a file size limit stands in for a full disk: with its signal
+// ignored every write past it fails as on a full disk) stops the run with
+// one line naming the file and status 1.
+TEST(Replay, AnOutputThatCannotBeWrittenIsToldWithItsStatus) {
+  ScratchDir dir;
+  writeSmallSchool(dir);
+  dir.write("input.txt", startAndWalk);
+  ASSERT_EQ(mkfifo((dir.path() + "/pipe.jsonl").c_str(), 0600), 0);
+  const std::string input = dir.path() + "/input.txt";
+  const std::string out = dir.path() + "/out";
+  // dash counts the limit in blocks of 512 bytes; stderr stays below it.
+  const std::string full = "ulimit -f 2; trap '' XFSZ;";
+  struct Case {
+    std::string before;
+    std::string args;
+    int status;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"timeout 60", "--trace " + dir.path() + "/pipe.jsonl", 2,
+       "nightescape-replay: cannot write " + dir.path() +
+           "/pipe.jsonl: not a regular file"},
+      {"", "--trace /dev/full", 2,
+       "nightescape-replay: cannot write /dev/full: not a regular file"},
+      {"", "--shot 3:/dev/full", 1,
+       "nightescape-replay: cannot write /dev/full: not a regular file"},
+      {full, "--trace " + out, 1,
+       "nightescape-replay: cannot write " + out + ": File too large"},
+      {full, "--shot 5:" + out, 1,
+       "nightescape-replay: cannot write " + out + ": File too large"},
+      {"", "--shot 9999:" + out, 1,
+       "nightescape-replay: cannot write " + out +
+           ": the run ended at frame 38, before frame 9999"},
+  };
+  for (const Case& c : cases) {
+    unlink(out.c_str());
+    RunResult r = replayCommand(
+        c.before, "--dir " + dir.path() + " " + c.args + " " + input);
+    EXPECT_EQ(r.status, c.status) << c.args << ": " << r.err;
+    EXPECT_EQ(r.err.rfind(c.said, 0), 0u) << c.args << ": " << r.err;
+    if (c.status == 1) {
+      EXPECT_EQ(r.err, c.said + "\n") << c.args;
+    }
+    EXPECT_LE(sizeOf(out), 1024) << c.args;
+  }
+  // The same outputs on a disk with room.
+  RunResult r =
+      replayCommand("", "--dir " + dir.path() + " --trace " + out +
+                            ".jsonl --shot 5:" + out + ".png " + input);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_GT(sizeOf(out + ".jsonl"), 1024);
+  EXPECT_GT(sizeOf(out + ".png"), 1024);
 }
 
 }  // namespace

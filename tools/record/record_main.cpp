@@ -70,24 +70,52 @@ void writeHeader(RecordingWriter& writer) {
 
 // What the hooks share for the length of the run.
 struct Session {
+  const Options& options;
   RecordingWriter writer;
   Recorder recorder;
-  std::FILE* trace = nullptr;
+  int trace = -1;
+  long long traceAt = 0;
   GameObjects game;
   TraceFrame current;
+  bool failed = false;  // an output could not be written whole
 
-  explicit Session(std::FILE* output)
-      : writer(output),
+  Session(const Options& o, int output)
+      : options(o),
+        writer(output),
         recorder([this](const ReplayFrame& step, const std::string& note) {
           writer.add(step, note);
+          if (writer.failed()) {
+            fail(options.outputPath, writer.failure());
+          }
         }) {}
+
+  // Said once, when it happens; the game plays on, unrecorded, and the
+  // status tells at the end.
+  void fail(const std::string& path, const std::string& why) {
+    if (!failed) {
+      std::fprintf(stderr,
+                   "nightescape-record: cannot write %s: %s; it stops there, "
+                   "the game goes on\n",
+                   path.c_str(), why.c_str());
+    }
+    failed = true;
+  }
+
+  void writeTrace() {
+    std::string line = traceLine(game, current) + "\n";
+    std::string why;
+    if (!FileWriteOutput(trace, traceAt, line.data(), line.size(), why)) {
+      fail(options.tracePath, why);
+      trace = -1;  // closed at the end, under its own name
+    }
+    traceAt += static_cast<long long>(line.size());
+  }
 
   void afterPresent() {
     recorder.onPresent();
-    if (trace != nullptr) {
+    if (trace >= 0) {
       current.frame = SysPresentedFrames();
-      std::fprintf(trace, "%s\n", traceLine(game, current).c_str());
-      std::fflush(trace);
+      writeTrace();
     }
     current.soundsStarted.clear();
   }
@@ -138,6 +166,27 @@ int play(Session& s) {
   return started ? 0 : 1;
 }
 
+// The file, or -1 after its usage line. rewritten: the recording, whose
+// last count is written again in place.
+int openOutput(const std::string& path, bool rewritten) {
+  std::string why;
+  int fd = FileCreateOutput(path, why);
+  if (fd < 0) {
+    usage("cannot write " + path + ": " + why +
+          (rewritten && why == "not a regular file"
+               ? " (the count of its last line is rewritten in place)"
+               : ""));
+  }
+  return fd;
+}
+
+void closeOutput(Session& s, int fd, const std::string& path) {
+  std::string why;
+  if (fd >= 0 && !FileCloseOutput(fd, why)) {
+    s.fail(path, why);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,32 +199,31 @@ int main(int argc, char** argv) {
   if (ec) {
     return usage("cannot enter " + options.dir);
   }
-  std::FILE* output = std::fopen(options.outputPath.c_str(), "wb");
-  if (output == nullptr) {
-    return usage("cannot write " + options.outputPath);
+  int output = openOutput(options.outputPath, true);
+  if (output < 0) {
+    return 2;
   }
-  if (std::fseek(output, 0, SEEK_CUR) != 0) {
-    std::fclose(output);
-    return usage(options.outputPath +
-                 " is not a plain file: the count of its last line is "
-                 "rewritten in place");
-  }
-  Session session(output);
+  Session session(options, output);
+  int trace = -1;
   if (!options.tracePath.empty()) {
-    session.trace = std::fopen(options.tracePath.c_str(), "wb");
-    if (session.trace == nullptr) {
-      std::fclose(output);
-      return usage("cannot write " + options.tracePath);
+    trace = openOutput(options.tracePath, false);
+    if (trace < 0) {
+      closeOutput(session, output, options.outputPath);
+      return 2;
     }
+    session.trace = trace;
   }
   writeHeader(session.writer);
+  if (session.writer.failed()) {
+    std::fprintf(stderr, "nightescape-record: cannot write %s: %s\n",
+                 options.outputPath.c_str(), session.writer.failure().c_str());
+    return 1;
+  }
   installHooks(session);
-  keepStepOnCrash(fileno(output), session.recorder);
+  keepStepOnCrash(output, session.recorder);
   int status = play(session);
   removeHooks();
-  if (session.trace != nullptr) {
-    std::fclose(session.trace);
-  }
-  std::fclose(output);
-  return status;
+  closeOutput(session, trace, options.tracePath);
+  closeOutput(session, output, options.outputPath);
+  return session.failed ? 1 : status;
 }

@@ -1,11 +1,15 @@
 #include "recording_writer.h"
 
+#include <cstdio>
+
+#include "platform.h"
+
 namespace {
 
 // The width of the count field: 9 999 999 frames are 46 hours at 60 per
-// second, and the replay refuses lines of 10 000 000 frames or more.
+// second, far beyond the longest line a replay takes.
 constexpr int countWidth = 7;
-constexpr long long longestRun = 9'999'999;
+static_assert(maxFramesPerLine <= 9'999'999);
 
 bool sameKeys(const ReplayFrame& a, const ReplayFrame& b) {
   for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
@@ -16,46 +20,89 @@ bool sameKeys(const ReplayFrame& a, const ReplayFrame& b) {
   return true;
 }
 
+std::string countField(long long count) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%*lld", countWidth, count);
+  return text;
+}
+
 }  // namespace
 
+std::string commentText(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      char escape[16];
+      std::snprintf(escape, sizeof escape, "\\u{%X}", byte);
+      out += escape;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+void RecordingWriter::write(long long at, const std::string& text) {
+  std::string why;
+  if (!failed() && !FileWriteOutput(fd_, at, text.data(), text.size(), why)) {
+    failure_ = why;
+  }
+}
+
+void RecordingWriter::append(const std::string& text) {
+  write(end_, text);
+  end_ += static_cast<long long>(text.size());
+}
+
 void RecordingWriter::comment(const std::string& text) {
-  std::fprintf(file_, "# %s\n", text.c_str());
-  std::fflush(file_);
+  append("# " + commentText(text) + "\n");
   count_ = 0;  // a comment between steps ends the line before it
 }
 
 bool RecordingWriter::folds(const ReplayFrame& step) const {
-  return count_ > 0 && count_ < longestRun && step.typed.empty() &&
+  return count_ > 0 && count_ < maxFramesPerLine && step.typed.empty() &&
          step.wait == last_.wait && sameKeys(step, last_);
 }
 
 void RecordingWriter::startLine(const ReplayFrame& step) {
+  std::string text;
   if (!step.typed.empty()) {
-    std::fprintf(file_, "type %s\n", typedText(step.typed).c_str());
+    text += "type " + typedText(step.typed) + "\n";
   }
   if (step.wait) {
-    std::fputs("wait ", file_);
+    text += "wait ";
   }
-  countAt_ = std::ftell(file_);
-  std::fprintf(file_, "%*d", countWidth, 1);
+  countAt_ = end_ + static_cast<long long>(text.size());
+  text += countField(1);
   for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
     if (step.keys[k]) {
-      std::fprintf(file_, " %s", keyName(static_cast<Key>(k)));
+      text += std::string(" ") + keyName(static_cast<Key>(k));
     }
   }
-  std::fputc('\n', file_);
+  append(text + "\n");
   last_ = step;
   last_.typed.clear();
   count_ = 1;
 }
 
-void RecordingWriter::rewriteCount() {
-  std::fseek(file_, countAt_, SEEK_SET);
-  std::fprintf(file_, "%*lld", countWidth, count_);
-  std::fseek(file_, 0, SEEK_END);
-}
+void RecordingWriter::rewriteCount() { write(countAt_, countField(count_)); }
 
 void RecordingWriter::add(const ReplayFrame& step, const std::string& note) {
+  if (failed()) {
+    return;
+  }
+  if (stepsWritten_ == maxFramesInAll) {
+    comment("the recording stops here: a replay plays at most " +
+            std::to_string(maxFramesInAll) + " steps");
+    if (!failed()) {
+      failure_ = "the recording is full (" + std::to_string(maxFramesInAll) +
+                 " steps, ten hours at 60 a second)";
+    }
+    return;
+  }
   if (!note.empty()) {
     comment("step " + std::to_string(stepsWritten_ + 1) + ": " + note);
   }
@@ -66,5 +113,4 @@ void RecordingWriter::add(const ReplayFrame& step, const std::string& note) {
     startLine(step);
   }
   ++stepsWritten_;
-  std::fflush(file_);
 }

@@ -4,26 +4,42 @@
 // crash or a kill leaves a script that plays every step written so far.
 #pragma once
 
-#include <cstdio>
 #include <string>
 
 #include "replay_input.h"
 
 class RecordingWriter {
  public:
-  explicit RecordingWriter(std::FILE* file) : file_(file) {}
+  // fd: a regular file open for writing, empty.
+  explicit RecordingWriter(int fd) : fd_(fd) {}
 
+  // One comment line, whatever the text holds: a line break or any other
+  // control character in it is written as an escape, so that a folder's
+  // name cannot become a line of the script.
   void comment(const std::string& text);
   void add(const ReplayFrame& step, const std::string& note);
+
+  // Nothing is written after the first failure (a full disk), nor past the
+  // steps a replay plays in all; failure() then says why.
+  bool failed() const { return !failure_.empty(); }
+  const std::string& failure() const { return failure_; }
 
  private:
   bool folds(const ReplayFrame& step) const;
   void startLine(const ReplayFrame& step);
   void rewriteCount();
+  void write(long long at, const std::string& text);
+  void append(const std::string& text);
 
-  std::FILE* file_;
+  int fd_;
+  long long end_ = 0;  // bytes written
   ReplayFrame last_;
-  long long count_ = 0;  // steps on the last line
-  long countAt_ = -1;    // where its count field starts
+  long long count_ = 0;     // steps on the last line
+  long long countAt_ = -1;  // where its count field starts
   long long stepsWritten_ = 0;
+  std::string failure_;
 };
+
+// Text as it may stand in a comment: backslashes doubled, control
+// characters as \u{HEX}; other bytes as they are.
+std::string commentText(const std::string& text);

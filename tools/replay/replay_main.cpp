@@ -5,9 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "platform.h"
@@ -76,6 +74,96 @@ int parseArguments(int argc, char** argv, Options& options) {
   return 0;
 }
 
+// The trace goes out in pieces of this size: a write per frame would cost
+// more than the frame.
+constexpr size_t traceChunk = size_t{1} << 16;
+
+// The outputs the command line asked for. A failure stops the run: what was
+// asked for cannot be had, and the status says so.
+struct Outputs {
+  std::string tracePath;
+  int trace = -1;
+  std::string pending;  // trace lines not yet written
+  long long traceAt = 0;
+  bool failed = false;
+
+  void fail(const std::string& path, const std::string& why) {
+    if (!failed) {
+      std::fprintf(stderr, "nightescape-replay: cannot write %s: %s\n",
+                   path.c_str(), why.c_str());
+    }
+    failed = true;
+    SysRequestClose();
+  }
+
+  void flushTrace() {
+    std::string why;
+    if (trace < 0 || pending.empty() || failed) {
+      return;
+    }
+    if (!FileWriteOutput(trace, traceAt, pending.data(), pending.size(), why)) {
+      fail(tracePath, why);
+    }
+    traceAt += static_cast<long long>(pending.size());
+    pending.clear();
+  }
+
+  void addTraceLine(const std::string& line) {
+    if (trace < 0 || failed) {
+      return;
+    }
+    pending += line;
+    pending += '\n';
+    if (pending.size() >= traceChunk) {
+      flushTrace();
+    }
+  }
+
+  void closeTrace() {
+    flushTrace();
+    std::string why;
+    if (trace >= 0 && !FileCloseOutput(trace, why)) {
+      fail(tracePath, why);
+    }
+    trace = -1;
+  }
+};
+
+// The fatal handler is a plain function: it reaches the outputs here.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+Outputs* liveOutputs = nullptr;
+
+// 0 when the script is read and good, else the exit status.
+int readScript(const std::string& path, ReplayInput& input) {
+  std::string text;
+  std::string why;
+  if (!FileReadBounded(path, maxScriptBytes, text, why)) {
+    return usage("cannot read " + path + ": " + why);
+  }
+  std::string error;
+  if (!parseReplayInput(text, input, error)) {
+    std::fprintf(stderr, "%s:%s\n", path.c_str(), error.c_str());
+    return 2;
+  }
+  return 0;
+}
+
+void tellStrayStep(const Options& options, const ReplayInput& input,
+                   long long stray) {
+  ReplaySteps steps(input.text);
+  ReplayFrame step;
+  std::string error;
+  while (steps.taken() < stray && steps.next(step, error)) {
+  }
+  std::fprintf(stderr,
+               "nightescape-replay: %s: step %lld was recorded %s but came "
+               "%s: from there the run is not the recorded one (another "
+               "game folder?)\n",
+               options.inputPath.c_str(), stray,
+               step.wait ? "at a wait inside a frame" : "at a presented frame",
+               step.wait ? "at a presented frame" : "at a wait inside a frame");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,64 +171,53 @@ int main(int argc, char** argv) {
   if (int status = parseArguments(argc, argv, options)) {
     return status;
   }
-  std::ifstream in(options.inputPath, std::ios::binary);
-  if (!in) {
-    return usage("cannot read " + options.inputPath);
-  }
-  std::stringstream text;
-  text << in.rdbuf();
   ReplayInput input;
-  std::string error;
-  if (!parseReplayInput(text.str(), input, error)) {
-    std::fprintf(stderr, "%s:%s\n", options.inputPath.c_str(), error.c_str());
-    return 2;
+  if (int status = readScript(options.inputPath, input)) {
+    return status;
   }
   std::error_code ec;
   fs::current_path(options.dir, ec);
   if (ec) {
     return usage("cannot enter " + options.dir);
   }
-  // The fatal handler flushes it: a plain function cannot capture it.
-  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
-  static std::FILE* trace = nullptr;
+  Outputs outputs;
+  outputs.tracePath = options.tracePath;
   if (!options.tracePath.empty()) {
-    trace = std::fopen(options.tracePath.c_str(), "wb");
-    if (trace == nullptr) {
-      return usage("cannot write " + options.tracePath);
+    std::string why;
+    outputs.trace = FileCreateOutput(options.tracePath, why);
+    if (outputs.trace < 0) {
+      return usage("cannot write " + options.tracePath + ": " + why);
     }
   }
+  liveOutputs = &outputs;
   SysSetFatalHandler([](const FatalDataError& e) {
-    if (trace != nullptr) {
-      std::fflush(trace);
-    }
+    liveOutputs->closeTrace();
     std::fprintf(stderr, "%s\n", e.message().c_str());
     std::exit(1);
   });
   SysSetHeadless(true);
+  long long presented = 0;
   long long stray =
-      playReplay(input, [&options](long long frame, const std::string& line) {
-        if (trace != nullptr) {
-          std::fprintf(trace, "%s\n", line.c_str());
-        }
+      playReplay(input, [&](long long frame, const std::string& line) {
+        presented = frame;
+        outputs.addTraceLine(line);
         auto shot = options.shots.find(frame);
-        if (shot != options.shots.end() && !GfxSavePresentedPng(shot->second)) {
-          std::fprintf(stderr, "nightescape-replay: cannot write %s\n",
-                       shot->second.c_str());
+        std::string why;
+        if (shot != options.shots.end() && !outputs.failed &&
+            !GfxSavePresentedPng(shot->second, &why)) {
+          outputs.fail(shot->second, why);
         }
       });
-  if (trace != nullptr) {
-    std::fclose(trace);
+  outputs.closeTrace();
+  // A picture asked of a frame the run never reached is one not written.
+  for (auto shot = options.shots.upper_bound(presented);
+       shot != options.shots.end() && !outputs.failed; ++shot) {
+    outputs.fail(shot->second,
+                 "the run ended at frame " + std::to_string(presented) +
+                     ", before frame " + std::to_string(shot->first));
   }
   if (stray != 0) {
-    std::fprintf(stderr,
-                 "nightescape-replay: %s: step %lld was recorded %s but came "
-                 "%s: from there the run is not the recorded one (another "
-                 "game folder?)\n",
-                 options.inputPath.c_str(), stray,
-                 input.frames[stray - 1].wait ? "at a wait inside a frame"
-                                              : "at a presented frame",
-                 input.frames[stray - 1].wait ? "at a presented frame"
-                                              : "at a wait inside a frame");
+    tellStrayStep(options, input, stray);
   }
-  return 0;
+  return outputs.failed ? 1 : 0;
 }

@@ -9,32 +9,35 @@ namespace {
 struct Replay {
   const ReplayInput& input;
   const FrameSink& sink;
+  ReplaySteps steps{input.text};
   GameObjects game;
   TraceFrame current;
   long long pass = 0;
-  size_t cursor = 0;  // the input frame whose keys are held now, from 1
-
-  // Holds exactly the keys of input frame n (from 1) and types its
-  // characters.
-  void applyFrame(size_t n) {
-    cursor = n;
-    holdReplayFrame(input.frames[n - 1]);
-  }
-
   long long strayStep = 0;
 
-  // The next input frame, or the end of the run when the script is over.
-  // A recording says which of its steps were waits: one met at the other
-  // kind of moment means the run has left the recorded one.
+  // Holds the keys of the next step and types its characters, or ends the
+  // run when the script is over. A recording says which of its steps were
+  // waits: one met at the other kind of moment means the run has left the
+  // recorded one.
   void advanceInput(bool atWait) {
-    if (cursor < input.frames.size()) {
-      bool recordedWait = input.frames[cursor].wait;
-      if (input.hasWaits && recordedWait != atWait && strayStep == 0) {
-        strayStep = static_cast<long long>(cursor) + 1;
-      }
-      applyFrame(cursor + 1);
-    } else {
+    ReplayFrame step;
+    std::string error;  // none: the script was read whole before
+    if (!steps.next(step, error)) {
       SysRequestClose();
+      return;
+    }
+    if (input.hasWaits && step.wait != atWait && strayStep == 0) {
+      strayStep = steps.taken();
+    }
+    holdReplayFrame(step);
+  }
+
+  // Held while the game loads, before any present or wait.
+  void holdFirstStep() {
+    ReplayFrame step;
+    std::string error;
+    if (steps.next(step, error)) {
+      holdReplayFrame(step);
     }
   }
 
@@ -51,10 +54,10 @@ struct Replay {
 
 long long playReplay(const ReplayInput& input, const FrameSink& sink,
                      const std::function<void()>& beforeWait) {
-  if (input.frames.empty()) {
+  if (input.steps == 0) {
     return 0;
   }
-  Replay r{input, sink, {}, {}};
+  Replay r{input, sink};
   SysSetPresentHook([&r] { r.afterPresent(); });
   // A wait inside a frame (the name entry waiting for Backspace to be let
   // go) presents nothing, yet the player's hands move on: each wait takes
@@ -67,7 +70,7 @@ long long playReplay(const ReplayInput& input, const FrameSink& sink,
   });
   SndSetPlayListener(
       [&r](int sound, int) { r.current.soundsStarted.push_back(sound); });
-  r.applyFrame(1);
+  r.holdFirstStep();
   if (startGame(r.game)) {
     while (true) {
       ++r.pass;

@@ -1,5 +1,4 @@
-// PNG pictures in the page: decoded by stb_image, written by
-// stb_image_write.
+// PNG pictures in the page: decoded by stb_image, made by stb_image_write.
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
@@ -13,6 +12,7 @@
 #include "platform/image_store.h"
 #include "platform/platform.h"
 #include "platform/png_decode.h"
+#include "platform/png_encode.h"
 
 std::string decodePng(const std::vector<unsigned char>& bytes, Image& out) {
   int width = 0, height = 0, channels = 0;
@@ -35,16 +35,25 @@ std::string decodePng(const std::vector<unsigned char>& bytes, Image& out) {
   return "";
 }
 
-bool saveImagePng(const std::uint32_t* pixels, int width, int height,
-                  const std::string& path) {
-  std::vector<unsigned char> rgba(static_cast<size_t>(width) * height * 4);
+namespace {
+
+void appendBytes(void* context, void* data, int size) {
+  auto* bytes = static_cast<std::vector<unsigned char>*>(context);
+  const auto* from = static_cast<const unsigned char*>(data);
+  bytes->insert(bytes->end(), from, from + size);
+}
+
+}  // namespace
+
+bool encodePng(const std::uint32_t* pixels, int width, int height,
+               std::vector<unsigned char>& bytes) {
+  std::vector<unsigned char> rgb(static_cast<size_t>(width) * height * 3);
   for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i) {
     std::uint32_t p = pixels[i];
-    rgba[i * 4] = static_cast<unsigned char>(p >> 16);
-    rgba[i * 4 + 1] = static_cast<unsigned char>(p >> 8);
-    rgba[i * 4 + 2] = static_cast<unsigned char>(p);
-    rgba[i * 4 + 3] = static_cast<unsigned char>(p >> 24);
+    rgb[i * 3] = static_cast<unsigned char>(p >> 16);
+    rgb[i * 3 + 1] = static_cast<unsigned char>(p >> 8);
+    rgb[i * 3 + 2] = static_cast<unsigned char>(p);
   }
-  return stbi_write_png(FileNativePath(path).c_str(), width, height, 4,
-                        rgba.data(), width * 4) != 0;
+  return stbi_write_png_to_func(appendBytes, &bytes, width, height, 3,
+                                rgb.data(), width * 3) != 0;
 }

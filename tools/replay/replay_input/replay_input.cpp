@@ -1,7 +1,9 @@
 #include "replay_input.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -29,9 +31,6 @@ constexpr NamedKey keyNames[] = {
     {"D", Key::D},
     {"E", Key::E},
 };
-
-// Frame counts beyond this are surely a typo, and would only fill memory.
-constexpr long maxFramesPerLine = 10'000'000;
 
 // \u{HEX}: a character the window queued that has no plain byte here (a
 // control character, or anything from U+007F on), kept as one character.
@@ -90,20 +89,29 @@ bool parseTyped(const std::string& text, std::vector<int>& out,
   return true;
 }
 
-bool parseHold(const std::string& line, bool wait, ReplayInput& input,
-               std::vector<int>& pendingTyped, std::string& error) {
+std::string frameBound(long long bound, const char* time) {
+  return std::to_string(bound) + " frames (" + time + " at 60 a second)";
+}
+
+// The count and keys of an `N KEY...` line.
+bool parseHold(const std::string& line, bool wait, long& n, ReplayFrame& frame,
+               std::string& error) {
   std::istringstream words(line);
   std::string count;
   words >> count;
   char* end = nullptr;
-  long n = std::strtol(count.c_str(), &end, 10);
-  if (count.empty() || *end != '\0' || n < 0 || n > maxFramesPerLine) {
+  n = std::strtol(count.c_str(), &end, 10);
+  if (count.empty() || *end != '\0' || n < 0) {
     error = "expected a frame count, 'type TEXT' or '#', found '" + count + "'";
     return false;
   }
-  ReplayFrame frame;
+  if (n > maxFramesPerLine) {
+    error = count + " frames in one line, more than the " +
+            frameBound(maxFramesPerLine, "an hour") + " a line may hold";
+    return false;
+  }
+  frame = ReplayFrame{};
   frame.wait = wait;
-  input.hasWaits = input.hasWaits || wait;
   std::string name;
   while (words >> name) {
     Key key;
@@ -112,13 +120,6 @@ bool parseHold(const std::string& line, bool wait, ReplayInput& input,
       return false;
     }
     frame.keys[static_cast<int>(key)] = true;
-  }
-  for (long i = 0; i < n; ++i) {
-    input.frames.push_back(frame);
-    if (i == 0) {
-      input.frames.back().typed = std::move(pendingTyped);
-      pendingTyped.clear();
-    }
   }
   return true;
 }
@@ -144,37 +145,91 @@ const char* keyName(Key key) {
   return "?";
 }
 
-bool parseReplayInput(const std::string& text, ReplayInput& input,
-                      std::string& error) {
-  std::istringstream lines(text);
+bool ReplaySteps::readLine(std::string& line) {
+  if (at_ >= text_.size()) {
+    return false;
+  }
+  size_t feed = text_.find('\n', at_);
+  size_t stop = feed == std::string::npos ? text_.size() : feed;
+  line.assign(text_, at_, stop - at_);
+  at_ = feed == std::string::npos ? text_.size() : feed + 1;
+  ++lineNumber_;
+  if (!line.empty() && line.back() == '\r') {
+    line.pop_back();
+  }
+  return true;
+}
+
+// Reads lines up to the next one that holds a step: false at the end of the
+// script or at a bad line.
+bool ReplaySteps::startLine(std::string& error) {
   std::string line;
-  std::vector<int> pendingTyped;
-  int number = 0;
-  while (std::getline(lines, line)) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') {
-      line.pop_back();
-    }
+  while (remaining_ == 0 && readLine(line)) {
     size_t first = line.find_first_not_of(" \t");
     std::string what;
     bool ok = true;
+    long n = 0;
     if (first == std::string::npos || line[first] == '#') {
       continue;
     }
     if (line.compare(first, 5, "type ") == 0) {
-      ok = parseTyped(line.substr(first + 5), pendingTyped, what);
-    } else if (line.compare(first, 5, "wait ") == 0) {
-      ok = parseHold(line.substr(first + 5), true, input, pendingTyped, what);
+      ok = parseTyped(line.substr(first + 5), pendingTyped_, what);
     } else {
-      ok = parseHold(line.substr(first), false, input, pendingTyped, what);
+      bool wait = line.compare(first, 5, "wait ") == 0;
+      ok = parseHold(line.substr(first + (wait ? 5 : 0)), wait, n, held_, what);
+      if (ok && n > maxFramesInAll - taken_) {
+        what = "the script holds more than the " +
+               frameBound(maxFramesInAll, "ten hours") + " a replay plays";
+        ok = false;
+      }
+      remaining_ = ok ? n : 0;
+      sawWaits_ = sawWaits_ || (ok && wait);
     }
     if (!ok) {
-      error = "line " + std::to_string(number) + ": " + what;
+      error = "line " + std::to_string(lineNumber_) + ": " + what;
       return false;
     }
   }
-  input.trailingTyped = std::move(pendingTyped);
+  return remaining_ > 0;
+}
+
+bool ReplaySteps::next(ReplayFrame& step, std::string& error) {
+  error.clear();
+  if (!startLine(error)) {
+    return false;
+  }
+  step.wait = held_.wait;
+  std::copy(std::begin(held_.keys), std::end(held_.keys), step.keys);
+  // Characters typed before a line go in before its first frame.
+  step.typed = std::move(pendingTyped_);
+  pendingTyped_.clear();
+  --remaining_;
+  ++taken_;
   return true;
+}
+
+bool parseReplayInput(const std::string& text, ReplayInput& input,
+                      std::string& error) {
+  input = ReplayInput{};
+  input.text = text;
+  ReplaySteps steps(input.text);
+  ReplayFrame step;
+  while (steps.next(step, error)) {
+  }
+  input.steps = steps.taken();
+  input.hasWaits = steps.sawWaits();
+  return error.empty();
+}
+
+std::vector<ReplayFrame> allReplaySteps(const ReplayInput& input) {
+  std::vector<ReplayFrame> all;
+  ReplaySteps steps(input.text);
+  ReplayFrame step;
+  std::string error;
+  while (steps.next(step, error)) {
+    all.push_back(step);
+  }
+  return all;
 }
 
 void holdReplayFrame(const ReplayFrame& frame) {
