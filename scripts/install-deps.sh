@@ -7,10 +7,11 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libvorbis-dev libfontconfig-dev libx11-dev fonts-ipafont-gothic fonts-ipafont-mincho)
-# The page: Debian's emscripten (whose optimizer needs acorn), binaryen, and
-# stb for pictures, sounds and text in the browser.
+# The page: Debian's emscripten (whose optimizer needs acorn), binaryen, stb
+# for pictures, sounds and text in the browser, and fonttools to cut the
+# fonts down to the page's characters.
 web_packages=(emscripten binaryen node-acorn libstb-dev fonts-ipafont-gothic
-  fonts-ipafont-mincho python3)
+  fonts-ipafont-mincho python3 python3-fonttools)
 if [ "${1:-}" = "--web" ]; then
   packages=("${web_packages[@]}")
 fi

@@ -14,12 +14,27 @@ option(NIGHTESCAPE_ASYNCIFY "Build the page with Asyncify" ON)
 add_subdirectory(src)
 add_subdirectory(tools/replay)
 
+# The two fonts, cut down to the characters GameData and the game's own
+# texts hold (subset_fonts.py), are a few hundred kilobytes of the page's
+# download instead of fourteen megabytes.
+find_program(DEBIAN_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+file(GLOB_RECURSE page_texts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/GameData/*.txt
+  ${CMAKE_SOURCE_DIR}/game/GameData/*.csv ${CMAKE_SOURCE_DIR}/src/*.cpp
+  ${CMAKE_SOURCE_DIR}/src/*.h)
+set(page_fonts ${CMAKE_BINARY_DIR}/fonts)
+add_custom_command(OUTPUT ${page_fonts}/ipag.ttf ${page_fonts}/ipam.ttf
+  COMMAND ${DEBIAN_PYTHON} ${CMAKE_SOURCE_DIR}/src/platform/web/subset_fonts.py
+    ${CMAKE_SOURCE_DIR} ${NIGHTESCAPE_FONT_DIR} ${page_fonts}
+  DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/subset_fonts.py ${page_texts}
+  COMMENT "Cutting the fonts down to the page's characters")
+add_custom_target(page_fonts DEPENDS ${page_fonts}/ipag.ttf ${page_fonts}/ipam.ttf)
+file(GLOB_RECURSE page_data CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/GameData/*)
+
 set(page_link_options
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sEXIT_RUNTIME=1
   -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXPORTED_RUNTIME_METHODS=FS
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/game/GameData@/game/GameData"
-  "SHELL:--preload-file ${NIGHTESCAPE_FONT_DIR}/ipafont-gothic/ipag.ttf@/fonts/ipag.ttf"
-  "SHELL:--preload-file ${NIGHTESCAPE_FONT_DIR}/ipafont-mincho/ipam.ttf@/fonts/ipam.ttf")
+  "SHELL:--preload-file ${page_fonts}@/fonts")
 if(NIGHTESCAPE_ASYNCIFY)
   list(APPEND page_link_options -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=262144)
 endif()
@@ -28,7 +43,9 @@ target_link_options(nightescape PRIVATE ${page_link_options})
 set_target_properties(nightescape PROPERTIES SUFFIX .js
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page)
 set_property(TARGET nightescape APPEND PROPERTY LINK_DEPENDS
-  ${CMAKE_SOURCE_DIR}/src/platform/web/page_glue.js)
+  ${CMAKE_SOURCE_DIR}/src/platform/web/page_glue.js ${page_data}
+  ${page_fonts}/ipag.ttf ${page_fonts}/ipam.ttf)
+add_dependencies(nightescape page_fonts)
 # The page around the script (@PAGE_SCRIPT@ names it).
 set(PAGE_SCRIPT nightescape.js)
 configure_file(${CMAKE_SOURCE_DIR}/src/platform/web/page.html.in
@@ -45,4 +62,6 @@ set(PAGE_SCRIPT replay.js)
 configure_file(${CMAKE_SOURCE_DIR}/src/platform/web/page.html.in
   ${CMAKE_BINARY_DIR}/test-page/replay.html @ONLY)
 set_property(TARGET nightescape-replay-page APPEND PROPERTY LINK_DEPENDS
-  ${CMAKE_SOURCE_DIR}/tests/web/replay_page.js)
+  ${CMAKE_SOURCE_DIR}/tests/web/replay_page.js ${page_data}
+  ${page_fonts}/ipag.ttf ${page_fonts}/ipam.ttf)
+add_dependencies(nightescape-replay-page page_fonts)
