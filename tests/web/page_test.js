@@ -4,7 +4,7 @@
 //
 //   node page_test.js CASE --web DIR --replay BIN --game DIR --runs DIR --out DIR
 //
-// CASE: title | trace-normal | trace-death | trace-extra | ranking |
+// CASE: title | message | trace-normal | trace-death | trace-extra | ranking |
 // broken-picture | fatal. DIR of --web holds page/ and test-page/. Exit
 // status 0 passed, 1 failed, 77 skipped (no chromium or no playwright-core).
 'use strict';
@@ -189,6 +189,27 @@ function writeScript(o, name, text) {
   return file;
 }
 
+// The opening's second message: the text window with a portrait.
+const messageFrame = 45;
+const messageWindow = [[0, 300, 640, 480]];
+
+async function messageCase(o, browser, base) {
+  const dir = freshGame(o, 'message');
+  const shot = path.join(o.out, 'message-desktop.png');
+  nativeReplay(o, dir, ['--shot', messageFrame + ':' + shot, path.join(o.runs, 'normal.txt')]);
+  const page = await browser.newPage();
+  const lines = watchConsole(page);
+  await page.goto(base + '/test-page/replay.html?unpaced&run=normal&stopAt=' + messageFrame);
+  await waitForFrames(page, messageFrame);
+  await saveCanvas(page, path.join(o.out, 'message-page.png'));
+  const d = await compareCanvas(page, base + '/out/message-desktop.png', messageWindow);
+  console.log('message: ' + d.differ + ' of 307200 pixels differ from the desktop, ' +
+              d.outside + ' of them outside the text window');
+  check(d.outside === 0, 'the frame differs outside its text window');
+  check(d.differ < 6000, 'the message differs in too many pixels');
+  check(lines.length === 0, 'console: ' + lines.join(' | '));
+}
+
 async function playInPage(browser, base, run, context) {
   const page = await (context || browser).newPage();
   const lines = watchConsole(page);
@@ -329,7 +350,7 @@ async function main() {
   const browser = await openBrowser(playwright);
   try {
     const cases = {
-      'title': titleCase, 'ranking': rankingCase,
+      'title': titleCase, 'message': messageCase, 'ranking': rankingCase,
       'broken-picture': brokenPictureCase, 'fatal': fatalCase,
       'trace-normal': (o, b, u) => traceCase(o, b, u, 'normal'),
       'trace-death': (o, b, u) => traceCase(o, b, u, 'death'),
@@ -348,4 +369,13 @@ async function main() {
   }
 }
 
-main().then(function (status) { process.exit(status); });
+if (require.main === module) {
+  main().then(function (status) { process.exit(status); });
+} else {
+  module.exports = {
+    serve: serve, openBrowser: openBrowser, freshGame: freshGame,
+    nativeReplay: nativeReplay, watchConsole: watchConsole,
+    waitForFrames: waitForFrames, compareCanvas: compareCanvas,
+    saveCanvas: saveCanvas, loadPlaywright: loadPlaywright,
+  };
+}
