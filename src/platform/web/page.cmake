@@ -37,6 +37,9 @@ set(page_link_options
   "SHELL:--preload-file ${page_fonts}@/fonts")
 if(NIGHTESCAPE_ASYNCIFY)
   list(APPEND page_link_options -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=262144)
+else()
+  # bench/web only: the test page's unpaced run, which never yields.
+  target_compile_definitions(platform PRIVATE NIGHTESCAPE_PAGE_WITHOUT_ASYNCIFY)
 endif()
 
 target_link_options(nightescape PRIVATE ${page_link_options})

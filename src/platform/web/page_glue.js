@@ -27,7 +27,8 @@ Module.nightescape = (function () {
     // Milliseconds of work of each presented frame, from the end of one
     // present's wait to the start of the next (the benchmark reads them).
     workTimes: [],
-    firstFrameAt: 0,
+    // When the first frames showed, in milliseconds from the page's opening.
+    shownAt: [],
     hasEnded: false,
     deadline: null,
     lastReturn: null,
@@ -47,10 +48,11 @@ Module.nightescape = (function () {
     }
     page.image.data.set(HEAPU8.subarray(pointer, pointer + width * height * 4));
     page.context.putImageData(page.image, 0, 0);
-    if (page.frames === 0) {
-      page.firstFrameAt = performance.now();
-    }
     page.frames++;
+    // The loading frame is the first; the title is the second.
+    if (page.frames <= 2) {
+      page.shownAt.push(performance.now());
+    }
     page.saveDataIfChanged();
   };
 
@@ -68,6 +70,14 @@ Module.nightescape = (function () {
   // a 120 Hz display skips every other refresh, and further behind than a
   // few frames (a hidden tab has no refreshes) the count starts anew
   // rather than rushing frames to catch up.
+  page.frameDone = function () {
+    const now = performance.now();
+    if (page.lastReturn !== null) {
+      page.workTimes.push(now - page.lastReturn);
+    }
+    page.lastReturn = now;
+  };
+
   page.waitForFrame = async function () {
     const now = performance.now();
     if (page.lastReturn !== null) {

@@ -21,8 +21,15 @@ namespace {
 EM_JS(void, pageShowFrame, (const std::uint8_t* rgba),
       { Module.nightescape.showFrame(rgba); });
 
+#ifdef NIGHTESCAPE_PAGE_WITHOUT_ASYNCIFY
+// Only for measuring what Asyncify costs: the game runs to its end without
+// ever giving the browser its turn, so this build serves a test page's
+// unpaced run alone.
+EM_JS(void, pageWaitForFrame, (), { Module.nightescape.frameDone(); });
+#else
 EM_ASYNC_JS(void, pageWaitForFrame, (),
             { await Module.nightescape.waitForFrame(); });
+#endif
 
 EM_JS(void, pageRestartPacing, (), { Module.nightescape.restartPacing(); });
 

@@ -24,8 +24,12 @@ EM_JS(void, pageShowFatal, (const char* text),
 
 EM_JS(void, pageEnded, (), { Module.nightescape.ended(); });
 
+#ifdef NIGHTESCAPE_PAGE_WITHOUT_ASYNCIFY
+EM_JS(void, pageSleep, (int), {});
+#else
 EM_ASYNC_JS(void, pageSleep, (int milliseconds),
             { await Module.nightescape.sleep(milliseconds); });
+#endif
 
 }  // namespace
 
