@@ -33,11 +33,15 @@ function median(values) {
 }
 
 function medianStats(runs) {
-  return {
+  const m = {
     frames: runs[0].frames,
     mean: median(runs.map(function (r) { return r.mean; })),
     p99: median(runs.map(function (r) { return r.p99; })),
   };
+  if (runs[0].game) {
+    m.game = medianStats(runs.map(function (r) { return r.game; }));
+  }
+  return m;
 }
 
 function nativeRun(o, run) {
@@ -58,9 +62,17 @@ async function pageRun(browser, base, page_dir, run) {
   await page.waitForFunction(function () {
     return window.nightescapeTrace !== undefined;
   }, null, { timeout: 240000 });
-  const times = await page.evaluate(function () { return Module.nightescape.workTimes; });
+  const times = await page.evaluate(function () {
+    const n = Module.nightescape;
+    // The show of frame k+1 lies in the work measured from frame k's end.
+    return n.workTimes.map(function (w, i) {
+      return { work: w, game: w - (n.showTimes[i + 1] || 0) };
+    });
+  });
   await context.close();
-  return stats(times);
+  const all = stats(times.map(function (x) { return x.work; }));
+  all.game = stats(times.map(function (x) { return x.game; }));
+  return all;
 }
 
 async function titleTime(browser, base) {
@@ -112,14 +124,19 @@ async function main() {
     console.log('the Normal run, median of ' + repeat + ' runs:');
     console.log(line('native headless replay', n));
     console.log(line('page in headless chromium', w));
+    console.log(line('  of which not the canvas', w.game));
     if (o['web-plain']) {
-      console.log(line('page without Asyncify', medianStats(plain)));
+      const p = medianStats(plain);
+      console.log(line('page without Asyncify', p));
+      console.log(line('  of which not the canvas', p.game));
       const a = fs.statSync(path.join(o.web, 'test-page', 'replay.wasm')).size;
       const b = fs.statSync(path.join(o['web-plain'], 'test-page', 'replay.wasm')).size;
       console.log('test page wasm: ' + a + ' bytes with Asyncify, ' + b + ' without');
     }
     console.log('page / native: ' + (w.mean / n.mean).toFixed(2) + 'x mean, ' +
-                (w.p99 / n.p99).toFixed(2) + 'x p99 (target <= 2x)');
+                (w.p99 / n.p99).toFixed(2) + 'x p99 (target <= 2x); without the canvas ' +
+                (w.game.mean / n.mean).toFixed(2) + 'x mean, ' +
+                (w.game.p99 / n.p99).toFixed(2) + 'x p99');
     const size = downloadSize(path.join(o.web, 'page'));
     console.log('download: ' + (size.raw / 1e6).toFixed(2) + ' MB (' +
                 (size.gzip / 1e6).toFixed(2) + ' MB gzipped; target < 15 MB)');

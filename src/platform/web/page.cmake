@@ -11,6 +11,10 @@ set(NIGHTESCAPE_FONT_DIR /usr/share/fonts/opentype CACHE PATH
 # under a present (a fade inside a scene step inside the frame loop).
 option(NIGHTESCAPE_ASYNCIFY "Build the page with Asyncify" ON)
 
+# WebAssembly's vector instructions (every browser of the last years has
+# them) for the renderer's and the mixer's loops.
+add_compile_options(-msimd128)
+
 add_subdirectory(src)
 add_subdirectory(tools/replay)
 
@@ -65,6 +69,7 @@ set(PAGE_SCRIPT replay.js)
 configure_file(${CMAKE_SOURCE_DIR}/src/platform/web/page.html.in
   ${CMAKE_BINARY_DIR}/test-page/replay.html @ONLY)
 set_property(TARGET nightescape-replay-page APPEND PROPERTY LINK_DEPENDS
-  ${CMAKE_SOURCE_DIR}/tests/web/replay_page.js ${page_data}
+  ${CMAKE_SOURCE_DIR}/tests/web/replay_page.js
+  ${CMAKE_SOURCE_DIR}/src/platform/web/page_glue.js ${page_data}
   ${page_fonts}/ipag.ttf ${page_fonts}/ipam.ttf)
 add_dependencies(nightescape-replay-page page_fonts)

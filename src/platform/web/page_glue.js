@@ -27,6 +27,8 @@ Module.nightescape = (function () {
     // Milliseconds of work of each presented frame, from the end of one
     // present's wait to the start of the next (the benchmark reads them).
     workTimes: [],
+    // Of which putting the frame on the canvas.
+    showTimes: [],
     // When the first frames showed, in milliseconds from the page's opening.
     shownAt: [],
     hasEnded: false,
@@ -34,13 +36,14 @@ Module.nightescape = (function () {
     lastReturn: null,
     lastYield: 0,
     audio: null,
-    dataPrint: '',
+    dataChanged: false,
     syncing: false,
   };
 
   function canvas() { return document.getElementById('canvas'); }
 
   page.showFrame = function (pointer) {
+    const start = performance.now();
     const c = canvas();
     if (!page.context) {
       page.context = c.getContext('2d', { alpha: false });
@@ -53,7 +56,10 @@ Module.nightescape = (function () {
     if (page.frames <= 2) {
       page.shownAt.push(performance.now());
     }
-    page.saveDataIfChanged();
+    if (page.dataChanged) {
+      page.saveData();
+    }
+    page.showTimes.push(performance.now() - start);
   };
 
   page.restartPacing = function () { page.deadline = null; };
@@ -234,45 +240,50 @@ Module.nightescape = (function () {
   });
 
   // ------------------------------------------------------------ rankings
-  // The ranking files live in IndexedDB between visits. A save is noticed
-  // at the present after it (names, sizes and times of the folder's files)
-  // and written through at once.
+  // The ranking files live in IndexedDB between visits. A file of the Data
+  // folder that is closed, renamed or removed marks it changed, and the
+  // next present (or the game's end) writes it through.
   const dataFolder = '/game/Data';
-  function dataPrint() {
-    let print = '';
-    try {
-      for (const name of FS.readdir(dataFolder)) {
-        if (name === '.' || name === '..') {
-          continue;
-        }
-        const s = FS.stat(dataFolder + '/' + name);
-        print += name + ':' + s.size + ':' + s.mtime.getTime() + ';';
-      }
-    } catch (e) {
-    }
-    return print;
+  function inData(path) {
+    return typeof path === 'string' && path.startsWith(dataFolder + '/');
   }
-  page.saveDataIfChanged = function () {
-    if (page.syncing) {
-      return;
-    }
-    const print = dataPrint();
-    if (print === page.dataPrint) {
+  function watchData() {
+    const close = FS.close, rename = FS.rename, unlink = FS.unlink;
+    FS.close = function (stream) {
+      if (stream && inData(stream.path)) {
+        page.dataChanged = true;
+      }
+      return close.apply(this, arguments);
+    };
+    FS.rename = function (from, to) {
+      if (inData(from) || inData(to)) {
+        page.dataChanged = true;
+      }
+      return rename.apply(this, arguments);
+    };
+    FS.unlink = function (path) {
+      if (inData(path)) {
+        page.dataChanged = true;
+      }
+      return unlink.apply(this, arguments);
+    };
+  }
+  page.saveData = function () {
+    if (page.syncing || !page.dataChanged) {
       return;
     }
     page.syncing = true;
+    page.dataChanged = false;
     FS.syncfs(false, function (error) {
       page.syncing = false;
       if (error) {
         console.warn('the rankings could not be saved: ' + error);
-        return;
       }
-      page.dataPrint = print;
-      page.saveDataIfChanged();
+      page.saveData();
     });
   };
   page.saved = function () {
-    return !page.syncing && dataPrint() === page.dataPrint;
+    return !page.syncing && !page.dataChanged;
   };
 
   // ------------------------------------------------------------ page
@@ -317,7 +328,7 @@ Module.nightescape = (function () {
       if (error) {
         console.warn('the saved rankings could not be read: ' + error);
       }
-      page.dataPrint = dataPrint();
+      watchData();
       removeRunDependency('rankings');
     });
   });
@@ -332,7 +343,7 @@ Module.nightescape = (function () {
   // The game's end (Escape, Exit on the title): the platform's SysEnd.
   page.ended = function () {
     page.hasEnded = true;
-    page.saveDataIfChanged();
+    page.saveData();
     if (!page.fatal) {
       showMessage('The game has ended. Reload the page to play again.', false);
     }
