@@ -23,7 +23,7 @@ if [ "${1:-}" = "--test" ]; then
   command -v npm >/dev/null || packages+=(npm)
   packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
     desktop-file-utils appstream clang-format clang-tidy fonts-urw-base35 clang-14
-    libclang-rt-14-dev python3-pil python3-numpy python3-xlib)
+    libclang-rt-14-dev python3-pil python3-numpy python3-xlib build-essential debhelper lintian)
 fi
 
 missing=()

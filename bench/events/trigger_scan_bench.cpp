@@ -41,7 +41,7 @@ struct Stage {
       e.row = 100;
       e.conditions = {{"storyflg" + std::to_string(i % flagCount), false, 0},
                       {i % 2 ? "zfacest" : "onst", true, 0}};
-      e.commandKinds = {commandSound};
+      e.commandKinds = {CommandKind::Sound};
       e.argumentLists = {{1}};
       e.commandColumns = {1};
       events.events.push_back(e);

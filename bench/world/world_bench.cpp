@@ -82,8 +82,10 @@ struct World {
       g.footY = player.footY + dy[side];
       g.facing = facing[side];
       // Back and forth, so that a long run stays where it began.
-      g.route =
-          i % 2 == 0 ? std::vector<int>{8} : std::vector<int>{4 + side, 8};
+      g.route = i % 2 == 0
+                    ? std::vector<RouteCode>{RouteCode::Stand}
+                    : std::vector<RouteCode>{static_cast<RouteCode>(4 + side),
+                                             RouteCode::Stand};
       g.framesPerTile = 8;
       g.anchorX = g.footX + map->scrollX;
       g.anchorY = g.footY + map->scrollY - 33;

@@ -1,51 +1,33 @@
 #!/bin/sh
-# Takes the screenshots of the software-centre entry from the real game in a
-# window under a virtual X server, played by xdotool in real time:
-#   title.png    the title screen
-#   message.png  Tsumugi's first line, in the classroom where she starts
-#   guard.png    a guard's flashlight sweeping the corridor above her
-#   map.png      the school map
-# Usage: packaging/screenshots/take_screenshots.sh [GAME_BINARY]
-# (default build/nightescape). The game runs in a copy of game/, so no
-# ranking is written; the pictures land beside this script.
+# Takes the screenshots of the software-centre entry from the game itself,
+# played by the replay tool on the keys of screenshot_keys.txt beside this
+# script: the same keys give the same pictures, byte for byte, and the
+# replay draws exactly what the window shows.
+#   title.png    the title screen (frame 120)
+#   message.png  Tsumugi's first line, at the classroom door (frame 330)
+#   guard.png    a guard's flashlight sweeping the corridor above her (610)
+#   map.png      the school map (680)
+# Usage: packaging/screenshots/take_screenshots.sh [REPLAY_TOOL [OUTDIR]]
+# (default build/nightescape-replay, and the folder of this script). The
+# game plays a copy of game/ without rankings, so nothing is written there.
+set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-game=$(readlink -f "${1:-$root/build/nightescape}")
-work=$(mktemp -d)
-. "$root/tests/window/x_session.sh"
-trap stop_all EXIT
-need_tools Xvfb xdotool xprop import convert
-
-shot() {
-  import -window "$window" "$work/shot.png"
-  convert "$work/shot.png" -strip "$here/$1.png"
+replay=${1:-$root/build/nightescape-replay}
+out=${2:-$here}
+[ -x "$replay" ] || {
+  echo "no replay tool at $replay: cmake --build build --target nightescape-replay" >&2
+  exit 2
 }
-
-start_x
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 mkdir "$work/game" "$work/game/Data"
-cp -r "$root/game/GameData" "$work/game/"
-cd "$work/game" || fail "no copy of the game folder"
-start_game "$game"
-
-sleep 2
-shot title
-tap z # Start
-for _ in $(seq 12); do tap z; done
-# Down to the locked door of the classroom: her first line.
-hold Down 0.73
-hold Right 0.2
-hold Down 0.16
-sleep 0.6
-shot message
-for _ in $(seq 5); do tap z; done
-# Up into the corridor, where a guard comes by.
-hold Up 0.13
-hold Left 0.4
-hold Up 0.72
-sleep 2.4
-shot guard
-tap Shift_R
-sleep 1
-shot map
-quit_game
-echo "screenshots written to $here"
+cp -R "$root/game/GameData" "$work/game/"
+"$replay" --dir "$work/game" --shot 120:"$work/title.png" \
+  --shot 330:"$work/message.png" --shot 610:"$work/guard.png" \
+  --shot 680:"$work/map.png" "$here/screenshot_keys.txt"
+mkdir -p "$out"
+for name in title message guard map; do
+  mv "$work/$name.png" "$out/$name.png"
+done
+echo "screenshots written to $out"

@@ -2,8 +2,10 @@
 # The launcher alone, in a made-up install whose game is a stand-in that
 # tells where it was started: it makes and mends the player's game folder
 # without losing a ranking file, follows no Data link out of the folder,
-# takes paths as they are, and fails with one clear line where it cannot
-# make the folder.
+# takes paths as they are, plays a game folder of the player's own with
+# --dir, starts the game where the rankings cannot be written, and fails
+# with one clear line, shown in a message box too, where it cannot make the
+# folder.
 # Usage: launcher_test.sh <launcher> <launcher to game> <launcher to data>
 #        <launcher to recorder>
 launcher=$1
@@ -24,8 +26,13 @@ game=$prefix/bin/$to_game
 mkdir -p "$(dirname "$game")" "$prefix/bin/$to_data/MapData"
 echo map >"$prefix/bin/$to_data/MapData/AtariData.csv"
 data=$(readlink -f "$prefix/bin/$to_data")
+# Asked to show a failure, the stand-in keeps the text.
 cat >"$game" <<'END'
 #!/bin/sh
+if [ "${1:-}" = --show-error ]; then
+  printf '%s\n' "$2" >"$STUB_LOG.box"
+  exit 0
+fi
 pwd -P >"$STUB_LOG"
 [ -f GameData/MapData/AtariData.csv ] && echo "data found" >>"$STUB_LOG"
 [ $# = 0 ] || echo "arguments: $*" >>"$STUB_LOG"
@@ -46,6 +53,7 @@ fail() {
 # Runs env with the arguments given; sets status and out.
 run() {
   : >"$STUB_LOG"
+  rm -f "$STUB_LOG.box"
   out=$(env "$@" 2>&1)
   status=$?
 }
@@ -74,6 +82,8 @@ expect_refused() {
   *) fail "the message does not say \"$1\"" ;;
   esac
   [ -s "$STUB_LOG" ] && fail "the game was started"
+  [ "$(cat "$STUB_LOG.box" 2>/dev/null)" = "${out#nightescape: }" ] ||
+    fail "the message box said \"$(cat "$STUB_LOG.box" 2>/dev/null)\""
 }
 
 put_rankings() {
@@ -190,11 +200,93 @@ ln -s "$prefix/bin/nightescape" "$work/games/nightescape"
 run XDG_DATA_HOME="$work/linked" "$work/games/nightescape"
 expect_started_in "$work/linked/nightescape"
 
-case="arguments are refused"
+case="unknown arguments are refused"
 run XDG_DATA_HOME="$work/args" "$prefix/bin/nightescape" --fullscreen
 [ "$status" = 2 ] || fail "status $status, not 2"
 [ -s "$STUB_LOG" ] && fail "the game was started"
 [ -e "$work/args" ] && fail "the folder was made"
+
+case="--help and --version answer on stdout, and start nothing"
+for option in --help --version; do
+  out=$(XDG_DATA_HOME="$work/args" "$prefix/bin/nightescape" $option 2>/dev/null)
+  status=$?
+  [ "$status" = 0 ] || fail "$option: status $status"
+  case $option:$out in
+  "--help:usage: nightescape [--dir DIR] [--record OUTPUT]"*) ;;
+  --version:"nightescape "[0-9]*.[0-9]*.[0-9]*) ;;
+  *) fail "$option printed \"$out\"" ;;
+  esac
+  [ -s "$STUB_LOG" ] && fail "$option started the game"
+  [ -e "$work/args" ] && fail "$option made the folder"
+done
+
+case="--dir plays the player's own game folder, its GameData untouched"
+own="$work/my school"
+mkdir -p "$own/GameData/MapData"
+echo changed >"$own/GameData/MapData/AtariData.csv"
+(cd "$work" && run XDG_DATA_HOME="$work/ownxdg" "$prefix/bin/nightescape" \
+  --dir "my school" && printf '%s\n' "$status" >"$work/own.status")
+[ "$(cat "$work/own.status")" = 0 ] || fail "status $(cat "$work/own.status")"
+[ "$(head -n 1 "$STUB_LOG")" = "$own" ] || fail "the game ran in $(head -n 1 "$STUB_LOG")"
+[ -d "$own/GameData" ] && [ ! -L "$own/GameData" ] &&
+  [ "$(cat "$own/GameData/MapData/AtariData.csv")" = changed ] ||
+  fail "the player's GameData was touched"
+[ -d "$own/Data" ] || fail "no Data folder made in the player's folder"
+[ -e "$work/ownxdg" ] && fail "the player's usual game folder was made"
+(cd "$work" && run XDG_DATA_HOME="$work/ownxdg" "$prefix/bin/nightescape" \
+  --dir "my school" --record "mod run.txt")
+[ "$(sed -n 2p "$STUB_LOG")" = recorder ] &&
+  grep -qxF "arguments: --dir $own $work/mod run.txt" "$STUB_LOG" ||
+  fail "--dir with --record ran: $(cat "$STUB_LOG")"
+mkdir "$work/no school"
+run XDG_DATA_HOME="$work/ownxdg" "$prefix/bin/nightescape" --dir "$work/no school"
+expect_refused "holds no GameData folder"
+run XDG_DATA_HOME="$work/ownxdg" "$prefix/bin/nightescape" --dir "$work/nowhere"
+expect_refused "is not a folder"
+
+case="the game's data inside the game folder is refused, nothing moved"
+run XDG_DATA_HOME="$(dirname "$(dirname "$data")")" "$prefix/bin/nightescape"
+if [ "$(basename "$(dirname "$data")")" = nightescape ]; then
+  expect_refused "is inside the game folder"
+  [ -d "$data" ] && [ ! -L "$data" ] || fail "the data was moved"
+fi
+
+# The game runs on and skips the save with its own line; root writes
+# anywhere, so the case runs as an ordinary user where the test is root.
+case="rankings that cannot be written: the game still starts"
+as_player=""
+if [ "$(id -u)" = 0 ]; then
+  command -v setpriv >/dev/null 2>&1 &&
+    as_player="setpriv --reuid=65534 --regid=65534 --clear-groups"
+fi
+if [ "$(id -u)" != 0 ] || [ -n "$as_player" ]; then
+  chmod 755 "$work"
+  folder=$work/readonly/nightescape
+  put_rankings "$folder/Data"
+  chmod -R a+rX "$work/readonly" "$prefix"
+  chmod a+w "$STUB_LOG" "$work"
+  chmod 555 "$folder/Data"
+  chmod 777 "$folder"
+  run XDG_DATA_HOME="$work/readonly" $as_player "$prefix/bin/nightescape"
+  expect_started_in "$folder"
+  expect_rankings_in "$folder/Data"
+  case $out in
+  "nightescape: cannot write in $folder/Data: clear times will not be saved") ;;
+  *) fail "it did not say once that the times will not be saved" ;;
+  esac
+  folder=$work/readonly2/nightescape
+  mkdir -p "$folder"
+  chmod 555 "$folder"
+  ln -s "$data" "$folder/GameData" 2>/dev/null || true
+  chmod -R a+rX "$work/readonly2"
+  run XDG_DATA_HOME="$work/readonly2" $as_player "$prefix/bin/nightescape"
+  [ "$status" = 0 ] || fail "status $status without a Data folder that can be made"
+  case $out in
+  "nightescape: cannot make the ranking folder $folder/Data ("*"): clear times will not be saved") ;;
+  *) fail "it did not say that the ranking folder cannot be made" ;;
+  esac
+  chmod 700 "$work"
+fi
 
 case="--record runs the recorder in the game folder, OUTPUT taken from here"
 mkdir "$work/here"
@@ -206,11 +298,12 @@ folder=$(readlink -f "$work/rec/nightescape")
   "$folder" "$work/rec/nightescape" "$(readlink -f "$work/here")/my run.txt")" ] ||
   fail "the recorder ran as: $(cat "$STUB_LOG")"
 
-for arguments in "--record" "--record ''" "--record a b" "--replay a"; do
+for arguments in "--record" "--record ''" "--record a b" "--replay a" \
+  "--dir" "--dir ''" "--record a --record b" "--help x"; do
   case="'$arguments' is refused"
   eval "run XDG_DATA_HOME=\"\$work/badrec\" \"\$prefix/bin/nightescape\" $arguments"
   [ "$status" = 2 ] || fail "status $status, not 2"
-  printf '%s\n' "$out" | grep -q '^usage: nightescape \[--record OUTPUT\]' ||
+  printf '%s\n' "$out" | grep -q '^usage: nightescape \[--dir DIR\] \[--record OUTPUT\]' ||
     fail "no usage line"
   [ -s "$STUB_LOG" ] && fail "something was started"
   [ -e "$work/badrec" ] && fail "the folder was made"

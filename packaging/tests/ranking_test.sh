@@ -5,8 +5,8 @@
 # - a first clear writes the ranking into the player's own game folder;
 # - a second clear finds that ranking again (two rows), so the launcher
 #   kept it and the game read it; it is played with --record, and its
-#   recording replayed on the folder as it was before gives the same
-#   ranking file;
+#   recording replayed by the installed replay tool on the folder as it
+#   was before gives the same ranking file;
 # - a second player starts with a ranking of their own, empty;
 # - nothing is written under the prefix.
 # Usage: ranking_test.sh <build folder> <fixture game folder>
@@ -20,8 +20,8 @@ need_tools cmake Xvfb xdotool xprop
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
   fail "cmake --install failed: $(cat "$work/install.log")"
-rm -rf "$prefix/share/nightescape/GameData"
-cp -r "$fixture/GameData" "$prefix/share/nightescape/GameData"
+rm -rf "$prefix/share/games/nightescape/GameData"
+cp -r "$fixture/GameData" "$prefix/share/games/nightescape/GameData"
 snapshot "$prefix" >"$work/before"
 start_x
 mkdir "$work/home"
@@ -56,7 +56,7 @@ clear_run "$work/one" 1
 cp -R "$work/one/nightescape" "$work/before-second"
 clear_run "$work/one" 2 "$work/second.txt"
 [ -s "$work/second.txt" ] || fail "--record wrote no recording"
-"$build/nightescape-replay" --dir "$work/before-second" "$work/second.txt" \
+"$prefix/bin/nightescape-replay" --dir "$work/before-second" "$work/second.txt" \
   >"$work/replay.log" 2>&1 || fail "the replay failed: $(cat "$work/replay.log")"
 cmp -s "$work/one/nightescape/Data/rank.dat" "$work/before-second/Data/rank.dat" ||
   fail "the replay ranked $(cat "$work/before-second/Data/rank.dat"), the window $(cat "$work/one/nightescape/Data/rank.dat")"

@@ -17,7 +17,7 @@ void preview() {
 
 void moveCursor(int delta) {
   int n = static_cast<int>(sounds.musicHandles.size());
-  playOnce(sounds.select);
+  playOnce(sounds[GameSound::Select]);
   sounds.musicCursor = (sounds.musicCursor + delta + n) % n;
   preview();
 }
@@ -50,14 +50,15 @@ bool runSoundSettings() {
       moveCursor(+1);
     }
     if (keyPressed(Key::Z)) {
-      playOnce(sounds.ok);
+      playOnce(sounds[GameSound::Ok]);
       sounds.playMusic = sounds.musicHandles[sounds.musicCursor];
       sounds.chosenMusicIndex = sounds.musicCursor;
       musicChosenThisVisit = true;
     }
   }
   if (keyPressed(Key::X)) {
-    playOnce(musicChosenThisVisit ? sounds.ok : sounds.cancel);
+    playOnce(musicChosenThisVisit ? sounds[GameSound::Ok]
+                                  : sounds[GameSound::Cancel]);
     musicChosenThisVisit = false;
     sounds.musicCursor = 0;
     stopAllMusic();

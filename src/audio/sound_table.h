@@ -1,21 +1,36 @@
 // Every effect and music of the game, loaded once.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "media_files.h"
+
 struct SoundTable {
-  int detected = -1, step = -1, ok = -1, select = -1, cancel = -1, item = -1;
-  int pauseStart = -1, pauseEnd = -1, door = -1, roofstep = -1, stairs = -1;
-  int taihou = -1, tsumugi = -1, metarugia = -1;
-  int op = -1, greeting = -1, playMusic = -1, rooftop = -1, pressure = -1;
-  int death = -1, gameOver = -1, result = -1;
-  int playTrack = -1;  // the play track as loaded, before any choice
+  // One handle per sound, indexed by GameSound; soundFiles says the rest.
+  std::array<int, soundCount> handles = noHandles();
+  // The stage music: the play track until the sound settings choose
+  // another of the list.
+  int playMusic = -1;
   std::vector<int> musicHandles;
   std::vector<std::string> musicNames;
   int chosenMusicIndex = 0;
   int musicCursor = 0;
   int lastPlayingMusic = -1;
+
+  int& operator[](GameSound sound) {
+    return handles[static_cast<std::size_t>(sound)];
+  }
+  int operator[](GameSound sound) const {
+    return handles[static_cast<std::size_t>(sound)];
+  }
+  static constexpr std::array<int, soundCount> noHandles() {
+    std::array<int, soundCount> none{};
+    none.fill(-1);
+    return none;
+  }
 };
 
 // Reset by resetAudioRecords.

@@ -1,5 +1,6 @@
 // The script interpreter: one command per frame, or longer for the commands
 // that wait (messages, fades, the rooftop finale).
+#include <optional>
 #include <string>
 
 #include "cannon_sequence.h"
@@ -99,6 +100,13 @@ bool playText(ScriptFrame& frame) {
 
 bool playFlag(ScriptFrame& frame) {
   const auto& [name, value] = scriptState.flagSettings[scriptState.flagCursor];
+  // Any word that is not a command's is read as a flag's name; one that no
+  // declaration names either is most likely a misspelt command.
+  if (frame.flags.flags.count(name) == 0) {
+    frame.fail("unknown command \"" + name +
+               "\": neither a command nor a flag declared in " +
+               FileNativePath(flagDeclarationPath));
+  }
   FlagSite site{scriptState.file, scriptState.line,
                 scriptState.commandColumns[scriptState.commandCursor]};
   setFlag(frame.flags, name, value == 1, site);
@@ -153,30 +161,30 @@ bool playFadeout() {
 }
 
 bool playPlayermove(ScriptFrame& frame) {
-  int direction = frame.argument();
-  if (direction >= 0 && direction <= 3) {
-    frame.player.facing = static_cast<Direction>(direction);
+  if (std::optional<Direction> d = directionOfNumber(frame.argument())) {
+    frame.player.facing = *d;
   }
   return true;
 }
 
-bool playCommand(int kind, ScriptFrame& frame) {
+// No default: a kind without its case does not compile (-Werror=switch).
+bool playCommand(CommandKind kind, ScriptFrame& frame) {
   switch (kind) {
-    case commandMapch:
+    case CommandKind::Mapch:
       return playMapch(frame);
-    case commandText:
+    case CommandKind::Text:
       return playText(frame);
-    case commandFlag:
+    case CommandKind::Flag:
       return playFlag(frame);
-    case commandSound:
+    case CommandKind::Sound:
       return playSound(frame);
-    case commandFadein:
+    case CommandKind::Fadein:
       return playFadein(frame);
-    case commandFadeout:
+    case CommandKind::Fadeout:
       return playFadeout();
-    case commandPlayermove:
+    case CommandKind::Playermove:
       return playPlayermove(frame);
-    case commandOkuzyouevent:
+    case CommandKind::Okuzyouevent:
       return playCannonSequence();
   }
   return true;
@@ -211,10 +219,10 @@ int runScript(EventTable& events, FlagStore& flags, PlayerState& player,
     scriptState = ScriptState{};
     return 2;
   }
-  int kind = scriptState.commandKinds[scriptState.commandCursor];
+  CommandKind kind = scriptState.commandKinds[scriptState.commandCursor];
   ScriptFrame frame{events, flags, player, map, guards};
   // The rooftop finale draws the whole screen itself, from a black one.
-  if (kind != commandOkuzyouevent) {
+  if (!commandEntry(kind).drawsWholeScreen) {
     frame.drawWorldNow();
   }
   if (!playCommand(kind, frame)) {

@@ -22,18 +22,6 @@ void applyModeSettings(GuardRecord& guard) {
   }
 }
 
-Direction facingOfCode(int code) {
-  switch (code % 4) {
-    case 0:
-      return Direction::Up;
-    case 1:
-      return Direction::Down;
-    case 2:
-      return Direction::Left;
-  }
-  return Direction::Right;
-}
-
 // One frame's walk: a tile over framesPerTile frames.
 Offset stepOf(const GuardRecord& guard) {
   return stepToward(guard.facing, tileSize / guard.framesPerTile);
@@ -95,7 +83,7 @@ void patrolStep(GuardRecord& guard, PlayerState& player, StageMap& map,
   if (guard.route.empty()) {
     return;  // the guard file never leaves a route empty
   }
-  int code = guard.route[guard.routeCursor];
+  RouteCode code = guard.route[guard.routeCursor];
   // The frame that wraps the counter still plays the old code.
   if (guard.routeTicks >= guard.framesPerTile) {
     guard.routeTicks = 0;
@@ -104,11 +92,9 @@ void patrolStep(GuardRecord& guard, PlayerState& player, StageMap& map,
             ? guard.routeCursor + 1
             : 0;
   }
-  if (code >= 0 && code <= 7) {
-    guard.facing = facingOfCode(code);
-  }
+  guard.facing = facingOfCode(code, guard.facing);
   // A blocked step is not made up: the route's time runs on.
-  if (code >= 0 && code <= 3 && !guardStepBlocked(guard, player, map, roster)) {
+  if (walksATile(code) && !guardStepBlocked(guard, player, map, roster)) {
     Offset step = stepOf(guard);
     guard.footX += step.x;
     guard.footY += step.y;

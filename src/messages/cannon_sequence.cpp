@@ -144,7 +144,7 @@ void setUpShot() {
     sprite.ticksPerCell = 5;
   }
   cs.cannonball = Cannonball{160.0, 282.0, 31.0 / 9.0, -38.0 / 15.0};
-  playOnce(sounds.taihou);
+  playOnce(sounds[GameSound::Taihou]);
 }
 
 void backgroundPhase() {
@@ -157,9 +157,9 @@ void backgroundPhase() {
 void burst() {
   cs.explosionPhase = phaseBurst;
   cs.explosionFrame = 0;
-  playOnce(sounds.taihou);
-  playOnce(sounds.taihou);
-  startMusic(sounds.pressure);
+  playOnce(sounds[GameSound::Taihou]);
+  playOnce(sounds[GameSound::Taihou]);
+  startMusic(sounds[GameSound::Pressure]);
   GfxFillRect(0, 0, screenWidth, screenHeight, GfxRgb(255, 255, 255), true);
 }
 
@@ -211,7 +211,7 @@ bool burstPhase() {
   }
   tickSprites();
   if (++cs.explosionFrame % 10 == 0) {
-    playOnce(sounds.taihou);
+    playOnce(sounds[GameSound::Taihou]);
   }
   if (cs.explosionFrame > burstFrames) {
     cs.explosionPhase = phaseBackground;

@@ -85,11 +85,11 @@ bool stepTextWindow(int message) {
   if (textLine > messageTable.lastLine[message]) {
     textLine = 0;
     openMessage = 0;
-    playOnce(sounds.ok);
+    playOnce(sounds[GameSound::Ok]);
     runState.timerStopped = false;
     return true;
   }
-  playOnce(sounds.select);
+  playOnce(sounds[GameSound::Select]);
   return false;
 }
 

@@ -90,6 +90,11 @@ struct FatalDataError {
 using FatalHandler = std::function<void(const FatalDataError&)>;
 void SysSetFatalHandler(FatalHandler handler);  // empty: the default
 
+// A message box with the text (UTF-8), outside the game, for a failure the
+// player would otherwise not see when started from the desktop's menu.
+// Waits until it is closed; false where no box can be shown (no display).
+bool SysShowErrorBox(const std::string& text);
+
 // ---------------------------------------------------------------- graphics
 using Colour = std::uint32_t;  // 0xRRGGBB
 

@@ -75,11 +75,12 @@ void animateWalk(PlayerState& player, const StageMap& map) {
   if (!a.footFlag) {
     if (++a.walkFrame == 2) {
       a.footFlag = true;
-      playFootstep(isRooftop(map.stageNumber) ? sounds.roofstep : sounds.step);
+      playFootstep(isRooftop(map.stageNumber) ? sounds[GameSound::Roofstep]
+                                              : sounds[GameSound::Step]);
     }
   } else if (--a.walkFrame == 0) {
     a.footFlag = false;
-    playFootstep(sounds.step);
+    playFootstep(sounds[GameSound::Step]);
   }
 }
 

@@ -23,8 +23,8 @@ void waitForBackspaceUp() {
 // heard. A burst of them (a word from an input method, a held key) gives
 // one beep, not a pile of them.
 void refuse() {
-  if (SndIsPlaying(sounds.cancel) == 0) {
-    playOnce(sounds.cancel);
+  if (SndIsPlaying(sounds[GameSound::Cancel]) == 0) {
+    playOnce(sounds[GameSound::Cancel]);
   }
 }
 
@@ -47,7 +47,7 @@ int nameEntry(RankingTable& table) {
     }
     waitForBackspaceUp();
   } else if (c == returnChar) {
-    playOnce(sounds.ok);
+    playOnce(sounds[GameSound::Ok]);
     insertRanking(table, RankingEntry{enteredName, clearTime()});
     saveRanking(table);
     enteredName.clear();

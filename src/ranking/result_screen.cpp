@@ -124,7 +124,7 @@ int drawResult(int hours, int minutes, int seconds, const RankingTable& table) {
     if (rankPlace(table, time) == 0) {
       return 1;
     }
-    playOnce(sounds.item);
+    playOnce(sounds[GameSound::Item]);
     resultStep = 5;
     return 0;
   }

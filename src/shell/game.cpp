@@ -125,7 +125,7 @@ bool startGame(GameObjects& game) {
   runState.brightness = playBrightness;
   titleMenu.font = GfxCreateFont("ＭＳ 明朝", 30, 15, 0);
   DbgClear();
-  startMusic(sounds.op);
+  startMusic(sounds[GameSound::Op]);
   return KeyIsDown(Key::Escape) == 0;
 }
 

@@ -18,12 +18,12 @@ void pauseKey() {
     return;
   }
   if (!runState.paused) {
-    playOnce(sounds.pauseStart);
+    playOnce(sounds[GameSound::PauseStart]);
     findPlayingMusic();
     stopAllMusic();
     runState.paused = true;
   } else {
-    playOnce(sounds.pauseEnd);
+    playOnce(sounds[GameSound::PauseEnd]);
     SndPlay(sounds.lastPlayingMusic, playResume);
     runState.paused = false;
   }

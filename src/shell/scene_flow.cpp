@@ -77,7 +77,7 @@ void enterResult() {
   // A script cut short by the clear must not go on in the next run.
   stopScript();
   runState.eventHold = false;
-  startMusic(sounds.result);
+  startMusic(sounds[GameSound::Result]);
   addClearPenalty();
   if (runState.gameOverCount == 0) {
     takeNoContinueBonus();
@@ -86,25 +86,26 @@ void enterResult() {
 }
 
 void gameOver(GameObjects& game) {
-  playOnce(sounds.detected);
+  playOnce(sounds[GameSound::Detected]);
   stopAllMusic();
   ++runState.gameOverCount;
   if (!fadeOut([&game] { drawWorldOf(game); })) {
     return;
   }
-  startMusic(sounds.gameOver);
+  startMusic(sounds[GameSound::GameOver]);
   fadeIn([&game] { drawGameOverPicture(game); }, Scene::GameOver);
 }
 
 int continueMusic(GameObjects& game) {
   if (game.map->stageNumber == rooftopStage) {
-    return sounds.rooftop;
+    return sounds[GameSound::Rooftop];
   }
-  return readFlag(game.flags, "houdaiflg") ? sounds.pressure : sounds.playMusic;
+  return readFlag(game.flags, "houdaiflg") ? sounds[GameSound::Pressure]
+                                           : sounds.playMusic;
 }
 
 void continueFromCheckpoint(GameObjects& game) {
-  playOnce(sounds.ok);
+  playOnce(sounds[GameSound::Ok]);
   if (!fadeOut([&game] { drawGameOverPicture(game); })) {
     return;
   }
@@ -124,7 +125,7 @@ void startRun(GameObjects& game) {
   if (runState.gameMode == GameMode::Death) {
     writeFlag(game.flags, "Dflg", true);
   }
-  startMusic(sounds.greeting);
+  startMusic(sounds[GameSound::Greeting]);
 }
 
 // The per-frame order of every message owner: step, draw, window.
@@ -151,7 +152,7 @@ void titleScene(GameObjects& game) {
       break;
     case 2:
       runState.scene = Scene::Ranking;
-      startMusic(sounds.result);
+      startMusic(sounds[GameSound::Result]);
       break;
     case 3:
       runState.scene = Scene::BgmConfig;
@@ -167,7 +168,7 @@ void titleScene(GameObjects& game) {
 void openingScene(GameObjects& game) {
   if (runState.openingStep == 0) {
     if (showMessage(openingFirstMessage)) {
-      playOnce(sounds.tsumugi);
+      playOnce(sounds[GameSound::Tsumugi]);
       runState.openingStep = 1;
     }
     return;
@@ -222,7 +223,7 @@ void schoolMapScene(GameObjects& game) {
 void gameOverScene(GameObjects& game) {
   drawGameOverPicture(game);
   if (keyPressed(Key::X)) {
-    playOnce(sounds.cancel);
+    playOnce(sounds[GameSound::Cancel]);
     resetRunOf(game);
     runState.gameOverCount = 0;
     return;  // back on the title: a held Z does not continue as well

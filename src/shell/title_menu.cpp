@@ -27,9 +27,9 @@ void switchMode(GameMode mode, int switchOnSound, int modeMusic) {
     runState.gameMode = mode;
     startMusic(modeMusic);
   } else {
-    playOnce(sounds.ok);
+    playOnce(sounds[GameSound::Ok]);
     runState.gameMode = GameMode::Normal;
-    startMusic(sounds.op);
+    startMusic(sounds[GameSound::Op]);
   }
 }
 
@@ -69,23 +69,25 @@ int titleStep() {
   debugSwitch();
   // Both keys in one frame: Death acts first, so Extra wins.
   if (keyPressed(deathModeKey)) {
-    switchMode(GameMode::Death, sounds.metarugia, sounds.death);
+    switchMode(GameMode::Death, sounds[GameSound::Metarugia],
+               sounds[GameSound::Death]);
   }
   if (keyPressed(extraModeKey)) {
-    switchMode(GameMode::Extra, sounds.taihou, sounds.pressure);
+    switchMode(GameMode::Extra, sounds[GameSound::Taihou],
+               sounds[GameSound::Pressure]);
   }
   // Drawn before the cursor moves: a move shows from the next frame.
   drawMenu();
   if (keyPressed(Key::Up) && titleMenu.cursor > 1) {
     --titleMenu.cursor;
-    playOnce(sounds.select);
+    playOnce(sounds[GameSound::Select]);
   }
   if (keyPressed(Key::Down) && titleMenu.cursor < itemCount) {
     ++titleMenu.cursor;
-    playOnce(sounds.select);
+    playOnce(sounds[GameSound::Select]);
   }
   if (keyPressed(Key::Z)) {
-    playOnce(sounds.ok);
+    playOnce(sounds[GameSound::Ok]);
     return titleMenu.cursor;
   }
   return 0;

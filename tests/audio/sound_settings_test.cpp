@@ -70,11 +70,12 @@ TEST_F(SoundSettingsTest, CursorWrapsAndPreviewsOnce) {
 }
 
 TEST_F(SoundSettingsTest, PreviewStopsTheTitleMusic) {
-  SndPlay(sounds.op, 3);
+  SndPlay(sounds[GameSound::Op], 3);
   frame({});
-  EXPECT_EQ(SndIsPlaying(sounds.op), 1) << "the title music goes on";
+  EXPECT_EQ(SndIsPlaying(sounds[GameSound::Op]), 1)
+      << "the title music goes on";
   frame({Key::Down});
-  EXPECT_EQ(SndIsPlaying(sounds.op), 0);
+  EXPECT_EQ(SndIsPlaying(sounds[GameSound::Op]), 0);
   EXPECT_EQ(SndIsPlaying(sounds.musicHandles[1]), 1);
 }
 

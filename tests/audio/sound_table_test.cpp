@@ -28,31 +28,19 @@ class SoundTableTest : public ::testing::Test {
       SndStop(h);
     }
   }
+  // In the order the game must load them.
   static std::vector<int> allHandles() {
-    return {sounds.detected,
-            sounds.step,
-            sounds.ok,
-            sounds.select,
-            sounds.cancel,
-            sounds.item,
-            sounds.pauseStart,
-            sounds.pauseEnd,
-            sounds.door,
-            sounds.roofstep,
-            sounds.stairs,
-            sounds.taihou,
-            sounds.tsumugi,
-            sounds.metarugia,
-            sounds.op,
-            sounds.gameOver,
-            sounds.pressure,
-            sounds.playMusic,
-            sounds.greeting,
-            sounds.result,
-            sounds.rooftop,
-            sounds.death,
-            sounds.musicHandles[1],
-            sounds.musicHandles[2]};
+    using S = GameSound;
+    std::vector<int> handles;
+    for (S s :
+         {S::Detected, S::Step,       S::Ok,       S::Select,    S::Cancel,
+          S::Item,     S::PauseStart, S::PauseEnd, S::Door,      S::Roofstep,
+          S::Stairs,   S::Taihou,     S::Tsumugi,  S::Metarugia, S::Op,
+          S::GameOver, S::Pressure,   S::Play,     S::Greeting,  S::Result,
+          S::Rooftop,  S::Death,      S::Celeste,  S::Jazz}) {
+      handles.push_back(sounds[s]);
+    }
+    return handles;
   }
   ScratchDir dir;
   SoundFiles files;
@@ -69,7 +57,7 @@ TEST_F(SoundTableTest, LoadsEveryFileInItsOrder) {
   EXPECT_EQ(sounds.musicNames,
             (std::vector<std::string>{"play", "celeste", "jazz"}));
   EXPECT_EQ(sounds.musicHandles[0], sounds.playMusic);
-  EXPECT_EQ(sounds.playTrack, sounds.playMusic);
+  EXPECT_EQ(sounds[GameSound::Play], sounds.playMusic);
   EXPECT_EQ(sounds.chosenMusicIndex, 0);
   EXPECT_EQ(sounds.musicCursor, 0);
 }
@@ -78,31 +66,31 @@ TEST_F(SoundTableTest, MissingFilesGiveSilentHandles) {
   ScratchDir empty;
   sounds = SoundTable{};
   loadSounds();
-  EXPECT_EQ(sounds.op, -1);
-  EXPECT_EQ(sounds.ok, -1);
+  EXPECT_EQ(sounds[GameSound::Op], -1);
+  EXPECT_EQ(sounds[GameSound::Ok], -1);
   ASSERT_EQ(sounds.musicHandles.size(), 3u);
   EXPECT_EQ(sounds.musicHandles[2], -1);
-  startMusic(sounds.op);  // nothing, and no crash
+  startMusic(sounds[GameSound::Op]);  // nothing, and no crash
   playEventSound(7);
   findPlayingMusic();
   EXPECT_EQ(sounds.lastPlayingMusic, -1);
 }
 
 TEST_F(SoundTableTest, EffectVolumes) {
-  playOnce(sounds.ok);
+  playOnce(sounds[GameSound::Ok]);
   double full = peakLevel(presentFrames(6));
-  SndStop(sounds.ok);
+  SndStop(sounds[GameSound::Ok]);
   ASSERT_GT(full, 0.3);
   struct Case {
     const char* name;
     int handle;
     int volume;
   };
-  const Case cases[] = {{"detected", sounds.detected, 220},
-                        {"step", sounds.step, 220},
-                        {"roofstep", sounds.roofstep, 220},
-                        {"taihou", sounds.taihou, 255},
-                        {"select", sounds.select, 255}};
+  const Case cases[] = {{"detected", sounds[GameSound::Detected], 220},
+                        {"step", sounds[GameSound::Step], 220},
+                        {"roofstep", sounds[GameSound::Roofstep], 220},
+                        {"taihou", sounds[GameSound::Taihou], 255},
+                        {"select", sounds[GameSound::Select], 255}};
   for (const Case& c : cases) {
     playOnce(c.handle);
     double level = peakLevel(presentFrames(6));
@@ -122,14 +110,14 @@ TEST_F(SoundTableTest, MusicLoopsFromItsLoopStartAtItsVolume) {
     int loopStartMs;
   };
   const Case cases[] = {
-      {"op", sounds.op, 200, 21184},
-      {"greeting", sounds.greeting, 200, 56162},
+      {"op", sounds[GameSound::Op], 200, 21184},
+      {"greeting", sounds[GameSound::Greeting], 200, 56162},
       {"play", sounds.playMusic, 200, 26689},
-      {"rooftop", sounds.rooftop, 200, 24392},
-      {"pressure", sounds.pressure, 200, 19872},
-      {"death", sounds.death, 200, 16555},
-      {"game over", sounds.gameOver, 200, 0},
-      {"result", sounds.result, 200, 18519},
+      {"rooftop", sounds[GameSound::Rooftop], 200, 24392},
+      {"pressure", sounds[GameSound::Pressure], 200, 19872},
+      {"death", sounds[GameSound::Death], 200, 16555},
+      {"game over", sounds[GameSound::GameOver], 200, 0},
+      {"result", sounds[GameSound::Result], 200, 18519},
       {"celeste", sounds.musicHandles[1], 240, 16175},
       {"jazz", sounds.musicHandles[2], 220, 20712},
   };
@@ -154,11 +142,12 @@ TEST_F(SoundTableTest, MusicLoopsFromItsLoopStartAtItsVolume) {
 
 TEST_F(SoundTableTest, StopAllMusicLeavesEffects) {
   for (int h : allHandles()) {
-    SndPlay(h, h >= sounds.op ? 3 : 1);
+    SndPlay(h, h >= sounds[GameSound::Op] ? 3 : 1);
   }
   stopAllMusic();
   for (int h : allHandles()) {
-    EXPECT_EQ(SndIsPlaying(h), h >= sounds.op ? 0 : 1) << soundIdentifier(h);
+    EXPECT_EQ(SndIsPlaying(h), h >= sounds[GameSound::Op] ? 0 : 1)
+        << soundIdentifier(h);
   }
 }
 
@@ -168,15 +157,19 @@ TEST_F(SoundTableTest, FindPlayingMusicKeepsTheLastInItsOrder) {
     int expected;  // -2: unchanged
   };
   const Case cases[] = {
-      {{sounds.op}, sounds.op},
-      {{sounds.pressure, sounds.playMusic}, sounds.playMusic},
-      {{sounds.greeting, sounds.pressure}, sounds.greeting},
-      {{sounds.death, sounds.gameOver, sounds.rooftop}, sounds.death},
-      {{sounds.result}, -2},  // the result music is never asked
+      {{sounds[GameSound::Op]}, sounds[GameSound::Op]},
+      {{sounds[GameSound::Pressure], sounds.playMusic}, sounds.playMusic},
+      {{sounds[GameSound::Greeting], sounds[GameSound::Pressure]},
+       sounds[GameSound::Greeting]},
+      {{sounds[GameSound::Death], sounds[GameSound::GameOver],
+        sounds[GameSound::Rooftop]},
+       sounds[GameSound::Death]},
+      {{sounds[GameSound::Result]}, -2},  // the result music is never asked
       {{}, -2},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
-    const int before = sounds.taihou;  // a marker no music slot holds
+    const int before =
+        sounds[GameSound::Taihou];  // a marker no music slot holds
     sounds.lastPlayingMusic = before;
     stopAllMusic();
     for (int h : cases[i].playing) {
@@ -209,11 +202,11 @@ TEST_F(SoundTableTest, EventSoundNumbers) {
       {-2, {}, false},
   };
   for (const Case& c : cases) {
-    SndPlay(sounds.greeting, 3);
+    SndPlay(sounds[GameSound::Greeting], 3);
     PlayRecorder recorder;
     playEventSound(c.number);
     EXPECT_EQ(recorder.plays, c.plays) << "sound number " << c.number;
-    EXPECT_EQ(SndIsPlaying(sounds.greeting), c.stopsMusic ? 0 : 1)
+    EXPECT_EQ(SndIsPlaying(sounds[GameSound::Greeting]), c.stopsMusic ? 0 : 1)
         << "sound number " << c.number;
   }
 }
@@ -228,10 +221,14 @@ TEST_F(SoundTableTest, EventSoundSevenPlaysTheChosenTrack) {
 
 TEST_F(SoundTableTest, IdentifiersAndTitleMusic) {
   const std::pair<int, const char*> names[] = {
-      {sounds.detected, "detected"},       {sounds.pauseStart, "pause_start"},
-      {sounds.pauseEnd, "pause_end"},      {sounds.metarugia, "metarugia"},
-      {sounds.playMusic, "play"},          {sounds.gameOver, "game over"},
-      {sounds.musicHandles[1], "celeste"}, {sounds.musicHandles[2], "jazz"},
+      {sounds[GameSound::Detected], "detected"},
+      {sounds[GameSound::PauseStart], "pause_start"},
+      {sounds[GameSound::PauseEnd], "pause_end"},
+      {sounds[GameSound::Metarugia], "metarugia"},
+      {sounds.playMusic, "play"},
+      {sounds[GameSound::GameOver], "game over"},
+      {sounds.musicHandles[1], "celeste"},
+      {sounds.musicHandles[2], "jazz"},
   };
   for (const auto& [handle, name] : names) {
     EXPECT_STREQ(soundIdentifier(handle), name);
@@ -240,9 +237,9 @@ TEST_F(SoundTableTest, IdentifiersAndTitleMusic) {
   EXPECT_EQ(soundIdentifier(9999), nullptr);
 
   const std::pair<GameMode, int> titles[] = {
-      {GameMode::Normal, sounds.op},
-      {GameMode::Death, sounds.death},
-      {GameMode::Extra, sounds.pressure}};
+      {GameMode::Normal, sounds[GameSound::Op]},
+      {GameMode::Death, sounds[GameSound::Death]},
+      {GameMode::Extra, sounds[GameSound::Pressure]}};
   for (const auto& [mode, music] : titles) {
     runState.gameMode = mode;
     EXPECT_EQ(titleMusic(), music) << gameModeName(mode);

@@ -19,8 +19,8 @@ std::string describe(const EventRecord& e) {
     out << " " << (c.value ? "" : "!") << c.flag;
   }
   out << " |";
-  for (int kind : e.commandKinds) {
-    out << " " << kind;
+  for (CommandKind kind : e.commandKinds) {
+    out << " " << static_cast<int>(kind);
   }
   out << " |";
   for (const std::vector<int>& list : e.argumentLists) {

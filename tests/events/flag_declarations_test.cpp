@@ -70,7 +70,7 @@ TEST_F(FlagDeclarations, EmptiesEventsStoreAndTheRunningScript) {
   runningEvent = 2;
   scriptState.reloadPending = false;
   scriptState.commandCursor = 4;
-  scriptState.commandKinds = {1, 2};
+  scriptState.commandKinds = {CommandKind::Text, CommandKind::Flag};
   declare("h\nnoteflg,x\n");
   EXPECT_TRUE(events.events.empty());
   EXPECT_EQ(store.flags.size(), 1u);

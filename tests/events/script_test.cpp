@@ -70,7 +70,7 @@ TEST_F(Script, InstantCommandsTakeOneFrameEach) {
   script("sound(1),playermove(0),sound(9),playermove(7)");
   PlayCounter counter;
   EXPECT_EQ(frame(), 1);
-  EXPECT_EQ(counter.count(sounds.door), 1);
+  EXPECT_EQ(counter.count(sounds[GameSound::Door]), 1);
   EXPECT_EQ(frame(), 1);
   EXPECT_EQ(player.facing, Direction::Left);
   EXPECT_EQ(frame(), 1);
@@ -92,10 +92,10 @@ TEST_F(Script, TextAfterAFlagCommandTakesTheFirstArgumentList) {
     EXPECT_EQ(frame(keys[i] == 'z'), 1) << "frame " << i;
     EXPECT_EQ(runState.timerStopped, i < 4) << "frame " << i;
   }
-  EXPECT_EQ(counter.count(sounds.select), 1);
-  EXPECT_EQ(counter.count(sounds.ok), 1);
+  EXPECT_EQ(counter.count(sounds[GameSound::Select]), 1);
+  EXPECT_EQ(counter.count(sounds[GameSound::Ok]), 1);
   EXPECT_EQ(frame(), 2);
-  EXPECT_EQ(counter.count(sounds.door), 1);
+  EXPECT_EQ(counter.count(sounds[GameSound::Door]), 1);
 }
 
 TEST_F(Script, TextOutsideTheMessageTableShowsNothing) {
@@ -148,8 +148,8 @@ TEST_F(Script, MapchMidScriptGoesOnFromTheScriptsCopy) {
   EXPECT_EQ(frame(), 1);
   EXPECT_EQ(player.facing, Direction::Left);
   EXPECT_EQ(frame(), 2);
-  EXPECT_EQ(counter.count(sounds.door), 1);
-  EXPECT_EQ(counter.count(sounds.select), 1);
+  EXPECT_EQ(counter.count(sounds[GameSound::Door]), 1);
+  EXPECT_EQ(counter.count(sounds[GameSound::Select]), 1);
 }
 
 TEST_F(Script, BadCommandsAreFatalWhenTheyRun) {
@@ -159,7 +159,8 @@ TEST_F(Script, BadCommandsAreFatalWhenTheyRun) {
   } cases[] = {{"sound(1),mapch(1/2)", "three arguments"},
                {"sound(1),mapch(1/2/16)", "map id 16"},
                {"sound(1),mapch(1/2/-1)", "map id -1"},
-               {"sound(1),nosuchflg(1)", "nosuchflg"}};
+               // A word no command has and no declaration names: a typo.
+               {"sound(1),fadeot(1)", "unknown command \"fadeot\""}};
   for (const auto& c : cases) {
     script(c.commands);
     EXPECT_EQ(frame(), 1);
@@ -217,8 +218,8 @@ TEST_F(Script, StoppedScriptDoesNotLeakIntoTheNext) {
   script("sound(2)");
   PlayCounter counter;
   EXPECT_EQ(frame(), 2);
-  EXPECT_EQ(counter.count(sounds.select), 1);
-  EXPECT_EQ(counter.count(sounds.door), 0);
+  EXPECT_EQ(counter.count(sounds[GameSound::Select]), 1);
+  EXPECT_EQ(counter.count(sounds[GameSound::Door]), 0);
 }
 
 TEST_F(Script, FinaleCommandPlaysTheCannonSequenceWithoutTheWorld) {

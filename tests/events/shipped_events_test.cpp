@@ -60,21 +60,21 @@ TEST_F(ShippedEvents, EveryScriptCanRun) {
       }
       size_t arguments = 0;
       for (size_t k = 0; k < e.commandKinds.size(); ++k) {
-        int kind = e.commandKinds[k];
-        if (kind == commandFlag) {
+        CommandKind kind = e.commandKinds[k];
+        if (kind == CommandKind::Flag) {
           continue;
         }
         const std::vector<int>& a = e.argumentLists[arguments++];
-        if (kind == commandMapch) {
+        if (kind == CommandKind::Mapch) {
           ASSERT_EQ(a.size(), 3u) << place(e, k);
           EXPECT_GE(stageOfMapId(a[2]), 0) << place(e, k);
-        } else if (kind == commandText) {
+        } else if (kind == CommandKind::Text) {
           EXPECT_TRUE(messageFile(a[0]) != nullptr) << place(e, k);
-        } else if (kind == commandSound) {
+        } else if (kind == CommandKind::Sound) {
           EXPECT_TRUE(a[0] >= -1 && a[0] <= 8) << place(e, k);
-        } else if (kind == commandFadein) {
+        } else if (kind == CommandKind::Fadein) {
           EXPECT_TRUE(a[0] >= 1 && a[0] <= 130) << place(e, k);
-        } else if (kind == commandPlayermove) {
+        } else if (kind == CommandKind::Playermove) {
           EXPECT_TRUE(a[0] >= 0 && a[0] <= 3) << place(e, k);
         }
       }

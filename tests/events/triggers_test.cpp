@@ -21,7 +21,7 @@ TEST_F(Triggers, OnstLooksAtThePointFifteenPixelsIntoTheFootBox) {
     for (int repeat = 0; repeat < 2; ++repeat) {
       EXPECT_EQ(frame(), c.fires ? 2 : 0) << c.x << "," << c.y;
     }
-    EXPECT_EQ(counter.count(sounds.door), c.fires ? 2 : 0);
+    EXPECT_EQ(counter.count(sounds[GameSound::Door]), c.fires ? 2 : 0);
     EXPECT_EQ(runningEvent, -1);
   }
 }
@@ -97,8 +97,9 @@ TEST_F(Triggers, ModesRunHaltOrPassOver) {
     flags.flags["noteflg"] = c.noteflg;
     PlayCounter counter;
     EXPECT_EQ(frame(), c.door || c.select ? 2 : 0) << c.name;
-    EXPECT_EQ(counter.count(sounds.door), c.door ? 1 : 0) << c.name;
-    EXPECT_EQ(counter.count(sounds.select), c.select ? 1 : 0) << c.name;
+    EXPECT_EQ(counter.count(sounds[GameSound::Door]), c.door ? 1 : 0) << c.name;
+    EXPECT_EQ(counter.count(sounds[GameSound::Select]), c.select ? 1 : 0)
+        << c.name;
   }
 }
 

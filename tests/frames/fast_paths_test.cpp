@@ -1,4 +1,4 @@
-// The recorded Normal run, played twice in fresh processes: once with the
+// The recorded Normal run, played twice in one fresh process: once with the
 // renderer's fast paths, once with its plain per-pixel path alone. Every
 // presented frame must be the same to the pixel, and the run must pass
 // the screens the fast paths are there for.
@@ -62,47 +62,61 @@ std::string screenOf(const std::string& line) {
   return has(line, "\"guards\":[]") ? "floor" : "floor with guards";
 }
 
-// In the child: plays the run and writes one line per presented frame.
-[[noreturn]] void playRun(const std::string& gameDir, bool fastPaths,
-                          const std::string& outPath) {
-  std::ifstream in(NORMAL_RUN, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
+struct Pass {
+  bool fastPaths;
+  std::string gameDir;
+  std::string outPath;
+};
+
+// Plays the run in the pass's game folder and writes one line per
+// presented frame.
+bool playPass(const std::string& script, const Pass& pass) {
   ReplayInput input;
   std::string error;
-  if (!parseReplayInput(text.str(), input, error) ||
-      chdir(gameDir.c_str()) != 0) {
-    std::_Exit(3);
+  if (!parseReplayInput(script, input, error) ||
+      chdir(pass.gameDir.c_str()) != 0) {
+    return false;
   }
-  std::ofstream out(outPath);
+  std::ofstream out(pass.outPath);
   SysSetHeadless(true);
-  GfxUseFastPaths(fastPaths);
+  GfxUseFastPaths(pass.fastPaths);
   playReplay(input, [&out](long long, const std::string& line) {
     out << frameSum(GfxPresentedFrame()) << " " << screenOf(line) << "\n";
   });
   out.close();
-  std::_Exit(0);
+  return static_cast<bool>(out);
 }
 
-std::vector<PresentedFrame> runInChild(const std::string& scratch,
-                                       bool fastPaths) {
-  std::string name = fastPaths ? "fast" : "plain";
-  std::string gameDir = scratch + "/" + name;
-  fs::copy(shippedGameDir(), gameDir, fs::copy_options::recursive);
-  for (const auto& f : fs::directory_iterator(gameDir + "/Data")) {
-    fs::remove(f.path());
+// Both passes in one child, one after the other. The texts are drawn in
+// the fonts fontconfig finds when a process first asks: two processes are
+// answered differently when the system's fonts change between them (a font
+// package installed beside the test, say), and every text would then
+// differ between the paths for no fault of theirs.
+void playBothInChild(const Pass (&passes)[2]) {
+  for (const Pass& pass : passes) {
+    fs::copy(shippedGameDir(), pass.gameDir, fs::copy_options::recursive);
+    for (const auto& f : fs::directory_iterator(pass.gameDir + "/Data")) {
+      fs::remove(f.path());
+    }
   }
-  std::string outPath = scratch + "/" + name + ".txt";
+  std::ifstream in(NORMAL_RUN, std::ios::binary);
+  std::stringstream script;
+  script << in.rdbuf();
   pid_t child = fork();
   if (child == 0) {
-    playRun(gameDir, fastPaths, outPath);
+    bool played =
+        playPass(script.str(), passes[0]) && playPass(script.str(), passes[1]);
+    std::_Exit(played ? 0 : 3);
   }
   int status = 0;
   waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-      << name << " run ended with status " << status;
+      << "the two runs ended with status " << status;
+}
+
+std::vector<PresentedFrame> framesOf(const Pass& pass) {
   std::vector<PresentedFrame> frames;
-  std::ifstream in(outPath);
+  std::ifstream in(pass.outPath);
   PresentedFrame f;
   while (in >> f.sum && std::getline(in >> std::ws, f.screen)) {
     frames.push_back(f);
@@ -112,8 +126,12 @@ std::vector<PresentedFrame> runInChild(const std::string& scratch,
 
 TEST(FastPaths, DrawEveryFrameOfTheNormalRunAsThePlainPathDoes) {
   ScratchDir dir;
-  std::vector<PresentedFrame> fast = runInChild(dir.path(), true);
-  std::vector<PresentedFrame> plain = runInChild(dir.path(), false);
+  const Pass passes[2] = {
+      {true, dir.path() + "/fast", dir.path() + "/fast.txt"},
+      {false, dir.path() + "/plain", dir.path() + "/plain.txt"}};
+  playBothInChild(passes);
+  std::vector<PresentedFrame> fast = framesOf(passes[0]);
+  std::vector<PresentedFrame> plain = framesOf(passes[1]);
   ASSERT_EQ(fast.size(), plain.size());
   ASSERT_GT(fast.size(), 1000u);
   std::set<std::string> screens;

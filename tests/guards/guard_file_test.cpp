@@ -43,6 +43,15 @@ class GuardFileTest : public ::testing::Test {
   GuardRoster roster;
 };
 
+// The route as the numbers of its codes, as the guard data writes them.
+std::vector<int> routeNumbers(const GuardRecord& g) {
+  std::vector<int> numbers;
+  for (RouteCode code : g.route) {
+    numbers.push_back(static_cast<int>(code));
+  }
+  return numbers;
+}
+
 std::vector<int> repeat(int code, int times) {
   return std::vector<int>(times, code);
 }
@@ -69,7 +78,7 @@ TEST_F(GuardFileTest, ReadsRouteSteps) {
   };
   for (const Case& c : cases) {
     load(c.line);
-    EXPECT_EQ(roster.guards[0].route, c.route) << c.line;
+    EXPECT_EQ(routeNumbers(roster.guards[0]), c.route) << c.line;
     EXPECT_EQ(activeCount(), 1) << c.line;
   }
 }

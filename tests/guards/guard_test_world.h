@@ -39,7 +39,8 @@ struct GuardWorld {
     player.footY = y;
   }
   GuardRecord& guard(int slot, int x, int y, Direction facing,
-                     std::vector<int> route = {8}, int framesPerTile = 8) {
+                     std::vector<RouteCode> route = {RouteCode::Stand},
+                     int framesPerTile = 8) {
     GuardRecord& g = roster.guards[slot];
     g.active = true;
     g.footX = x;

@@ -7,8 +7,10 @@
 
 namespace {
 
-constexpr int walkUp = 0, walkDown = 1, walkLeft = 2, walkRight = 3;
-constexpr int faceLeft = 6, stand = 8;
+constexpr RouteCode walkUp = RouteCode::WalkUp, walkDown = RouteCode::WalkDown,
+                    walkLeft = RouteCode::WalkLeft,
+                    walkRight = RouteCode::WalkRight,
+                    faceLeft = RouteCode::FaceLeft, stand = RouteCode::Stand;
 
 TEST(Patrol, EachCodeLastsFramesPerTile) {
   struct Case {

@@ -49,7 +49,7 @@ TEST(Sight, LengthByMode) {
   for (const Case& c : cases) {
     GuardWorld w;
     runState.gameMode = c.mode;
-    w.guard(0, 100, 100, Direction::Down, {8});
+    w.guard(0, 100, 100, Direction::Down, {RouteCode::Stand});
     w.putPlayer(115, c.py);
     w.frames(1);
     EXPECT_EQ(w.player.spotted, c.seen)

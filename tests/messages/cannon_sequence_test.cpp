@@ -45,33 +45,35 @@ SequenceRun playThrough(bool zEverywhere) {
   SequenceRun run;
   PlayCounter counter;
   DrawRecorder recorder;
-  startMusic(sounds.op);
+  startMusic(sounds[GameSound::Op]);
   for (int frame = 0; frame < 5000; ++frame) {
     int step = cannonState.cannonStep < 0 ? 0 : cannonState.cannonStep;
     bool inMessage = step == 2 || step == 6;
     frameKeys((zEverywhere || inMessage) && frame % 2 == 0);
     int stepFrame = ++run.framesOfStep[step];
-    int taihouBefore = counter.count(sounds.taihou);
+    int taihouBefore = counter.count(sounds[GameSound::Taihou]);
     size_t drawsBefore = recorder.calls.size();
     bool ended = playCannonSequence();
     if (step == 0) {
       run.drawsDuringFadeOut += recorder.calls.size() - drawsBefore;
     }
-    for (int i = taihouBefore; i < counter.count(sounds.taihou); ++i) {
+    for (int i = taihouBefore; i < counter.count(sounds[GameSound::Taihou]);
+         ++i) {
       run.taihouFrames.push_back(stepFrame);
     }
     if (step == 4 && cannonState.cannonStep == 5) {
-      run.opPlayingAfterFadeIn = SndIsPlaying(sounds.op) != 0;
+      run.opPlayingAfterFadeIn = SndIsPlaying(sounds[GameSound::Op]) != 0;
     }
-    if (run.pressureFrame == 0 && counter.count(sounds.pressure) > 0) {
+    if (run.pressureFrame == 0 &&
+        counter.count(sounds[GameSound::Pressure]) > 0) {
       run.pressureFrame = stepFrame;
     }
     if (ended) {
       break;
     }
   }
-  run.pressureLooped = counter.looped(sounds.pressure);
-  run.okPlays = counter.count(sounds.ok);
+  run.pressureLooped = counter.looped(sounds[GameSound::Pressure]);
+  run.okPlays = counter.count(sounds[GameSound::Ok]);
   return run;
 }
 
@@ -98,7 +100,7 @@ TEST_F(Cannon, TimelineFrameCountsAndSounds) {
     EXPECT_EQ(run.pressureLooped, 1);
     EXPECT_EQ(run.pressureFrame, 133);
     EXPECT_FALSE(run.opPlayingAfterFadeIn);
-    EXPECT_TRUE(SndIsPlaying(sounds.pressure));
+    EXPECT_TRUE(SndIsPlaying(sounds[GameSound::Pressure]));
     EXPECT_EQ(run.okPlays, 2);
 
     EXPECT_EQ(cannonState.cannonStep, 0);

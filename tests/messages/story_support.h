@@ -20,10 +20,12 @@
 // Every slot the scripts, the text window and the cannon play gets its own
 // handle of a 10 ms click.
 inline void loadClickSounds() {
-  for (int* slot :
-       {&sounds.ok, &sounds.select, &sounds.taihou, &sounds.pressure,
-        &sounds.door, &sounds.stairs, &sounds.item, &sounds.metarugia,
-        &sounds.op, &sounds.rooftop, &sounds.playMusic}) {
+  for (int* slot : {&sounds[GameSound::Ok], &sounds[GameSound::Select],
+                    &sounds[GameSound::Taihou], &sounds[GameSound::Pressure],
+                    &sounds[GameSound::Door], &sounds[GameSound::Stairs],
+                    &sounds[GameSound::Item], &sounds[GameSound::Metarugia],
+                    &sounds[GameSound::Op], &sounds[GameSound::Rooftop],
+                    &sounds.playMusic}) {
     *slot = SndLoad(STORY_CLICK_OGG);
   }
 }

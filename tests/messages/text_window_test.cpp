@@ -57,9 +57,9 @@ TEST_P(TextWindowSteps, FollowsTheKeys) {
     PlayCounter counter;
     frameKeys(c.keys[frame] == 'z');
     bool closed = stepTextWindow(message);
-    char sound = counter.count(sounds.ok)       ? 'o'
-                 : counter.count(sounds.select) ? 's'
-                                                : '-';
+    char sound = counter.count(sounds[GameSound::Ok])       ? 'o'
+                 : counter.count(sounds[GameSound::Select]) ? 's'
+                                                            : '-';
     EXPECT_EQ(counter.total(), sound == '-' ? 0 : 1) << "frame " << frame;
     EXPECT_EQ(textLine, c.lines[frame] - '0') << "frame " << frame;
     EXPECT_EQ(sound, c.sounds[frame]) << "frame " << frame;

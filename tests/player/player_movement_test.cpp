@@ -253,10 +253,10 @@ TEST_F(PlayerMovementTest, WalkCycleTurnsWithAFootstepAtEachEnd) {
 }
 
 TEST_F(PlayerMovementTest, FootstepSoundsByStage) {
-  sounds.step = SndLoad(CLICK_OGG);
-  sounds.roofstep = SndLoad(CLICK_OGG);
-  ASSERT_NE(sounds.step, -1);
-  ASSERT_NE(sounds.roofstep, -1);
+  sounds[GameSound::Step] = SndLoad(CLICK_OGG);
+  sounds[GameSound::Roofstep] = SndLoad(CLICK_OGG);
+  ASSERT_NE(sounds[GameSound::Step], -1);
+  ASSERT_NE(sounds[GameSound::Roofstep], -1);
   std::vector<int> played;
   SndSetPlayListener([&played](int sound, int mode) {
     EXPECT_EQ(mode, 1);
@@ -265,11 +265,13 @@ TEST_F(PlayerMovementTest, FootstepSoundsByStage) {
   map->stageNumber = 11;
   hold({Key::Down});
   frames(40);
-  EXPECT_EQ(played, (std::vector<int>{sounds.roofstep, sounds.step}));
+  EXPECT_EQ(played, (std::vector<int>{sounds[GameSound::Roofstep],
+                                      sounds[GameSound::Step]}));
   played.clear();
   map->stageNumber = 8;
   frames(40);
-  EXPECT_EQ(played, (std::vector<int>{sounds.step, sounds.step}));
+  EXPECT_EQ(played, (std::vector<int>{sounds[GameSound::Step],
+                                      sounds[GameSound::Step]}));
   SndSetPlayListener(nullptr);
 }
 

@@ -82,16 +82,18 @@ TEST_F(NameEntryTest, RefusedCharactersBeep) {
       {"Backspace, on an empty name too", {8, 'a', 8, 8}, 0},
       {"a burst", {',', 0x30c4, 0x30e0}, 1},
   };
-  sounds.cancel = SndLoad(CLICK_OGG);
+  sounds[GameSound::Cancel] = SndLoad(CLICK_OGG);
   int beeps = 0;
-  SndSetPlayListener(
-      [&beeps](int sound, int) { beeps += sound == sounds.cancel ? 1 : 0; });
+  SndSetPlayListener([&beeps](int sound, int) {
+    beeps += sound == sounds[GameSound::Cancel] ? 1 : 0;
+  });
   for (const Case& c : cases) {
     enteredName.clear();
     beeps = 0;
     type(c.chars);
     EXPECT_EQ(beeps, c.beeps) << c.what;
-    for (int frame = 0; frame < 600 && SndIsPlaying(sounds.cancel); ++frame) {
+    for (int frame = 0; frame < 600 && SndIsPlaying(sounds[GameSound::Cancel]);
+         ++frame) {
       GfxPresent();
     }
   }
@@ -100,7 +102,7 @@ TEST_F(NameEntryTest, RefusedCharactersBeep) {
   type({13});
   EXPECT_EQ(beeps, 0) << "Return";
   SndSetPlayListener(nullptr);
-  sounds.cancel = -1;
+  sounds[GameSound::Cancel] = -1;
 }
 
 TEST_F(NameEntryTest, ReturnSavesTheClearTime) {

@@ -20,10 +20,10 @@ class PauseTest : public ShellTest {
     start();
     startRun();
     // Only the music is heard.
-    SndSetVolume(0, sounds.pauseStart);
-    SndSetVolume(0, sounds.pauseEnd);
-    SndSetVolume(0, sounds.ok);
-    SndSetVolume(0, sounds.tsumugi);
+    SndSetVolume(0, sounds[GameSound::PauseStart]);
+    SndSetVolume(0, sounds[GameSound::PauseEnd]);
+    SndSetVolume(0, sounds[GameSound::Ok]);
+    SndSetVolume(0, sounds[GameSound::Tsumugi]);
   }
 };
 
@@ -76,9 +76,9 @@ TEST_F(PauseTest, ResumeWithoutAnyMusicRemembered) {
   press({Key::F1});
   EXPECT_TRUE(musicPlaying().empty());
   // An earlier pause's music is what a later resume plays.
-  SndPlay(sounds.greeting, 3);
+  SndPlay(sounds[GameSound::Greeting], 3);
   press({Key::F1});
-  EXPECT_EQ(sounds.lastPlayingMusic, sounds.greeting);
+  EXPECT_EQ(sounds.lastPlayingMusic, sounds[GameSound::Greeting]);
   press({Key::F1});
   stopAllMusic();
   press({Key::F1});

@@ -417,7 +417,7 @@ TEST_F(SceneFlowTest, AClearAndACaptureInOneFrameStayAClear) {
   writeFlag(game->flags, "gameclear", true);
   int detected = 0;
   SndSetPlayListener([&detected](int sound, int) {
-    detected += sound == sounds.detected ? 1 : 0;
+    detected += sound == sounds[GameSound::Detected] ? 1 : 0;
   });
   pass();
   EXPECT_TRUE(game->player.spotted) << "the guard saw her in that frame";

@@ -64,16 +64,12 @@ void ShellTest::startRun() {
 }
 
 std::vector<std::string> musicPlaying() {
-  const int slots[] = {sounds.op,
-                       sounds.greeting,
-                       sounds.playTrack,
-                       sounds.rooftop,
-                       sounds.pressure,
-                       sounds.death,
-                       sounds.gameOver,
-                       sounds.result,
-                       sounds.musicHandles[1],
-                       sounds.musicHandles[2]};
+  std::vector<int> slots;
+  for (int i = 0; i < soundCount; ++i) {
+    if (!soundFiles[i].effect) {
+      slots.push_back(sounds.handles[i]);
+    }
+  }
   std::vector<std::string> playing;
   for (int h : slots) {
     if (SndIsPlaying(h) != 0) {

@@ -173,19 +173,19 @@ TEST_F(StageLoadingTest, ResetRunStartsTheRunAfresh) {
 }
 
 TEST_F(StageLoadingTest, ResetRunPlaysTheTitleMusicOfTheMode) {
-  sounds.op = SndLoad(CLICK_OGG);
-  sounds.death = SndLoad(CLICK_OGG);
-  sounds.pressure = SndLoad(CLICK_OGG);
-  ASSERT_NE(sounds.op, -1);
+  sounds[GameSound::Op] = SndLoad(CLICK_OGG);
+  sounds[GameSound::Death] = SndLoad(CLICK_OGG);
+  sounds[GameSound::Pressure] = SndLoad(CLICK_OGG);
+  ASSERT_NE(sounds[GameSound::Op], -1);
   std::vector<std::pair<int, int>> plays;
   SndSetPlayListener(
       [&plays](int sound, int mode) { plays.emplace_back(sound, mode); });
   struct Case {
     GameMode mode;
     int music;
-  } cases[] = {{GameMode::Normal, sounds.op},
-               {GameMode::Death, sounds.death},
-               {GameMode::Extra, sounds.pressure}};
+  } cases[] = {{GameMode::Normal, sounds[GameSound::Op]},
+               {GameMode::Death, sounds[GameSound::Death]},
+               {GameMode::Extra, sounds[GameSound::Pressure]}};
   for (const Case& c : cases) {
     runState.gameMode = c.mode;
     plays.clear();
@@ -196,7 +196,8 @@ TEST_F(StageLoadingTest, ResetRunPlaysTheTitleMusicOfTheMode) {
   }
   SndSetPlayListener(nullptr);
   runState.gameMode = GameMode::Normal;
-  for (int music : {sounds.op, sounds.death, sounds.pressure}) {
+  for (int music : {sounds[GameSound::Op], sounds[GameSound::Death],
+                    sounds[GameSound::Pressure]}) {
     SndStop(music);
   }
 }

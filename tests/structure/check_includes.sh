@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The layers hold: only src/platform/ includes SDL, fontconfig, iconv, Xlib or
-# vorbis; outside the platform only platform.h of it is included; and no
-# target includes a header of a library it does not link itself.
+# vorbis; outside the platform only platform.h of it is included; no target
+# includes a header of a library it does not link itself; and each library
+# of src/ links only libraries of lower layers than its own, as the table in
+# README.md gives them.
 #   check_includes.sh SOURCE_ROOT LINK_GRAPH
 set -u
 root=$1
@@ -63,6 +65,39 @@ while IFS=$'\t' read -r name type dir links sources; do
     *_LIBRARY) for header in "$dir"/*.h; do [ -e "$header" ] && check_file "$header"; done ;;
   esac
   unset seen
+done <"$graph"
+
+# The layer of each library, from the table in the README: a library links
+# only libraries of lower layers, and sits in the folder the table gives.
+declare -A layer folder
+while read -r number library place; do
+  layer[$library]=$number
+  folder[$library]=${place%/}
+done < <(sed -nE 's#^[[:space:]]+([0-9]+)[[:space:]]+([a-z_]+)[[:space:]]+(src/[^[:space:]]*).*#\1 \2 \3#p' \
+  "$root"/README.md)
+if [ ${#layer[@]} -eq 0 ]; then
+  echo "README.md: no layer table (lines of layer, library, folder)"
+  status=1
+fi
+while IFS=$'\t' read -r name type dir links sources; do
+  case $type in *_LIBRARY) ;; *) continue ;; esac
+  case $dir in "$root"/src/*) ;; *) continue ;; esac
+  if [ -z "${layer[$name]:-}" ]; then
+    echo "${dir#"$root"/}: library $name has no layer in the README's table"
+    status=1
+    continue
+  fi
+  if [ "${dir#"$root"/}" != "${folder[$name]}" ]; then
+    echo "${dir#"$root"/}: library $name stands in the README's table in ${folder[$name]}/"
+    status=1
+  fi
+  for library in $links; do
+    [ -n "${layer[$library]:-}" ] || continue
+    if [ "${layer[$library]}" -ge "${layer[$name]}" ]; then
+      echo "${dir#"$root"/}: $name (layer ${layer[$name]}) links $library (layer ${layer[$library]}); a library links only lower layers"
+      status=1
+    fi
+  done
 done <"$graph"
 
 [ $status -eq 0 ] && echo "the layers hold"

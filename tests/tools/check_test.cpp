@@ -55,7 +55,7 @@ TEST(Check, FindsEveryPlantedFaultAtItsLine) {
   };
   const Planted planted[] = {
       {"stagef2p_event.csv:2:", "undeclared flag 'undeclaredflag'"},
-      {"stagef2p_event.csv:3:", "undeclared flag 'missingflag'"},
+      {"stagef2p_event.csv:3:", "unknown command 'missingflag'"},
       {"stagef2p_event.csv:4:", "mapch needs"},
       {"stagef2p_event.csv:5:", "outside 0-15"},
       {"stagef2p_event.csv:6:", "outside its map"},

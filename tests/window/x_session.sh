@@ -41,6 +41,9 @@ need_tools() {
 # connects during the reset is refused (4 in 1,000 connections right after
 # xdotool's check on a loaded machine; 0 in 2,300 with -noreset).
 start_x() {
+  # The shell opens the file for the server only once it has forked it: the
+  # number of the last server, still there, would be read as this one's.
+  rm -f "$work/display"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
     2>"$work/xvfb.log" &
   xvfb=$!
@@ -89,8 +92,11 @@ start_game() {
   sleep 0.2
 }
 
+# xprop writes a caption it cannot show in the locale's character set as
+# escapes: without a locale "ツムギの夜間脱出" would come out as \343\203...
 caption() {
-  xprop -id "$window" _NET_WM_NAME | sed -n 's/^[^=]*= "\(.*\)"$/\1/p'
+  LC_ALL=C.UTF-8 xprop -id "$window" _NET_WM_NAME |
+    sed -n 's/^[^=]*= "\(.*\)"$/\1/p'
 }
 
 # A key tapped faster than a frame is not seen.

@@ -70,15 +70,15 @@ void addArrivalsOf(const DataCheck& check, int s, int index,
   int mapchSeen = 0;
   int checkpointColumn = 0;
   for (size_t i = 0; i < e.commandKinds.size(); ++i) {
-    int kind = e.commandKinds[i];
+    CommandKind kind = e.commandKinds[i];
     int column = i < e.commandColumns.size() ? e.commandColumns[i] : 1;
-    if (kind == commandFlag) {
+    if (kind == CommandKind::Flag) {
       continue;
     }
     const std::vector<int>& args =
         argument < e.argumentLists.size() ? e.argumentLists[argument] : none;
     ++argument;
-    if (kind == commandMapch) {
+    if (kind == CommandKind::Mapch) {
       ++mapchSeen;
       int stage = entryStage(check, args);
       if (stage >= 0) {
@@ -93,7 +93,7 @@ void addArrivalsOf(const DataCheck& check, int s, int index,
   }
   size_t flag = 0;
   for (size_t i = 0; i < e.commandKinds.size(); ++i) {
-    if (e.commandKinds[i] != commandFlag) {
+    if (e.commandKinds[i] != CommandKind::Flag) {
       continue;
     }
     if (flag < e.flagSettings.size() &&

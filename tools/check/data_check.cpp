@@ -151,7 +151,8 @@ void checkEventFlags(DataCheck& check, const EventRecord& e) {
   for (const auto& [name, value] : e.flagSettings) {
     if (!declared(check, name)) {
       report(check, e.file, e.line, true,
-             "flag command sets the undeclared flag '" + name + "'");
+             "unknown command '" + name +
+                 "': neither a command nor a declared flag");
     }
   }
 }
@@ -177,8 +178,8 @@ void checkEntryTile(DataCheck& check, const EventRecord& e, int column, int row,
 
 void checkCommands(DataCheck& check, const EventRecord& e, int stage,
                    const bool messagePresent[messageSlots]) {
-  forEachCommand(e, [&](int kind, const std::vector<int>& args) {
-    if (kind == commandMapch) {
+  forEachCommand(e, [&](CommandKind kind, const std::vector<int>& args) {
+    if (kind == CommandKind::Mapch) {
       if (args.size() < 3) {
         report(check, e.file, e.line, true,
                "mapch needs column / row / map id");
@@ -189,12 +190,12 @@ void checkCommands(DataCheck& check, const EventRecord& e, int stage,
       } else if (stageOfMapId(args[2]) >= 0) {
         checkEntryTile(check, e, args[0], args[1], stageOfMapId(args[2]));
       }
-    } else if (kind == commandFadein && !args.empty() &&
+    } else if (kind == CommandKind::Fadein && !args.empty() &&
                (args[0] < 1 || args[0] > playBrightness)) {
       report(check, e.file, e.line, true,
              "fadein divisor " + std::to_string(args[0]) + " is outside 1-" +
                  std::to_string(playBrightness));
-    } else if (kind == commandText && !args.empty() && args[0] != 0) {
+    } else if (kind == CommandKind::Text && !args.empty() && args[0] != 0) {
       int m = args[0];
       if (m < 0 || m >= messageSlots) {
         report(check, e.file, e.line, false,
@@ -203,7 +204,7 @@ void checkCommands(DataCheck& check, const EventRecord& e, int stage,
         report(check, e.file, e.line, false,
                "text " + std::to_string(m) + " names an empty message");
       }
-    } else if (kind == commandOkuzyouevent && stage != rooftopStage &&
+    } else if (kind == CommandKind::Okuzyouevent && stage != rooftopStage &&
                StageTable[stage].floor != 0) {
       // The test stages (floor 0) may show it: they demonstrate every
       // command.

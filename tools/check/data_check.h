@@ -50,8 +50,8 @@ template <typename Visit>
 void forEachCommand(const EventRecord& e, Visit visit) {
   static const std::vector<int> noArguments;
   size_t argument = 0;
-  for (int kind : e.commandKinds) {
-    if (kind == commandFlag) {
+  for (CommandKind kind : e.commandKinds) {
+    if (kind == CommandKind::Flag) {
       continue;
     }
     visit(kind, argument < e.argumentLists.size() ? e.argumentLists[argument]

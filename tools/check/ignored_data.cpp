@@ -61,47 +61,27 @@ void checkCollisionValues(DataCheck& check) {
            "before)");
 }
 
-const char* commandWord(int kind) {
-  switch (kind) {
-    case commandMapch:
-      return "mapch";
-    case commandText:
-      return "text";
-    case commandSound:
-      return "sound";
-    case commandFadein:
-      return "fadein";
-    case commandFadeout:
-      return "fadeout";
-    case commandPlayermove:
-      return "playermove";
-    case commandOkuzyouevent:
-      return "okuzyouevent";
-  }
-  return "a flag command";
-}
-
-std::string extraArgumentsText(int kind, int used, int written) {
-  if (kind == commandFlag) {
+std::string extraArgumentsText(CommandKind kind, int used, int written) {
+  if (kind == CommandKind::Flag) {
     return "a flag command takes one value: the game takes only the last of "
            "the " +
            std::to_string(written) + " written";
   }
   std::string ignored = "the game ignores the " + ordinal(used + 1) +
                         (written > used + 1 ? " and after" : "");
-  if (kind == commandMapch) {
+  if (kind == CommandKind::Mapch) {
     return "mapch takes 3 arguments (column / row / map id): " + ignored;
   }
-  return std::string(commandWord(kind)) + " takes one argument: " + ignored;
+  return std::string(commandName(kind)) + " takes one argument: " + ignored;
 }
 
-// mapch uses three arguments and every other command one; a flag command
-// takes the value after its last slash.
+// mapch uses three arguments and every other command one (the command
+// table says); a flag command takes the value after its last slash.
 void checkArgumentCounts(DataCheck& check, const EventRecord& e) {
   for (size_t i = 0; i < e.commandKinds.size() && i < e.argumentCounts.size();
        ++i) {
-    int kind = e.commandKinds[i];
-    int used = kind == commandMapch ? 3 : 1;
+    CommandKind kind = e.commandKinds[i];
+    int used = commandEntry(kind).argumentsUsed;
     int written = e.argumentCounts[i];
     if (written <= used) {
       continue;

@@ -64,8 +64,8 @@ void drawEvents(const CheckedStage& stage, const Chunk& chunk) {
 void drawEntries(const DataCheck& check, int stageNumber, const Chunk& chunk) {
   for (const CheckedStage& from : check.stages) {
     for (const EventRecord& e : from.events.events) {
-      forEachCommand(e, [&](int kind, const std::vector<int>& args) {
-        if (kind == commandMapch && args.size() >= 3 &&
+      forEachCommand(e, [&](CommandKind kind, const std::vector<int>& args) {
+        if (kind == CommandKind::Mapch && args.size() >= 3 &&
             stageOfMapId(args[2]) == stageNumber) {
           int x = args[0] * tileSize - chunk.originX + 10;
           int y = args[1] * tileSize - chunk.originY + 10;
@@ -82,9 +82,12 @@ void drawGuard(const GuardRecord& g, const int* sheet, const Chunk& chunk) {
   // The route, tile by tile, from the start.
   int px = x + 16;
   int py = y + 16;
-  for (int code : g.route) {
-    int dx = code == 2 ? -tileSize : code == 3 ? tileSize : 0;
-    int dy = code == 0 ? -tileSize : code == 1 ? tileSize : 0;
+  for (RouteCode code : g.route) {
+    Offset step = walksATile(code)
+                      ? stepToward(facingOfCode(code, g.facing), tileSize)
+                      : Offset{};
+    int dx = step.x;
+    int dy = step.y;
     for (int i = 0; i < tileSize && (dx || dy); i += 2) {
       int sx = px + dx * i / tileSize;
       int sy = py + dy * i / tileSize;

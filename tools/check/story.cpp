@@ -47,8 +47,8 @@ FlagBits flagsAfter(const Story& story, const EventRecord& e, FlagBits flags) {
 
 int stageAfter(const DataCheck& check, const EventRecord& e) {
   int stage = -1;
-  forEachCommand(e, [&](int kind, const std::vector<int>& args) {
-    if (kind == commandMapch && args.size() >= 3 &&
+  forEachCommand(e, [&](CommandKind kind, const std::vector<int>& args) {
+    if (kind == CommandKind::Mapch && args.size() >= 3 &&
         stageOfMapId(args[2]) >= 0 &&
         check.stages[stageOfMapId(args[2])].eventsRead) {
       stage = stageOfMapId(args[2]);

@@ -26,8 +26,8 @@ struct Reachable {
 
 bool leadsOn(const DataCheck& check, const EventRecord& e) {
   bool on = stageAfter(check, e) >= 0;
-  forEachCommand(e, [&](int kind, const std::vector<int>&) {
-    on = on || kind == commandOkuzyouevent;
+  forEachCommand(e, [&](CommandKind kind, const std::vector<int>&) {
+    on = on || kind == CommandKind::Okuzyouevent;
   });
   for (const auto& [name, value] : e.flagSettings) {
     on = on || (name == "gameclear" && value == 1);
@@ -187,9 +187,9 @@ bool walkableTile(const StageMap& map, int column, int row) {
 bool leadsBack(const EventRecord& e, const Arrival& a) {
   bool back = false;
   int floor = StageTable[a.sourceStage].floor;
-  forEachCommand(e, [&](int kind, const std::vector<int>& args) {
+  forEachCommand(e, [&](CommandKind kind, const std::vector<int>& args) {
     int stage = args.size() >= 3 ? stageOfMapId(args[2]) : -1;
-    back = back || (kind == commandMapch && stage >= 0 &&
+    back = back || (kind == CommandKind::Mapch && stage >= 0 &&
                     StageTable[stage].floor == floor &&
                     std::abs(args[0] - a.source->column) <= 2 &&
                     std::abs(args[1] - a.source->row) <= 2);

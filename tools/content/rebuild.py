@@ -12,6 +12,7 @@ its determinism, and a committed file that no tool writes is a leftover. Exits 0
 fonts they draw with, oggenc for sound).
 """
 
+import argparse
 import filecmp
 import os
 import shutil
@@ -33,11 +34,13 @@ MODULES = {
 DEFAULT = ["tiles", "screens", "maps", "icon"]
 
 # What the tools read besides their own folder: the game's tables in src/
-# (the single home of the stage and message lists), and the committed data,
-# so that a part run alone finds what the others write.
+# (the single home of the stage, message and command lists), and the
+# committed data, so that a part run alone finds what the others write.
 INPUTS = ["tools/__init__.py", "game/GameData", "packaging/icons",
           "src/stage/stage_map/stage_table.cpp", "src/stage/stage_map/stage_table.h",
-          "src/messages/message_table.cpp", "src/messages/message_table.h"]
+          "src/messages/message_table.cpp", "src/messages/message_table.h",
+          "src/events/event_data/command_table.cpp",
+          "src/events/event_data/command_table.h"]
 # Where the tools write; only what they write is compared.
 OUTPUTS = ["game/GameData", "packaging/icons", "tools/content"]
 # Folders whose every committed file some tool writes, once the parts that
@@ -137,11 +140,16 @@ def compare(scratch, written, parts):
 
 
 def main(argv):
-    keep = "--keep" in argv
-    parts = [a for a in argv if a != "--keep"] or DEFAULT
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("parts", nargs="*", metavar="PART", help=" ".join(MODULES))
+    parser.add_argument("--keep", action="store_true", help="keep the scratch copy")
+    args = parser.parse_args(argv)
+    keep = args.keep
+    parts = args.parts or DEFAULT
     unknown = [p for p in parts if p not in MODULES]
     if unknown:
-        sys.exit("unknown part %s; parts: %s" % (", ".join(unknown), " ".join(MODULES)))
+        parser.error("unknown part %s" % ", ".join(unknown))
     parts = [p for p in MODULES if p in parts]
     why = missing_prerequisites(parts)
     if why:

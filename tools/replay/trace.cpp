@@ -94,11 +94,12 @@ void writeSounds(std::ostream& out, const std::vector<int>& started) {
 
 // The music heard now; the stage music is named after its track.
 std::string playingMusic() {
-  const int slots[] = {sounds.op,       sounds.greeting, sounds.rooftop,
-                       sounds.pressure, sounds.death,    sounds.gameOver,
-                       sounds.result};
-  for (int handle : slots) {
-    if (handle != -1 && SndIsPlaying(handle)) {
+  // One music plays at a time (each start stops the others first): the
+  // order asked in does not change the answer.
+  for (int i = 0; i < soundCount; ++i) {
+    int handle = sounds.handles[i];
+    if (!soundFiles[i].effect && !soundFiles[i].offered && handle != -1 &&
+        SndIsPlaying(handle)) {
       return quoted(soundIdentifier(handle));
     }
   }

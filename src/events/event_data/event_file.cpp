@@ -203,24 +203,9 @@ struct EventReader {
 }  // namespace
 
 bool commandCode(const std::string& word, EventRecord& record) {
-  static const struct {
-    const char* word;
-    CommandKind kind;
-  } words[] = {{"mapch", commandMapch},
-               {"text", commandText},
-               {"sound", commandSound},
-               {"fadein", commandFadein},
-               {"fadeout", commandFadeout},
-               {"playermove", commandPlayermove},
-               {"okuzyouevent", commandOkuzyouevent}};
-  for (const auto& entry : words) {
-    if (word == entry.word) {
-      record.commandKinds.push_back(entry.kind);
-      return false;
-    }
-  }
-  record.commandKinds.push_back(commandFlag);
-  return true;
+  CommandKind kind = commandOfWord(word);
+  record.commandKinds.push_back(kind);
+  return kind == CommandKind::Flag;
 }
 
 void loadEventFile(const std::string& path, EventTable& table) {

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "command_table.h"
+
 struct Condition {
   std::string flag;
   bool value = true;
@@ -16,7 +18,7 @@ struct EventRecord {
   int row = 0;
   int mode = 0;
   std::vector<Condition> conditions;
-  std::vector<int> commandKinds;
+  std::vector<CommandKind> commandKinds;
   std::vector<std::vector<int>> argumentLists;
   std::vector<std::pair<std::string, int>> flagSettings;
   // Where the line stands, for the messages of errors found when it runs.
@@ -30,17 +32,6 @@ struct EventRecord {
 
 struct EventTable {
   std::vector<EventRecord> events;
-};
-
-enum CommandKind {
-  commandMapch = 0,
-  commandText = 1,
-  commandFlag = 2,
-  commandSound = 3,
-  commandFadein = 4,
-  commandFadeout = 5,
-  commandPlayermove = 6,
-  commandOkuzyouevent = 7
 };
 
 // Longest number an event file may write, minus sign included.

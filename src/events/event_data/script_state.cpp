@@ -11,5 +11,5 @@ bool scriptDrawsWholeScreen() {
   const ScriptState& s = scriptState;
   return runningEvent >= 0 && s.commandCursor >= 0 &&
          s.commandCursor < static_cast<int>(s.commandKinds.size()) &&
-         s.commandKinds[s.commandCursor] == commandOkuzyouevent;
+         commandEntry(s.commandKinds[s.commandCursor]).drawsWholeScreen;
 }

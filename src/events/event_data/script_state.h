@@ -6,11 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "command_table.h"
+
 struct ScriptState {
   bool reloadPending = true;
   int commandCursor = 0;
   int flagCursor = 0;
-  std::vector<int> commandKinds;
+  std::vector<CommandKind> commandKinds;
   std::vector<std::vector<int>> argumentLists;
   std::vector<std::pair<std::string, int>> flagSettings;
   // Where the script was written, for the errors found while it runs.

@@ -1,12 +1,14 @@
 // The guard file: one line per guard, "column,row,facing,speed,route", the
 // route a slash-separated list of moves such as d3/r2/u0/.4.
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "data_token.h"
 #include "guard_record.h"
 #include "media_files.h"
 #include "platform.h"
+#include "route_code.h"
 #include "stage_map.h"
 
 namespace {
@@ -16,51 +18,25 @@ constexpr int endOfFile = 255;
 // few hundred.
 constexpr int routeLimit = 65536;
 
-enum RouteCode {
-  walkUp = 0,
-  walkDown = 1,
-  walkLeft = 2,
-  walkRight = 3,
-  faceUp = 4,
-  faceDown = 5,
-  faceLeft = 6,
-  faceRight = 7,
-  stand = 8
-};
-
 bool isDigit(int byte) { return byte >= '0' && byte <= '9'; }
 bool isRouteLetter(int byte) {
   return byte == 'u' || byte == 'd' || byte == 'l' || byte == 'r' ||
          byte == '.';
 }
 
-int walkCode(int letter) {
-  switch (letter) {
-    case 'u':
-      return walkUp;
-    case 'd':
-      return walkDown;
-    case 'l':
-      return walkLeft;
-    case 'r':
-      return walkRight;
-  }
-  return stand;
+// The facing of a route letter (u, d, l, r); none for the full stop.
+std::optional<Direction> directionOfRouteLetter(int letter) {
+  return letter == '.' ? std::nullopt : directionOfLetter(letter - 'a' + 'A');
 }
 
-// -1: the full stop's face step adds nothing.
-int faceCode(int letter) {
-  switch (letter) {
-    case 'u':
-      return faceUp;
-    case 'd':
-      return faceDown;
-    case 'l':
-      return faceLeft;
-    case 'r':
-      return faceRight;
-  }
-  return -1;
+std::optional<RouteCode> faceCodeOf(int letter) {
+  std::optional<Direction> d = directionOfRouteLetter(letter);
+  return d ? std::optional<RouteCode>(faceCode(*d)) : std::nullopt;
+}
+
+RouteCode walkCodeOf(int letter) {
+  std::optional<Direction> d = directionOfRouteLetter(letter);
+  return d ? walkCode(*d) : RouteCode::Stand;
 }
 
 struct GuardReader {
@@ -120,22 +96,11 @@ struct GuardReader {
   }
 
   void readFacing(int letter) {
-    switch (letter) {
-      case 'U':
-        open->facing = Direction::Up;
-        break;
-      case 'D':
-        open->facing = Direction::Down;
-        break;
-      case 'L':
-        open->facing = Direction::Left;
-        break;
-      case 'R':
-        open->facing = Direction::Right;
-        break;
-      default:
-        FileFatalAt(file, "facing must be U, D, L or R");
+    std::optional<Direction> facing = directionOfLetter(letter);
+    if (!facing) {
+      FileFatalAt(file, "facing must be U, D, L or R");
     }
+    open->facing = *facing;
     if (FileGetc(file) != ',') {
       FileFatalAt(file, "comma expected after the facing");
     }
@@ -153,10 +118,10 @@ struct GuardReader {
   int readRouteStep(int letter) {
     int byte = FileGetc(file);
     if (byte == '0') {
-      int code = faceCode(letter);
-      if (code >= 0) {
+      // The full stop's face step adds nothing.
+      if (std::optional<RouteCode> code = faceCodeOf(letter)) {
         checkRouteRoom(1);
-        open->route.push_back(code);
+        open->route.push_back(*code);
       }
       return FileGetc(file);
     }
@@ -171,7 +136,7 @@ struct GuardReader {
     token.clear();
     checkRouteRoom(count);
     open->route.insert(open->route.end(), count > 0 ? count : 0,
-                       walkCode(letter));
+                       walkCodeOf(letter));
     return byte;
   }
 

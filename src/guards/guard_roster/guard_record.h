@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "direction.h"
+#include "route_code.h"
 #include "sprite_draw_record.h"
 
 struct GuardRecord {
@@ -12,7 +13,7 @@ struct GuardRecord {
   int anchorY = 0;
   int footX = 0;
   int footY = 0;
-  std::vector<int> route;
+  std::vector<RouteCode> route;
   int routeCursor = 0;
   int routeTicks = 1;
   int framesPerTile = 1;

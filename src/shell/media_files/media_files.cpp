@@ -69,33 +69,35 @@ constexpr int music = 200;
 
 }  // namespace
 
+// name, effect, volume, loop start, offered, pause rank; in GameSound order.
 const SoundFile soundFiles[soundCount] = {
-    {"detected", true, 220, -1},
-    {"step", true, 220, -1},
-    {"ok", true, unchanged, -1},
-    {"select", true, unchanged, -1},
-    {"cancel", true, unchanged, -1},
-    {"item", true, unchanged, -1},
-    {"pause_start", true, unchanged, -1},
-    {"pause_end", true, unchanged, -1},
-    {"door", true, unchanged, -1},
-    {"roofstep", true, 220, -1},
-    {"stairs", true, unchanged, -1},
-    {"taihou", true, unchanged, -1},
-    {"tsumugi", true, unchanged, -1},
-    {"metarugia", true, unchanged, -1},
-    {"op", false, music, 21184},
+    {"detected", true, 220, -1, false, 0},
+    {"step", true, 220, -1, false, 0},
+    {"ok", true, unchanged, -1, false, 0},
+    {"select", true, unchanged, -1, false, 0},
+    {"cancel", true, unchanged, -1, false, 0},
+    {"item", true, unchanged, -1, false, 0},
+    {"pause_start", true, unchanged, -1, false, 0},
+    {"pause_end", true, unchanged, -1, false, 0},
+    {"door", true, unchanged, -1, false, 0},
+    {"roofstep", true, 220, -1, false, 0},
+    {"stairs", true, unchanged, -1, false, 0},
+    {"taihou", true, unchanged, -1, false, 0},
+    {"tsumugi", true, unchanged, -1, false, 0},
+    {"metarugia", true, unchanged, -1, false, 0},
+    {"op", false, music, 21184, false, 4},
     // Game over starts again from its very beginning.
-    {"game over", false, music, -1},
-    {"pressure", false, music, 19872},
-    {"play", false, music, 26689},
-    {"greeting", false, music, 56162},
-    {"result", false, music, 18519},
-    {"rooftop", false, music, 24392},
-    {"death", false, music, 16555},
+    {"game over", false, music, -1, false, 5},
+    {"pressure", false, music, 19872, false, 1},
+    {"play", false, music, 26689, true, 2},
+    {"greeting", false, music, 56162, false, 7},
+    // The pause never asks for the result music.
+    {"result", false, music, 18519, false, 0},
+    {"rooftop", false, music, 24392, false, 3},
+    {"death", false, music, 16555, false, 6},
     // The two tracks only the sound settings offer.
-    {"celeste", false, 240, 16175},
-    {"jazz", false, 220, 20712},
+    {"celeste", false, 240, 16175, true, 0},
+    {"jazz", false, 220, 20712, true, 0},
 };
 
 std::string soundPath(const SoundFile& sound) {

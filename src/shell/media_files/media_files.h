@@ -94,11 +94,17 @@ enum class GameSound {
   Count
 };
 
+// The one list of the game's sounds: the sound table is indexed by
+// GameSound and takes everything else it knows of a sound from here.
 struct SoundFile {
   const char* name;  // the file's stem, and the sound's name in the trace
   bool effect;       // an effect in Sound\se, else music in Sound
   int volume;        // 0..255; 255 leaves the sound as it is
   int loopStartMs;   // where a looped play starts again; -1: at the start
+  bool offered;      // a track of the sound settings' list, in this order
+  // Music the pause remembers: of two playing, the higher rank is the one
+  // resumed (0: never asked).
+  int pauseRank;
 };
 
 constexpr int soundCount = static_cast<int>(GameSound::Count);

@@ -9,6 +9,7 @@ as Shift-JIS with CR LF). The chip names come from the tiles' chips.json.
 After writing, the data checks of check_data.py run over the written files.
 """
 
+import argparse
 import os
 import sys
 
@@ -80,5 +81,8 @@ def build():
 
 
 if __name__ == "__main__":
+    # Nothing to choose, but --help must not rewrite the data.
+    argparse.ArgumentParser(description=__doc__,
+                            formatter_class=argparse.RawDescriptionHelpFormatter).parse_args()
     build()
     sys.exit(check_data.main())

@@ -12,13 +12,15 @@ map, guards whose routes do not come back to their start or walk into
 walls; more than ten guards on a stage. Exits 1 when anything is wrong.
 """
 
+import argparse
 import math
 import os
 import re
 import sys
 
 from .chip_table import index_of_code
-from .stage_table import BY_MAP_ID, MESSAGES, STAGES, event_file
+from .origins import written_origins
+from .stage_table import BY_MAP_ID, COMMANDS, MESSAGES, STAGES, event_file
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
@@ -29,10 +31,17 @@ TEST_STAGES = (0, 1)  # beta and betakyousitu, floor 0
 MOVES = {"u": (0, -1), "d": (0, 1), "l": (-1, 0), "r": (1, 0), ".": (0, 0)}
 
 problems = []
+# Written file:line -> the source line that wrote it (origins.py), so that a
+# problem names the line to mend first and the written line after it.
+ORIGINS = {}
 
 
 def problem(where, text):
-    problems.append("%s: %s" % (where, text))
+    source = ORIGINS.get(where)
+    if source:
+        problems.append("%s: %s (written as %s)" % (source, text, where))
+    else:
+        problems.append("%s: %s" % (where, text))
 
 
 def read_atari():
@@ -298,8 +307,7 @@ def checkpoint_tiles(e, stage_map):
     for word, _ in e["commands"]:
         if word == "mapch":
             last = "mapch"
-        elif word not in ("text", "sound", "fadein", "fadeout", "playermove", "okuzyouevent",
-                          "NazoNflg", "NazoDflg", "gameclear"):
+        elif word not in COMMANDS + ("NazoNflg", "NazoDflg", "gameclear"):
             last = "flag"
     if last != "flag":
         return set()
@@ -353,6 +361,9 @@ def read_flags():
 
 def main():
     del problems[:]
+    ORIGINS.clear()
+    if os.path.normpath(DATA) == os.path.join(ROOT, "game", "GameData"):
+        ORIGINS.update(written_origins())
     atari = read_atari()
     atari += [0] * (256 - len(atari))
     maps, events, guards = {}, {}, {}
@@ -388,8 +399,7 @@ def main():
                 elif word == "okuzyouevent" and number not in (11,) + TEST_STAGES:
                     # The test classroom fires it too, to show every command.
                     problem(e["where"], "the cannon sequence plays only on okuzyou")
-                elif word not in ("text", "sound", "fadein", "fadeout", "playermove",
-                                  "okuzyouevent"):
+                elif word not in COMMANDS:
                     if word not in flags:
                         problem(e["where"], "flag %s is not declared" % word)
             if not 0 <= e["c"] < maps[number].width or not 0 <= e["r"] < maps[number].height:
@@ -422,4 +432,6 @@ def main():
 
 
 if __name__ == "__main__":
+    argparse.ArgumentParser(description=__doc__,
+                            formatter_class=argparse.RawDescriptionHelpFormatter).parse_args()
     sys.exit(main())

@@ -13,9 +13,10 @@ follows the real movement. --debug switches debug mode on at the title
 waits are added where the route says so, and a game over fails the run.
 --game plays another copy of the game folder (one with its guard files
 emptied checks the story flow alone). The script is left in
-DIR/playtest_keys.txt (default /tmp/playtest).
+DIR/playtest_keys.txt (default out/playtest in the checkout).
 """
 
+import argparse
 import heapq
 import json
 import os
@@ -553,32 +554,34 @@ class Session:
 
 
 def main(argv):
-    replay = os.path.join("/work", "build-level", "nightescape-replay")
-    out, mode, debug, keys, start = "/tmp/playtest", "Normal", False, None, 0
-    i = 0
-    while i < len(argv):
-        if argv[i] == "--replay":
-            replay = argv[i + 1]
-            i += 1
-        elif argv[i] == "--out":
-            out = argv[i + 1]
-            i += 1
-        elif argv[i] == "--mode":
-            mode = argv[i + 1]
-            i += 1
-        elif argv[i] == "--game":
-            GAME_DIR[0] = argv[i + 1]
-            check_data.DATA = os.path.join(argv[i + 1], "GameData")
-            i += 1
-        elif argv[i] == "--finish":
-            keys, start = argv[i + 1], -1
-            i += 1
-        elif argv[i] == "--resume":  # a script played up to that story step
-            keys, start = argv[i + 1], int(argv[i + 2])
-            i += 2
-        elif argv[i] == "--debug":
-            debug = True
-        i += 1
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--replay", metavar="PATH",
+                        default=os.path.join(ROOT, "build", "nightescape-replay"),
+                        help="the replay tool (default: build/nightescape-replay of this checkout)")
+    parser.add_argument("--out", metavar="DIR", default=os.path.join(ROOT, "out", "playtest"))
+    parser.add_argument("--mode", choices=sorted(STORIES), default="Normal")
+    parser.add_argument("--debug", action="store_true")
+    parser.add_argument("--game", metavar="DIR")
+    story_from = parser.add_mutually_exclusive_group()
+    story_from.add_argument("--finish", metavar="KEYS")
+    story_from.add_argument("--resume", nargs=2, metavar=("KEYS", "STEP"))
+    args = parser.parse_args(argv)
+    if not os.access(args.replay, os.X_OK):
+        parser.error("no replay tool at %s: build it (cmake --build build --target "
+                     "nightescape-replay) or name it with --replay" % args.replay)
+    if args.game:
+        GAME_DIR[0] = args.game
+        check_data.DATA = os.path.join(args.game, "GameData")
+    replay, out, mode, debug, keys, start = args.replay, args.out, args.mode, args.debug, None, 0
+    if args.finish:
+        keys, start = args.finish, -1
+    elif args.resume:  # a script played up to that story step
+        keys = args.resume[0]
+        try:
+            start = int(args.resume[1])
+        except ValueError:
+            parser.error("--resume needs a step number, not %r" % args.resume[1])
     session = Session(replay, out, mode, debug, keys)
     story = STORIES[mode]
     if keys and start == -1:

@@ -7,6 +7,7 @@ files: base, object and top layers, the event tiles outlined in yellow,
 the guards' start tiles in red and their routes as lines.
 """
 
+import argparse
 import os
 import sys
 
@@ -55,11 +56,12 @@ def render(number, chips, atari, out):
 
 
 def main(argv):
-    out = "/tmp/stage_previews"
-    if "--out" in argv:
-        i = argv.index("--out")
-        out = argv[i + 1]
-        argv = argv[:i] + argv[i + 2:]
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("stages", nargs="*", metavar="stage")
+    parser.add_argument("--out", default="/tmp/stage_previews", metavar="DIR")
+    args = parser.parse_args(argv)
+    out, argv = args.out, args.stages
     os.makedirs(out, exist_ok=True)
     chips = chip_images()
     atari = check_data.read_atari()

@@ -50,6 +50,7 @@ class StageSource:
         self.settings = {}
         self.legend = {}
         self.grid = []
+        self.grid_lines = []  # the source line of each row of the grid
         self.patches = []
         self.anchors = {}
         self.rooms = []
@@ -156,6 +157,7 @@ def read_stage(name, cache=None):
         parent = read_stage(src.settings["inherit"], cache)
         src.legend.update(parent.legend)
         src.grid = [list(row) for row in parent.grid]
+        src.grid_lines = list(parent.grid_lines)
         src.anchors.update(parent.anchors)
         src.rooms = list(parent.rooms)
     src.parent = parent
@@ -170,6 +172,7 @@ def read_stage(name, cache=None):
         width = max(len(text) for _, text in raw["map"])
         for number, text in raw["map"]:
             src.grid.append(list(text.ljust(width)))
+            src.grid_lines.append(number)
 
     if raw["gallery"]:
         chip_gallery.place(src, raw["gallery"], fail, LegendEntry)

@@ -1,5 +1,6 @@
-"""The stages and the message files, read from the game's own tables
-in src/ so that the tools and the game cannot disagree about them."""
+"""The stages, the message files and the event commands, read from the
+game's own tables in src/ so that the tools and the game cannot disagree
+about them."""
 
 import os
 import re
@@ -9,6 +10,8 @@ STAGE_SOURCE = os.path.join(ROOT, "src", "stage", "stage_map", "stage_table.cpp"
 STAGE_HEADER = os.path.join(ROOT, "src", "stage", "stage_map", "stage_table.h")
 MESSAGE_SOURCE = os.path.join(ROOT, "src", "messages", "message_table.cpp")
 MESSAGE_HEADER = os.path.join(ROOT, "src", "messages", "message_table.h")
+COMMAND_SOURCE = os.path.join(ROOT, "src", "events", "event_data", "command_table.cpp")
+COMMAND_HEADER = os.path.join(ROOT, "src", "events", "event_data", "command_table.h")
 
 _PATH = r'"GameData\\\\(\w+)\\\\(\w+)\.(?:csv|txt)"'
 _STAGE_ROW = re.compile(r'\{\s*"(\w+)",\s*' + _PATH + r',\s*' + _PATH + r',\s*(?:' + _PATH
@@ -56,6 +59,18 @@ def _read_messages():
     return files
 
 
+def _read_commands():
+    """The command words in kind order; the flag command has no word."""
+    rows = re.findall(r'\{\s*CommandKind::(\w+),\s*(?:"(\w+)"|nullptr)\s*,',
+                      _table_body(COMMAND_SOURCE, "commandTable"))
+    with open(COMMAND_HEADER, encoding="utf-8") as f:
+        kinds = re.findall(r"^\s+(\w+) = \d+,", f.read(), re.M)
+    if [kind for kind, _ in rows] != kinds:
+        raise SystemExit("%s: the command table does not list the kinds %s in order"
+                         % (COMMAND_SOURCE, ", ".join(kinds)))
+    return tuple(word for _, word in rows if word)
+
+
 _ROWS = _read_stages()
 
 # number, name, map file stem, guard file stem (None: no guard file), floor, map id
@@ -72,3 +87,6 @@ def event_file(name):
 
 # Message numbers and their files (relative to game/GameData).
 MESSAGES = _read_messages()
+
+# The words of the event commands; any other word is a flag command.
+COMMANDS = _read_commands()

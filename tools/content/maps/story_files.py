@@ -3,14 +3,14 @@
 import os
 import re
 
-from .stage_table import BY_NAME
+from .stage_table import BY_NAME, COMMANDS
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DIRECTIONS = {"L": 0, "R": 1, "U": 2, "D": 3}
 EVENT_HEADER = "column,row,mode,conditions,commands\n"
 FLAG_HEADER = "name,description\n"
 TRIGGER_FLAGS = ("onst", "zonst", "zfacest")
-BUILTIN_COMMANDS = ("mapch", "text", "sound", "fadein", "fadeout", "playermove", "okuzyouevent")
+BUILTIN_COMMANDS = COMMANDS
 
 
 def split_commands(text):

@@ -11,6 +11,7 @@ rewrites, from the code in this folder alone (no input files):
 Preview renders for checking by eye: preview.py in this folder.
 """
 
+import argparse
 import os
 
 from . import check_tiles
@@ -53,6 +54,9 @@ def build_sheet():
 
 
 def main():
+    # Nothing to choose, but --help must not rewrite the data.
+    argparse.ArgumentParser(description=__doc__,
+                            formatter_class=argparse.RawDescriptionHelpFormatter).parse_args()
     chips.write_tables()
     X.save_png(build_sheet(), SHEET_PATH)
     pictures.write_all()

@@ -12,6 +12,7 @@ rooftop sky), each beside its undarkened version; screen_classroom.png: one
 darkened, into map_<name>.png.
 """
 
+import argparse
 import os
 import sys
 
@@ -289,9 +290,13 @@ def render_map(path):
 
 
 def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("maps", nargs="*", metavar="MAP.csv")
+    args = parser.parse_args()
     os.makedirs(OUT, exist_ok=True)
-    if len(sys.argv) > 1:
-        for path in sys.argv[1:]:
+    if args.maps:
+        for path in args.maps:
             render_map(path)
         return
     sheet_preview()
