@@ -109,3 +109,13 @@ void SysFatal(const std::string& file, int line, int column,
 }
 
 void watchForLostDisplay() {}
+
+// The page has no window of its own to put a box over: the text stands
+// below the canvas.
+bool SysShowErrorBox(const std::string& text) {
+  if (platformState().headless) {
+    return false;
+  }
+  pageShowFatal(text.c_str());
+  return true;
+}
