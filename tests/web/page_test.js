@@ -4,7 +4,7 @@
 //
 //   node page_test.js CASE --web DIR --replay BIN --game DIR --runs DIR --out DIR
 //
-// CASE: title | message | trace-normal | trace-death | trace-extra | ranking |
+// CASE: title | message | pacing | trace-normal | trace-death | trace-extra | ranking |
 // broken-picture | fatal. DIR of --web holds page/ and test-page/. Exit
 // status 0 passed, 1 failed, 77 skipped (no chromium or no playwright-core).
 'use strict';
@@ -210,6 +210,50 @@ async function messageCase(o, browser, base) {
   check(lines.length === 0, 'console: ' + lines.join(' | '));
 }
 
+// The display's refreshes as the page sees them: a 144 Hz display, and
+// none at all while window.refreshesStopped is set (a hidden tab).
+function fastDisplay() {
+  window.refreshesStopped = false;
+  window.requestAnimationFrame = function (callback) {
+    function refresh() {
+      if (window.refreshesStopped) {
+        setTimeout(refresh, 1000 / 144);
+      } else {
+        callback(performance.now());
+      }
+    }
+    return setTimeout(refresh, 1000 / 144);
+  };
+}
+
+async function framesIn(page, milliseconds) {
+  return page.evaluate(async function (ms) {
+    const first = Module.nightescape.frames, start = performance.now();
+    await new Promise(function (resolve) { setTimeout(resolve, ms); });
+    return (Module.nightescape.frames - first) * 1000 / (performance.now() - start);
+  }, milliseconds);
+}
+
+async function pacingCase(o, browser, base) {
+  const page = await browser.newPage();
+  const lines = watchConsole(page);
+  await page.addInitScript(fastDisplay);
+  await page.goto(base + '/page/index.html');
+  await waitForFrames(page, 30);
+  const fast = await framesIn(page, 2000);
+  await page.evaluate(function () { window.refreshesStopped = true; });
+  const hidden = await framesIn(page, 1000);
+  await page.evaluate(function () { window.refreshesStopped = false; });
+  const back = await framesIn(page, 1000);
+  console.log('frames a second: ' + fast.toFixed(1) + ' at 144 Hz, ' +
+              hidden.toFixed(1) + ' without refreshes, ' + back.toFixed(1) +
+              ' in the second after');
+  check(Math.abs(fast - 60) < 3, 'a 144 Hz display does not give 60 frames a second');
+  check(hidden < 1, 'the game went on without refreshes');
+  check(Math.abs(back - 60) < 6, 'the game rushed or lagged after the pause');
+  check(lines.length === 0, 'console: ' + lines.join(' | '));
+}
+
 async function playInPage(browser, base, run, context) {
   const page = await (context || browser).newPage();
   const lines = watchConsole(page);
@@ -350,7 +394,7 @@ async function main() {
   const browser = await openBrowser(playwright);
   try {
     const cases = {
-      'title': titleCase, 'message': messageCase, 'ranking': rankingCase,
+      'title': titleCase, 'message': messageCase, 'pacing': pacingCase, 'ranking': rankingCase,
       'broken-picture': brokenPictureCase, 'fatal': fatalCase,
       'trace-normal': (o, b, u) => traceCase(o, b, u, 'normal'),
       'trace-death': (o, b, u) => traceCase(o, b, u, 'death'),
