@@ -319,8 +319,12 @@ async function rankingCase(o, browser, base) {
   check(want.split('\n').length === 11, 'the desktop saved no ten rows');
   check(rows[0] === want, 'the page keeps another ranking than the desktop saved');
   check(rows[1] === want, 'the ranking is lost at a reload');
-  // The ranking screen, opened with the keyboard as a player opens it.
+  // The ranking screen, opened with the keyboard as a player opens it; the
+  // first key starts the sound, which nothing started before.
+  const soundBefore = await page.evaluate(function () { return Module.nightescape.audio !== null; });
   await holdKey(page, 'ArrowDown');
+  const soundAfter = await page.evaluate(function () { return Module.nightescape.audio !== null; });
+  check(!soundBefore && soundAfter, 'the sound did not wait for the first key');
   await holdKey(page, 'KeyZ');
   await page.waitForTimeout(300);
   await saveCanvas(page, path.join(o.out, 'ranking-page.png'));
