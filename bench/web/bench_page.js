@@ -46,7 +46,7 @@ function medianStats(runs) {
 
 function nativeRun(o, run) {
   const dir = t.freshGame({ game: o.game }, 'bench');
-  const r = spawnSync(o.native, [path.join(path.resolve(o.runs), run + '.txt')],
+  const r = spawnSync(path.resolve(o.native), [path.join(path.resolve(o.runs), run + '.txt')],
                       { cwd: dir, encoding: 'utf8', maxBuffer: 64 << 20 });
   fs.rmSync(dir, { recursive: true, force: true });
   if (r.status !== 0) {
