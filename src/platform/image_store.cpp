@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "platform/platform_state.h"
 #include "platform/png_decode.h"
+#include "platform/png_structure.h"
 #include "platform/whole_file.h"
 
 namespace {
@@ -69,107 +70,29 @@ LoadedFiles& loadedFiles() {
   return files;
 }
 
-// Start-up reads a PNG file but decodes it only when it is first drawn:
-// the first frame needs a few of the pictures loaded before it, and
-// decoding all of them took a third of the start-up. How to make a picture
-// not decoded yet: from the bytes of its file, or as the inverse of another
-// picture.
-struct Recipe {
-  std::string path;
-  std::vector<unsigned char> bytes;
-  int invertedFrom = -1;  // a picture index
-};
-
-std::map<int, Recipe>& recipes() {
-  static std::map<int, Recipe> pending;
-  return pending;
-}
-
-std::uint32_t bigEndian(const unsigned char* b) {
-  return (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) |
-         (std::uint32_t{b[2]} << 8) | b[3];
-}
-
-// Pictures are PNG alone, and no bigger than this: a format-guessing loader
-// tried every format it knew on a damaged file (and one of them never came
-// back), and libpng's time and memory grow with the size its header claims.
-constexpr std::uint32_t maxPicturePixels = 4096u * 4096u;
-
-// Why a file's header keeps it from being a picture here; nullptr when it
-// is a PNG within the bound, with its size in width and height.
-const char* pngHeaderProblem(const std::vector<unsigned char>& file, int& width,
-                             int& height) {
-  static const unsigned char signature[12] = {0x89, 'P',  'N', 'G', '\r', '\n',
-                                              0x1A, '\n', 0,   0,   0,    13};
-  const unsigned char* header = file.data();
-  if (file.size() < 24 || std::memcmp(header, signature, 12) != 0 ||
-      std::memcmp(header + 12, "IHDR", 4) != 0) {
-    return "not a PNG picture";
-  }
-  std::uint32_t w = bigEndian(header + 16), h = bigEndian(header + 20);
-  if (w == 0 || h == 0) {
-    return "a PNG header with no pixels";
-  }
-  if (w > 16384 || h > 16384 || w * h > maxPicturePixels) {
-    return "larger than 4096 x 4096 pixels";
-  }
-  width = static_cast<int>(w);
-  height = static_cast<int>(h);
-  return nullptr;
-}
-
-bool readPngSize(const std::vector<unsigned char>& file, int& width,
-                 int& height) {
-  return pngHeaderProblem(file, width, height) == nullptr;
-}
-
 void invertColours(Image& image) {
   for (std::uint32_t& p : image.pixels) {
     p = (p & 0xFF000000u) | (~p & 0x00FFFFFFu);
   }
 }
 
-bool decodeBytes(const std::vector<unsigned char>& bytes, Image& out) {
-  return decodePng(bytes, out).empty();
-}
-
-void decodePending(int index) {
-  Image& image = images()[index];
-  auto recipe = recipes().find(index);
-  image.pending = false;
-  if (recipe == recipes().end()) {
-    return;
+// Why the bytes of a file are no picture here; empty when they decoded
+// into out. Every chunk is checked before the decoder is given them.
+std::string decodeProblem(const std::vector<unsigned char>& bytes, Image& out) {
+  int width = 0, height = 0;
+  std::string problem =
+      pngStructureProblem(bytes.data(), bytes.size(), width, height);
+  if (!problem.empty()) {
+    return problem;
   }
-  Recipe r = std::move(recipe->second);
-  recipes().erase(recipe);
-  Image decoded;
-  if (r.invertedFrom >= 0) {
-    if (images()[r.invertedFrom].pending) {
-      decodePending(r.invertedFrom);
-    }
-    decoded.width = images()[r.invertedFrom].width;
-    decoded.height = images()[r.invertedFrom].height;
-    decoded.pixels = images()[r.invertedFrom].pixels;
-    invertColours(decoded);
-  } else if (!decodeBytes(r.bytes, decoded) || decoded.width != image.width ||
-             decoded.height != image.height) {
-    // A broken file draws nothing, as a picture that failed to load.
-    std::fprintf(stderr, "%s: not a picture\n", FileNativePath(r.path).c_str());
-    decoded = Image();
+  problem = decodePng(bytes, out);
+  if (problem.empty() && (out.width != width || out.height != height)) {
+    problem = "a PNG that cannot be decoded";
   }
-  image.width = decoded.width;
-  image.height = decoded.height;
-  image.pixels = std::move(decoded.pixels);
-}
-
-int addPending(int width, int height, Recipe recipe) {
-  Image image;
-  image.width = width;
-  image.height = height;
-  image.pending = true;
-  int handle = addImage(std::move(image));
-  recipes()[handles()[handle]] = std::move(recipe);
-  return handle;
+  if (!problem.empty()) {
+    out = Image();
+  }
+  return problem;
 }
 
 }  // namespace
@@ -178,11 +101,7 @@ const Image* findImage(int image) {
   if (image < 0 || image >= static_cast<int>(handles().size())) {
     return nullptr;
   }
-  int index = handles()[image];
-  if (images()[index].pending) {
-    decodePending(index);
-  }
-  return &images()[index];
+  return &images()[handles()[image]];
 }
 
 int addImage(Image image) {
@@ -196,11 +115,10 @@ bool loadImageFile(const std::string& path, Image& out) {
   if (!readWholeFile(path, bytes)) {
     return false;
   }
-  int width = 0, height = 0;
-  if (!readPngSize(bytes, width, height) || !decodeBytes(bytes, out) ||
-      out.width != width || out.height != height) {
-    std::fprintf(stderr, "%s: not a picture\n", FileNativePath(path).c_str());
-    out = Image();
+  std::string problem = decodeProblem(bytes, out);
+  if (!problem.empty()) {
+    std::fprintf(stderr, "%s: not a picture: %s\n",
+                 FileNativePath(path).c_str(), problem.c_str());
     return false;
   }
   return true;
@@ -212,16 +130,8 @@ std::string GfxFileProblem(const std::string& path) {
   if (!readWholeFile(path, bytes, &refusal)) {
     return refusal.empty() ? "cannot open file" : refusal;
   }
-  int width = 0, height = 0;
-  if (const char* problem = pngHeaderProblem(bytes, width, height)) {
-    return problem;
-  }
   Image decoded;
-  if (!decodeBytes(bytes, decoded) || decoded.width != width ||
-      decoded.height != height) {
-    return "a broken PNG that cannot be decoded";
-  }
-  return "";
+  return decodeProblem(bytes, decoded);
 }
 
 int GfxLoadImage(const std::string& path) {
@@ -236,16 +146,11 @@ int GfxLoadImage(const std::string& path) {
       return shareImage(found->second);
     }
   }
-  int width = 0, height = 0;
-  std::vector<unsigned char> bytes;
-  if (!known || !readWholeFile(path, bytes)) {
+  Image image;
+  if (!known || !loadImageFile(path, image)) {
     return -1;
   }
-  if (!readPngSize(bytes, width, height)) {
-    std::fprintf(stderr, "%s: not a picture\n", FileNativePath(path).c_str());
-    return -1;
-  }
-  int handle = addPending(width, height, Recipe{path, std::move(bytes), -1});
+  int handle = addImage(std::move(image));
   loadedFiles().pictures[id] = handle;
   return handle;
 }
@@ -324,11 +229,7 @@ int GfxInvert(int image) {
   if (image < 0 || image >= static_cast<int>(handles().size())) {
     return -1;
   }
-  int index = handles()[image];
-  const Image& source = images()[index];
-  if (source.pending) {
-    return addPending(source.width, source.height, Recipe{"", {}, index});
-  }
+  const Image& source = images()[handles()[image]];
   Image inverted;
   inverted.width = source.width;
   inverted.height = source.height;
@@ -341,5 +242,4 @@ void dropImages() {
   images().clear();
   handles().clear();
   loadedFiles() = LoadedFiles();
-  recipes().clear();
 }

@@ -13,13 +13,13 @@ struct Image {
   int height = 0;
   std::vector<std::uint32_t> pixels;  // never changed once stored
   mutable PreparedPictures prepared;
-  // Known by its size only: decoded when first drawn (findImage does it).
-  bool pending = false;
 };
 
-// The picture of a handle, decoded now if it was not yet; nullptr for -1.
+// The picture of a handle; nullptr for -1.
 const Image* findImage(int image);
 int addImage(Image image);
-// Loads a PNG file of at most 4096 x 4096 pixels; false on failure, with one
-// line on stderr for a file that is there but is no such picture.
+// Loads a PNG file of at most 4096 x 4096 pixels, decoded whole now (a
+// picture that cannot be drawn is known before the first frame, and no
+// frame waits for a decode); false on failure, with one line on stderr
+// naming a file that is there but is no such picture, and why.
 bool loadImageFile(const std::string& path, Image& out);

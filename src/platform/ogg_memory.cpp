@@ -39,18 +39,29 @@ std::string soundHeaderProblem(const OggDecoder& decoder) {
     return std::to_string(decoder.channels) +
            " channels where a sound has 1 or 2";
   }
-  if (decoder.frames < 0 || decoder.frames > maxSoundSeconds * decoder.rate) {
-    return "length of " + std::to_string(decoder.frames) +
-           " samples is beyond " + std::to_string(maxSoundSeconds / 60) +
-           " minutes";
+  if (decoder.frames < 0) {
+    return "no length in its header";
+  }
+  if (!playedStreamed(decoder) &&
+      decoder.frames > maxDecodedSeconds * decoder.rate) {
+    return "length of " + std::to_string(decoder.frames) + " samples at " +
+           std::to_string(decoder.rate) + " Hz is beyond " +
+           std::to_string(maxDecodedSeconds / 60) +
+           " minutes, the bound of a sound decoded whole (only one at " +
+           std::to_string(soundRate) + " Hz is streamed)";
   }
   return "";
+}
+
+bool playedStreamed(const OggDecoder& decoder) {
+  return decoder.rate == soundRate &&
+         decoder.frames > streamedBeyondSeconds * soundRate;
 }
 
 std::vector<std::int16_t> decodeWhole(OggDecoder& decoder) {
   std::vector<std::int16_t> pcm;
   const long long claimed = std::clamp(
-      decoder.frames, 0LL, maxSoundSeconds * std::max(decoder.rate, 1L));
+      decoder.frames, 0LL, maxDecodedSeconds * std::max(decoder.rate, 1L));
   pcm.reserve(static_cast<size_t>(
                   std::min(claimed, 10LL * std::max(decoder.rate, 1L))) *
               2);

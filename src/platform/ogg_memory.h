@@ -31,22 +31,28 @@ struct OggDecoder {
   ~OggDecoder();
 };
 
-// What a sound's header may claim: beyond these a stream is refused, since
-// its samples (resampled to the mix rate, or decoded whole) would need far
-// more memory than any sound of a game.
+// What a sound's header may claim: beyond these a stream is refused. A
+// sound at the mix rate longer than streamedBeyondSeconds (music) stays
+// compressed and is decoded while it plays, so its length costs no memory
+// and has no bound; any other is decoded whole into memory (resampled if
+// its rate is another), and longer than maxDecodedSeconds its samples would
+// need far more memory than any sound of a game.
 constexpr long minSoundRate = 8000;
 constexpr long maxSoundRate = 192000;
-constexpr long long maxSoundSeconds = 10LL * 60;
+constexpr long long streamedBeyondSeconds = 10;
+constexpr long long maxDecodedSeconds = 10LL * 60;
 
 std::unique_ptr<OggDecoder> openOgg(const OggBytes& source);
 // Moves the decoder to a frame from the start; false when it cannot.
 bool seekOgg(OggDecoder& decoder, long long frame);
+// Whether the stream is played from its compressed bytes.
+bool playedStreamed(const OggDecoder& decoder);
 // Why an opened stream is refused, in a few words; empty when it is fine.
 std::string soundHeaderProblem(const OggDecoder& decoder);
 // Decodes up to `frames` frames as interleaved stereo 16-bit (mono doubled,
 // channels beyond two dropped); fewer at the end of the stream.
 long decodeStereo(OggDecoder& decoder, std::int16_t* out, long frames);
 // The whole stream as interleaved stereo at 44100 Hz, resampled if needed;
-// no more than the header's length (and the bound) is decoded, and memory
-// grows with what the stream really holds, not with what it claims.
+// no more than the header's length (and maxDecodedSeconds) is decoded, and
+// memory grows with what the stream really holds, not with what it claims.
 std::vector<std::int16_t> decodeWhole(OggDecoder& decoder);

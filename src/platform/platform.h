@@ -110,8 +110,9 @@ void GfxPresent();
 int GfxLoadImage(const std::string& path);
 // Why GfxLoadImage and GfxLoadStrip would take the file for a missing
 // picture ("cannot open file", or: not a regular file, over 128 MiB, not a
-// PNG, beyond 4096 x 4096 pixels, not decodable); empty when it would be
-// drawn. Decodes the whole file.
+// PNG, beyond 4096 x 4096 pixels, a damaged chunk named with its offset,
+// not decodable), in the words they print; empty when it would be drawn.
+// Decodes the whole file, as they do at the load.
 std::string GfxFileProblem(const std::string& path);
 // Cuts a picture into count cells of cellW x cellH, row by row, into handles
 // (which must hold count entries). Every handle is -1 when the file fails.
@@ -189,7 +190,9 @@ void SndSetLoopStart(int milliseconds, int sound);
 // Why SndLoad would refuse the file ("cannot open file", not a regular
 // file, over 128 MiB, not a sound, or a header out of range:
 // rate outside 8000-192000 Hz, other than 1 or 2 channels, longer than 10
-// minutes), in the words it prints; empty when the sound would play.
+// minutes where it is decoded whole: at a rate other than 44100 Hz; music
+// at 44100 Hz is streamed, of any length), in the words it prints; empty
+// when the sound would play.
 std::string SndFileProblem(const std::string& path);
 
 // ---------------------------------------------------------------- files

@@ -16,9 +16,6 @@
 
 namespace {
 
-// Longer sounds (music) stay compressed and are decoded while they play.
-constexpr long long decodeAtPlayFrames = 10LL * soundRate;
-
 constexpr int framesPerPresent = soundRate / 60;
 // The headless record of the mix keeps the last 15 seconds (the longest
 // stretch a test reads at once is under 12), in a ring made at start, so
@@ -113,7 +110,7 @@ std::unique_ptr<Sound> loadSound(const std::string& path) {
   // effect would cost more memory than their samples. Other rates are
   // resampled once here, so they are decoded whole at once.
   if (probe->rate == soundRate) {
-    sound->streamed = probe->frames > decodeAtPlayFrames;
+    sound->streamed = playedStreamed(*probe);
     sound->decodePending = !sound->streamed;
     sound->frames = probe->frames;
     return sound;

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-// A picture within 4096 x 4096 pixels or ten minutes of sound stays well
-// below this (the bound of the data files is fileDataLimit).
+// A picture within 4096 x 4096 pixels, ten minutes of sound decoded whole
+// or an hour of streamed music stays well below this (the bound of the
+// data files is fileDataLimit).
 constexpr size_t mediaFileLimit = size_t{128} << 20;
 
 // Appends the bytes of the file at native path to out; false if it cannot

@@ -72,6 +72,7 @@ void loadEverything(GameObjects& game) {
   // The same first load as resetRun's; it places the markers as well.
   loadStage(*game.map, firstColumn, firstRow, firstStage, game.guards,
             game.events);
+  loadEveryPictureAhead();
 }
 
 // Renewed every 100 passes from the 99 frame intervals between the first

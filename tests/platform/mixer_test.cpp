@@ -162,6 +162,25 @@ TEST_F(Mixer, StreamedMusicLoopsSampleExactly) {
   EXPECT_NEAR(right / left, 0.25, 0.03);
 }
 
+// Music is streamed, so its length costs no memory and is no bound:
+// long_music (10:05, a tone at 10:02) once was refused as longer than ten
+// minutes. Played, it sounds its tone past the tenth minute and ends.
+TEST_F(Mixer, MusicLongerThanTenMinutesPlaysToItsEnd) {
+  EXPECT_EQ(SndFileProblem(fixture("long_music.ogg")), "");
+  int music = load("long_music.ogg");
+  ASSERT_NE(music, -1);
+  SndPlay(music, 1);
+  const int toneAt = 602 * 60;  // presents
+  present(toneAt - 30);
+  std::vector<std::int16_t> m = present(90);
+  EXPECT_EQ(power(m, 0, 25), 0.0);
+  EXPECT_GT(power(m, 35, 55), 1e6);
+  EXPECT_EQ(power(m, 65, 90), 0.0);
+  EXPECT_EQ(SndIsPlaying(music), 1);
+  present(3 * 60);
+  EXPECT_EQ(SndIsPlaying(music), 0);
+}
+
 // Music resumed starts on another voice, which takes over the decoder of
 // the stopped one and seeks it: the tone after the resume is the tone of
 // an unbroken play.
@@ -272,6 +291,10 @@ TEST(SoundHeaders, OutOfRangeOrEmptyIsAMissingSound) {
       {"rate_1hz.ogg", "sample rate 1 Hz is outside 8000-192000"},
       {"rate_400000hz.ogg", "sample rate 400000 Hz is outside 8000-192000"},
       {"empty.ogg", "not an OGG Vorbis sound"},
+      // Decoded whole: at another rate than the mix's it is resampled.
+      {"long_22050.ogg",
+       "length of 13340250 samples at 22050 Hz is beyond 10 minutes, the "
+       "bound of a sound decoded whole (only one at 44100 Hz is streamed)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

@@ -319,23 +319,22 @@ TEST_F(Renderer, APictureLoadedAgainKeepsItsOwnHandleUntilItsFileChanges) {
   EXPECT_EQ(GfxImageWidth(GfxLoadImage("picture.png")), 3);
 }
 
-// A PNG is decoded when it is first drawn: one whose header is sound but
-// whose data is not gets a handle that draws nothing; a file that is no
-// picture at all fails at once.
-TEST_F(Renderer, ABrokenPictureDrawsNothingAndANonPictureFailsToLoad) {
+// A PNG is decoded whole at its load, before the first frame: one whose
+// header is sound but whose data is not is missing from the start, with
+// its line, as a file that is no picture at all; no draw decodes.
+TEST_F(Renderer, ABrokenPictureIsMissingFromItsLoadAsANonPicture) {
   ScratchDir dir;
   std::ifstream in(fixture("quad.png"), std::ios::binary);
   std::string png((std::istreambuf_iterator<char>(in)),
                   std::istreambuf_iterator<char>());
   dir.write("broken.png", png.substr(0, 33) + std::string(40, 'x'));
   dir.write("text.png", "not a picture at all, only words");
-  int broken = GfxLoadImage("broken.png");
-  ASSERT_NE(broken, -1);
-  GfxSetClearColour(9, 9, 9);
-  GfxClear();
-  GfxDraw(0, 0, broken, false);
-  EXPECT_EQ(GfxReadPixel(0, 0), GfxRgb(9, 9, 9));
-  EXPECT_EQ(GfxImageWidth(broken), 0);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(GfxLoadImage("broken.png"), -1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "broken.png: not a picture: the xxxx chunk at byte 33 runs past "
+            "the end of the file (2021161080 bytes and its CRC claimed, 32 "
+            "there)\n");
   EXPECT_EQ(GfxLoadImage("text.png"), -1);
   // The file is read at the load: removed before the first draw, it still
   // draws.

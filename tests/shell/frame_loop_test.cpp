@@ -5,6 +5,7 @@
 #include "run_state.h"
 #include "shell_fixture.h"
 #include "sound_table.h"
+#include "tiny_png.h"
 #include "title_menu_state.h"
 
 namespace {
@@ -26,6 +27,28 @@ TEST_F(FrameLoopTest, StartUpPresentsTheLoadingTextOnce) {
   EXPECT_EQ(musicPlaying(), std::vector<std::string>{"op"});
   EXPECT_TRUE(pass());
   EXPECT_EQ(SysPresentedFrames(), before + 2) << "one title frame";
+}
+
+// Every picture is decoded before the first frame, the cannon's too (its
+// sequence loads them on its first frame): a damaged one is missing from
+// the start, with its line, instead of being found in the middle of a run.
+TEST_F(FrameLoopTest, EveryPictureIsDecodedBeforeTheFirstFrame) {
+  writeShellGame(dir, "");
+  const std::string cut = tinyPng.substr(0, 50);
+  dir.write("GameData\\Picture\\black.png", cut);
+  dir.write("GameData\\Picture\\bakuhatu_anime.png", cut);
+  game = std::make_unique<GameObjects>();
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(startGame(*game));
+  std::string printed = testing::internal::GetCapturedStderr();
+  for (const char* name : {"black.png", "bakuhatu_anime.png"}) {
+    EXPECT_NE(printed.find(std::string("GameData/Picture/") + name +
+                           ": not a picture: the IDAT chunk at byte 33 runs "
+                           "past the end of the file"),
+              std::string::npos)
+        << name << " in:\n"
+        << printed;
+  }
 }
 
 TEST_F(FrameLoopTest, EscapeHeldWhileLoadingSkipsTheLoop) {

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
-# The layers hold: only src/platform/ includes SDL, fontconfig, iconv, Xlib or
-# vorbis; outside the platform only platform.h of it is included; no target
-# includes a header of a library it does not link itself; and each library
-# of src/ links only libraries of lower layers than its own, as the table in
-# README.md gives them.
+# The layers hold: only src/platform/ includes SDL, libpng, fontconfig,
+# iconv, Xlib or vorbis; outside the platform only platform.h of it is
+# included; no target includes a header of a library it does not link
+# itself; and each library of src/ links only libraries of lower layers than
+# its own, as the table in README.md gives them.
 #   check_includes.sh SOURCE_ROOT LINK_GRAPH
 set -u
 root=$1
 graph=$2
 status=0
 
-leaks=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](SDL|fontconfig/|iconv|vorbis/|X11/)' \
+leaks=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](SDL|png\.h|fontconfig/|iconv|vorbis/|X11/)' \
   "$root"/src "$root"/tools "$root"/tests "$root"/bench \
   --include='*.cpp' --include='*.h' | grep -v "^$root/src/platform/")
 if [ -n "$leaks" ]; then

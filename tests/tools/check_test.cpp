@@ -72,18 +72,28 @@ TEST(Check, FindsEveryPlantedFaultAtItsLine) {
   }
 }
 
-// A sound the game refuses to play (its header out of range) is an error
-// the checker names, not a file that merely exists.
+// A sound the game refuses to play (its header out of range, or longer
+// than ten minutes where it would be decoded whole) is an error the checker
+// names, not a file that merely exists; music at the mix rate is streamed
+// and may be longer.
 TEST(Check, NamesASoundTheGameWillNotPlay) {
   ScratchDir dir;
   writeSmallSchool(dir);
-  dir.write("GameData\\Sound\\se\\ok.ogg",
-            readFile(std::string(PLATFORM_FIXTURES) + "/rate_1hz.ogg"));
+  auto fixture = [](const char* name) {
+    return readFile(std::string(PLATFORM_FIXTURES) + "/" + name);
+  };
+  dir.write("GameData\\Sound\\se\\ok.ogg", fixture("rate_1hz.ogg"));
+  dir.write("GameData\\Sound\\op.ogg", fixture("long_music.ogg"));
+  dir.write("GameData\\Sound\\greeting.ogg", fixture("long_22050.ogg"));
   RunResult r = check(dir.path());
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(reports(r, "GameData/Sound/se/ok.ogg:0:0: error:",
                       "sample rate 1 Hz is outside 8000-192000"))
       << r.out;
+  EXPECT_TRUE(reports(r, "GameData/Sound/greeting.ogg:0:0: error:",
+                      "beyond 10 minutes, the bound of a sound decoded whole"))
+      << r.out;
+  EXPECT_EQ(r.out.find("GameData/Sound/op.ogg"), std::string::npos) << r.out;
 }
 
 // What the game reads on without a word: walls that become floor, a map
@@ -176,28 +186,41 @@ TEST(Check, ItsOwnFindingsStandWhereTheyAre) {
 }
 
 // Pictures the game would take for missing are errors, each named by why:
-// a file of another format, a header beyond the size bound, a PNG cut off.
+// a file of another format, a header beyond the size bound, a PNG cut off,
+// and damaged chunks (with them the checker once wrote 234 MB of the
+// decoder's warnings and found no error).
 TEST(Check, PicturesTheGameRefusesAreErrors) {
   ScratchDir dir;
   writeSmallSchool(dir);
   std::string png = readFile(shippedGameDir() + "/GameData/Picture/1F.png");
-  std::string huge = png.substr(0, 24) + std::string(200, '\0');
-  for (int at : {16, 20}) {  // 5000 x 5000 px
-    huge.replace(at, 4, std::string("\0\0\x13\x88", 4));
-  }
+  auto fixture = [](const char* name) {
+    return readFile(std::string(PLATFORM_FIXTURES) + "/" + name);
+  };
   dir.write("GameData\\Picture\\rankin.png", "GIF89a not a PNG");
-  dir.write("GameData\\Picture\\nomal_big.png", huge);
+  dir.write("GameData\\Picture\\nomal_big.png", fixture("huge_header.png"));
   dir.write("GameData\\Picture\\death_big.png", png.substr(0, png.size() / 2));
+  dir.write("GameData\\Picture\\bakuhatu_anime.png",
+            fixture("png_bKGD_chunk_past_end.png"));
+  dir.write("GameData\\Picture\\school_map.png",
+            fixture("png_tEXt_chunk_2GB.png"));
   dir.write("GameData\\Picture\\1F.png", png);
   RunResult r = check(dir.path());
   for (const char* expected :
        {"GameData/Picture/rankin.png:0:0: error: not a PNG picture",
         "GameData/Picture/nomal_big.png:0:0: error: larger than 4096 x 4096",
-        "GameData/Picture/death_big.png:0:0: error: a broken PNG"}) {
+        "GameData/Picture/death_big.png:0:0: error: the IDAT chunk at byte 33 "
+        "runs past the end of the file",
+        "GameData/Picture/bakuhatu_anime.png:0:0: error: the bKGD chunk at "
+        "byte 33 runs past the end of the file",
+        "GameData/Picture/school_map.png:0:0: error: the tEXt chunk at byte 33 "
+        "has a bad CRC"}) {
     EXPECT_NE(r.out.find(expected), std::string::npos) << expected << "\n"
                                                        << r.out;
   }
   EXPECT_EQ(r.out.find("1F.png"), std::string::npos) << r.out;
+  EXPECT_NE(r.status, 0);
+  EXPECT_EQ((r.out + r.err).find("libpng"), std::string::npos) << r.err;
+  EXPECT_LT(r.out.size() + r.err.size(), size_t{64} << 10);
 }
 
 // The fairness rules, each shown failing in a small school of its own and

@@ -339,6 +339,8 @@ async function holdKey(page, key) {
   await page.waitForTimeout(100);
 }
 
+// A broken picture: the desktop's own lines about it (one per load), in the
+// console, and the game goes on to the same title.
 async function brokenPictureCase(o, browser, base) {
   const broken = 'GameData/Picture/rankin.png';
   const dir = freshGame(o, 'broken');
@@ -352,9 +354,11 @@ async function brokenPictureCase(o, browser, base) {
   await waitForFrames(page, frame);
   const d = await compareCanvas(page, base + '/out/broken-desktop.png', titleText);
   console.log('desktop: ' + desktopLines.join(' | ') + '\npage:    ' + lines.join(' | '));
-  check(desktopLines.length === 1, 'the desktop printed ' + desktopLines.length + ' lines');
-  check(lines.length === 1 && lines[0] === desktopLines[0],
-        'the page printed another line than the desktop');
+  check(desktopLines.length > 0 &&
+        desktopLines.every(function (l) { return l.startsWith(broken + ': '); }),
+        'the desktop did not name the picture');
+  check(lines.join('\n') === desktopLines.join('\n'),
+        'the page printed other lines than the desktop');
   check(d.outside === 0, 'the game did not go on to the same title');
 }
 

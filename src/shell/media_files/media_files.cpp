@@ -1,5 +1,7 @@
 #include "media_files.h"
 
+#include <vector>
+
 #include "platform.h"
 
 namespace {
@@ -60,6 +62,18 @@ void loadPictureCells(GamePicture picture, int* cells) {
   const PictureFile& p = pictureFile(picture);
   GfxLoadStrip(p.path, p.count, p.columns, p.rows, p.cellWidth, p.cellHeight,
                cells);
+}
+
+void loadEveryPictureAhead() {
+  for (int i = 0; i < pictureCount; ++i) {
+    const auto picture = static_cast<GamePicture>(i);
+    if (pictureFiles[i].count == 0) {
+      loadPicture(picture);
+    } else {
+      std::vector<int> cells(static_cast<size_t>(pictureFiles[i].count));
+      loadPictureCells(picture, cells.data());
+    }
+  }
 }
 
 namespace {

@@ -64,6 +64,12 @@ int loadPicture(GamePicture picture);
 // The picture cut into its cells, one handle each (all -1 when it cannot be
 // loaded); cells holds count handles.
 void loadPictureCells(GamePicture picture, int* cells);
+// Loads every picture of the table once, at start-up: a picture the Parts
+// load later (the cannon's, on the first frame of its sequence) is then
+// decoded before the first frame, and found missing there with its line if
+// it cannot be drawn; its later load shares the picture and costs no frame
+// its time. The handles made here are not kept.
+void loadEveryPictureAhead();
 
 // In the order the game loads them, which decides the handles.
 enum class GameSound {
