@@ -1,7 +1,5 @@
 #include "platform/image_store.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -134,19 +132,6 @@ std::string GfxFileProblem(const std::string& path) {
   }
   Image decoded;
   return decodeProblem(bytes, decoded);
-}
-
-bool saveImagePng(const std::uint32_t* pixels, int width, int height,
-                  const std::string& path) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<std::uint32_t*>(pixels), width, height, 32, width * 4,
-      SDL_PIXELFORMAT_ARGB8888);
-  if (surface == nullptr) {
-    return false;
-  }
-  bool ok = IMG_SavePNG(surface, FileNativePath(path).c_str()) == 0;
-  SDL_FreeSurface(surface);
-  return ok;
 }
 
 int GfxLoadImage(const std::string& path) {

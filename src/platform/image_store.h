@@ -23,5 +23,3 @@ int addImage(Image image);
 // frame waits for a decode); false on failure, with one line on stderr
 // naming a file that is there but is no such picture, and why.
 bool loadImageFile(const std::string& path, Image& out);
-bool saveImagePng(const std::uint32_t* pixels, int width, int height,
-                  const std::string& path);

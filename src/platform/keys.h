@@ -1,8 +1,13 @@
-// The key side of the platform, fed by the event pump.
+// The key state and the typed-character queue that every backend feeds.
 #pragma once
 
-#include <SDL.h>
+#include "platform/platform.h"
 
-// Queues typed characters and the Backspace / Return presses that text
-// input never carries.
-void handleKeyEvent(const SDL_Event& event);
+// Puts a character into the typed-character queue (the oldest dropped when
+// it is full).
+void queueCharacter(int c);
+// Decodes UTF-8 into code points and queues them; a broken sequence is
+// skipped byte by byte.
+void queueUtf8(const char* text);
+// Whether the backend's keyboard holds the key down now.
+bool deviceKeyDown(Key key);

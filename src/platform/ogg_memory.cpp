@@ -9,38 +9,6 @@
 
 namespace {
 
-size_t readBytes(void* out, size_t size, size_t count, void* source) {
-  auto* r = static_cast<OggDecoder::Reader*>(source);
-  size_t available = r->source->bytes.size() - r->position;
-  size_t wanted = std::min(size * count, available);
-  if (wanted == 0) {
-    return 0;  // an empty file has no bytes to copy from
-  }
-  std::memcpy(out, r->source->bytes.data() + r->position, wanted);
-  r->position += wanted;
-  return size == 0 ? 0 : wanted / size;
-}
-
-int seekBytes(void* source, ogg_int64_t offset, int whence) {
-  auto* r = static_cast<OggDecoder::Reader*>(source);
-  long long base = whence == SEEK_SET ? 0
-                   : whence == SEEK_CUR
-                       ? static_cast<long long>(r->position)
-                       : static_cast<long long>(r->source->bytes.size());
-  long long to = base + offset;
-  if (to < 0 || to > static_cast<long long>(r->source->bytes.size())) {
-    return -1;
-  }
-  r->position = static_cast<size_t>(to);
-  return 0;
-}
-
-long tellBytes(void* source) {
-  return static_cast<long>(static_cast<OggDecoder::Reader*>(source)->position);
-}
-
-const ov_callbacks memoryCallbacks = {readBytes, seekBytes, nullptr, tellBytes};
-
 std::vector<std::int16_t> resample(const std::vector<std::int16_t>& in,
                                    long rate) {
   long long inFrames = static_cast<long long>(in.size() / 2);
@@ -61,30 +29,6 @@ std::vector<std::int16_t> resample(const std::vector<std::int16_t>& in,
 }
 
 }  // namespace
-
-OggDecoder::~OggDecoder() {
-  if (open) {
-    ov_clear(&file);
-  }
-}
-
-std::unique_ptr<OggDecoder> openOgg(const OggBytes& source) {
-  auto decoder = std::make_unique<OggDecoder>();
-  decoder->reader.source = &source;
-  if (ov_open_callbacks(&decoder->reader, &decoder->file, nullptr, 0,
-                        memoryCallbacks) != 0) {
-    return nullptr;
-  }
-  decoder->open = true;
-  vorbis_info* info = ov_info(&decoder->file, -1);
-  if (info == nullptr) {
-    return nullptr;
-  }
-  decoder->channels = info->channels;
-  decoder->rate = info->rate;
-  decoder->frames = ov_pcm_total(&decoder->file, -1);
-  return decoder;
-}
 
 std::string soundHeaderProblem(const OggDecoder& decoder) {
   if (decoder.rate < minSoundRate || decoder.rate > maxSoundRate) {
@@ -112,35 +56,6 @@ std::string soundHeaderProblem(const OggDecoder& decoder) {
 bool playedStreamed(const OggDecoder& decoder) {
   return decoder.rate == soundRate &&
          decoder.frames > streamedBeyondSeconds * soundRate;
-}
-
-long decodeStereo(OggDecoder& decoder, std::int16_t* out, long frames) {
-  const int channels = decoder.channels;
-  std::int16_t raw[4096];
-  long done = 0;
-  while (done < frames) {
-    long wantFrames =
-        std::min<long>(frames - done, sizeof raw / sizeof raw[0] / channels);
-    int section = 0;
-    long got =
-        ov_read(&decoder.file, reinterpret_cast<char*>(raw),
-                static_cast<int>(wantFrames * channels * 2), 0, 2, 1, &section);
-    if (got == OV_HOLE) {
-      continue;
-    }
-    if (got <= 0) {
-      break;
-    }
-    long gotFrames = got / (2 * channels);
-    for (long i = 0; i < gotFrames; ++i) {
-      std::int16_t left = raw[i * channels];
-      std::int16_t right = channels > 1 ? raw[i * channels + 1] : left;
-      out[(done + i) * 2] = left;
-      out[(done + i) * 2 + 1] = right;
-    }
-    done += gotFrames;
-  }
-  return done;
 }
 
 std::vector<std::int16_t> decodeWhole(OggDecoder& decoder) {

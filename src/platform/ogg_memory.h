@@ -2,8 +2,6 @@
 // compressed and decoded while it plays.
 #pragma once
 
-#include <vorbis/vorbisfile.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,9 +11,12 @@ struct OggBytes {
   std::vector<unsigned char> bytes;
 };
 
+// The decoding library's own state, behind each backend's decoder.
+struct OggCodec;
+
 // A decoder over shared bytes; closes itself.
 struct OggDecoder {
-  OggVorbis_File file;
+  OggCodec* codec = nullptr;
   struct Reader {
     const OggBytes* source = nullptr;
     size_t position = 0;
@@ -42,6 +43,8 @@ constexpr long long streamedBeyondSeconds = 10;
 constexpr long long maxDecodedSeconds = 10LL * 60;
 
 std::unique_ptr<OggDecoder> openOgg(const OggBytes& source);
+// Moves the decoder to a frame from the start; false when it cannot.
+bool seekOgg(OggDecoder& decoder, long long frame);
 // Whether the stream is played from its compressed bytes.
 bool playedStreamed(const OggDecoder& decoder);
 // Why an opened stream is refused, in a few words; empty when it is fine.

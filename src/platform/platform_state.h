@@ -2,14 +2,19 @@
 // and the hooks. One record that lives as long as the process.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/frame_buffers.h"
 #include "platform/platform.h"
+
+// The window's own types, for the desktop backend; the others leave them
+// empty.
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
 
 struct PlatformState {
   bool headless = false;
@@ -37,6 +42,12 @@ bool pumpWhileLoading();
 // Once the window is open: a lost display or window ends the process with
 // status 1 and one line, the audio stopped first.
 void watchForLostDisplay();
+
+// Calls the fatal handler, then prints the message on stderr; returns it.
+std::string reportFatal(const FatalDataError& error);
+// What the parts of the platform drop at SysEnd: the files, the keys, the
+// pictures, the draw state, the debug text and the back buffers.
+void dropPlatformRecords();
 
 // The next present writes and hands over the whole window, black around
 // the frame included: after the window was resized, uncovered or opened.

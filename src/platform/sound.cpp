@@ -1,6 +1,5 @@
-// The game's sound calls, the audio device and the headless mix.
-#include <SDL.h>
-
+// The game's sound calls and the mix of each present where no audio
+// thread mixes (headless, the page).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -57,7 +56,6 @@ struct MixedRecord {
 
 struct SoundSystem {
   std::vector<std::unique_ptr<Sound>> sounds;
-  SDL_AudioDeviceID device = 0;
   bool headless = false;
   long long playCount = 0;
   MixedRecord mixed;
@@ -71,24 +69,11 @@ SoundSystem& soundSystem() {
 
 // Holds the audio thread off the voices while the game changes them.
 struct MixerLock {
-  MixerLock() {
-    if (soundSystem().device != 0) {
-      SDL_LockAudioDevice(soundSystem().device);
-    }
-  }
-  ~MixerLock() {
-    if (soundSystem().device != 0) {
-      SDL_UnlockAudioDevice(soundSystem().device);
-    }
-  }
+  MixerLock() { lockMixer(); }
+  ~MixerLock() { unlockMixer(); }
   MixerLock(const MixerLock&) = delete;
   MixerLock& operator=(const MixerLock&) = delete;
 };
-
-void audioCallback(void*, Uint8* stream, int bytes) {
-  mixSounds(soundSystem().sounds, reinterpret_cast<std::int16_t*>(stream),
-            bytes / 4);
-}
 
 Sound* findSound(int sound) {
   SoundSystem& s = soundSystem();
@@ -169,8 +154,7 @@ void startVoice(Sound& sound, long long position, bool looped) {
     if (voice.decoder == nullptr) {
       voice.decoder = openOgg(sound.compressed);
     }
-    if (voice.decoder == nullptr ||
-        ov_pcm_seek(&voice.decoder->file, position) != 0) {
+    if (voice.decoder == nullptr || !seekOgg(*voice.decoder, position)) {
       return;
     }
   }
@@ -185,65 +169,35 @@ void startVoice(Sound& sound, long long position, bool looped) {
 
 }  // namespace
 
+void mixAllSounds(std::int16_t* out, int frames) {
+  mixSounds(soundSystem().sounds, out, frames);
+}
+
 void startSound(bool headless) {
   SoundSystem& s = soundSystem();
   s.headless = headless;
-  if (headless) {
-    return;
-  }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::fprintf(stderr, "no sound: %s\n", SDL_GetError());
-    return;
-  }
-  SDL_AudioSpec want{};
-  want.freq = soundRate;
-  want.format = AUDIO_S16SYS;
-  want.channels = 2;
-  want.samples = 1024;
-  want.callback = audioCallback;
-  SDL_AudioSpec have{};
-  s.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (s.device == 0) {
-    std::fprintf(stderr, "no sound: %s\n", SDL_GetError());
-    return;
-  }
-  SDL_PauseAudioDevice(s.device, 0);
+  openSoundDevice(headless);
 }
 
 void endSound() {
   SoundSystem& s = soundSystem();
-  if (s.device != 0) {
-    SDL_CloseAudioDevice(s.device);
-    s.device = 0;
-  }
+  closeSoundDevice();
   s.sounds.clear();
   s.mixed.count = 0;
   s.playCount = 0;
-}
-
-void holdSoundForExit() {
-  if (soundSystem().device != 0) {
-    SDL_PauseAudioDevice(soundSystem().device, 1);
-    SDL_LockAudioDevice(soundSystem().device);
-  }
-}
-
-void pauseSound(bool paused) {
-  if (soundSystem().device != 0) {
-    SDL_PauseAudioDevice(soundSystem().device, paused ? 1 : 0);
-  }
 }
 
 // Without an audio device the sounds still run their course in step with
 // the frames, so that an effect ends and SndIsPlaying tells the truth.
 void mixPresentedFrame() {
   SoundSystem& s = soundSystem();
-  if (s.device != 0) {
+  if (soundDeviceMixes()) {
     return;
   }
   std::int16_t frame[framesPerPresent * 2];
   mixSounds(s.sounds, frame, framesPerPresent);
   if (!s.headless) {
+    playPresentedMix(frame, framesPerPresent);
     return;
   }
   s.mixed.append(frame, framesPerPresent * 2);

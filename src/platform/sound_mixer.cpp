@@ -18,8 +18,7 @@ int readVoice(Sound& sound, Voice& voice, std::int16_t* chunk, int frames) {
         break;
       }
       voice.position = sound.loopStart < sound.frames ? sound.loopStart : 0;
-      if (sound.streamed &&
-          ov_pcm_seek(&voice.decoder->file, voice.position) != 0) {
+      if (sound.streamed && !seekOgg(*voice.decoder, voice.position)) {
         voice.active = false;
         break;
       }

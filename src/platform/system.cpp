@@ -1,4 +1,5 @@
-// Start-up, the event pump, the clock and shutdown of both backends.
+// Start-up, the event pump, the clock and shutdown of the window and of
+// the headless mode on the desktop.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -10,7 +11,7 @@
 #include <string>
 
 #include "platform/frame_pacer.h"
-#include "platform/keys.h"
+#include "platform/keys_sdl.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
 #include "platform/sound_device.h"
@@ -229,19 +230,6 @@ bool handleWindowEvents(const PlatformState& p) {
 
 }  // namespace
 
-PlatformState& platformState() {
-  static PlatformState state;
-  return state;
-}
-
-void SysSetHeadless(bool headless) { platformState().headless = headless; }
-
-bool SysIsHeadless() { return platformState().headless; }
-
-int SysSetWindowed(int) { return 0; }
-
-int SysUseArchives(int) { return 0; }
-
 int SysInit() {
   PlatformState& p = platformState();
   if (p.started) {
@@ -297,10 +285,6 @@ void SysWait(int milliseconds) {
   SDL_Delay(static_cast<Uint32>(std::max(0, milliseconds)));
 }
 
-void SysSetWaitHook(std::function<void()> hook) {
-  platformState().waitHook = std::move(hook);
-}
-
 int SysMillis() {
   const PlatformState& p = platformState();
   if (p.headless) {
@@ -332,12 +316,7 @@ void SysEnd() {
   p.closeRequested = false;
   p.presentedFrames = 0;
   activity() = WindowActivity{};
-  closeAllFiles();
-  releaseKeyBoard();
-  dropImages();
-  resetDrawState();
-  DbgClear();
-  resetFrameBuffers();
+  dropPlatformRecords();
   // The pictures and sounds just dropped leave the heap full of free pages
   // that the allocator would otherwise keep: a game started again in the
   // same process (a test, a tool, the soak) would grow by them each time.
@@ -352,24 +331,10 @@ void SysReset() {
   SndSetPlayListener(nullptr);
 }
 
-std::string FatalDataError::message() const {
-  return file + ":" + std::to_string(line) + ":" + std::to_string(column) +
-         ": " + what;
-}
-
-void SysSetFatalHandler(FatalHandler handler) {
-  platformState().fatalHandler = std::move(handler);
-}
-
 void SysFatal(const std::string& file, int line, int column,
               const std::string& what) {
   FatalDataError error{file, line, column, what};
-  if (platformState().fatalHandler) {
-    platformState().fatalHandler(error);
-  }
-  std::string text = error.message();
-  std::fprintf(stderr, "%s\n", text.c_str());
-  std::fflush(stderr);
+  std::string text = reportFatal(error);
   if (platformState().window != nullptr) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, pendingTitle().c_str(),
                              text.c_str(), platformState().window);
@@ -377,11 +342,3 @@ void SysFatal(const std::string& file, int line, int column,
   SysEnd();
   std::exit(1);
 }
-
-void SysRequestClose() { platformState().closeRequested = true; }
-
-void SysSetPresentHook(std::function<void()> hook) {
-  platformState().presentHook = std::move(hook);
-}
-
-long long SysPresentedFrames() { return platformState().presentedFrames; }

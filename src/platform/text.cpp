@@ -1,9 +1,6 @@
-// Strings are rendered once with SDL_ttf (blended, UTF-8) and kept as
-// pictures per text, font and colour, so a text drawn again each frame costs
-// one picture draw.
-#include <SDL.h>
-#include <SDL_ttf.h>
-
+// Strings are rendered once by the backend's rasteriser (blended, UTF-8) and
+// kept as pictures per text, font and colour, so a text drawn again each
+// frame costs one picture draw.
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/font_raster.h"
 #include "platform/font_resolver.h"
 #include "platform/image_store.h"
 #include "platform/platform_state.h"
@@ -25,8 +23,7 @@ enum class Weight { Normal, Bold };
 
 struct FontFace {
   std::string file;
-  TTF_Font* font = nullptr;
-  TTF_Font* outlined = nullptr;  // the same face stroked one pixel wider
+  RasterFont* font = nullptr;
   Weight weight = Weight::Normal;
   bool edged = false;
 };
@@ -54,7 +51,6 @@ TextSystem& textSystem() {
   return t;
 }
 
-constexpr int edgeWidth = 1;
 constexpr long long cacheKeepFrames = 120;
 
 // Thickness runs 0..9 with 6 the usual weight; anything from 8 on, the
@@ -79,85 +75,14 @@ int openFont(const std::string& face, int size, int thickness, int type) {
   f.file = file;
   f.weight = weightOf(thickness);
   f.edged = (type & 1) != 0;
-  f.font = TTF_OpenFont(file.c_str(), size);
+  f.font = openRasterFont(file, size, f.weight == Weight::Bold, f.edged);
   if (f.font == nullptr) {
-    std::fprintf(stderr, "cannot open font %s: %s\n", file.c_str(),
-                 TTF_GetError());
     return -1;
-  }
-  int style = f.weight == Weight::Normal ? TTF_STYLE_NORMAL : TTF_STYLE_BOLD;
-  TTF_SetFontStyle(f.font, style);
-  if (f.edged) {
-    f.outlined = TTF_OpenFont(file.c_str(), size);
-    if (f.outlined != nullptr) {
-      TTF_SetFontStyle(f.outlined, style);
-      TTF_SetFontOutline(f.outlined, edgeWidth);
-    }
   }
   t.fonts.push_back(f);
   int handle = static_cast<int>(t.fonts.size()) - 1;
   t.fontsBySetting[key] = handle;
   return handle;
-}
-
-SDL_Surface* renderLine(TTF_Font* font, const std::string& text,
-                        Colour colour) {
-  SDL_Color c{static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
-              static_cast<Uint8>(colour), 255};
-  SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), c);
-  if (rendered == nullptr) {
-    return nullptr;
-  }
-  SDL_Surface* converted =
-      SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(rendered);
-  return converted;
-}
-
-Image imageOf(SDL_Surface* s) {
-  Image image;
-  image.width = s->w;
-  image.height = s->h;
-  image.pixels.resize(static_cast<size_t>(s->w) * s->h);
-  for (int y = 0; y < s->h; ++y) {
-    std::memcpy(
-        &image.pixels[static_cast<size_t>(y) * s->w],
-        static_cast<const char*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
-        static_cast<size_t>(s->w) * 4);
-  }
-  return image;
-}
-
-// The glyphs laid over their own one-pixel stroke in black.
-Image renderComposite(const FontFace& f, const std::string& text,
-                      Colour colour) {
-  SDL_Surface* back = renderLine(f.outlined, text, 0x000000);
-  SDL_Surface* front = renderLine(f.font, text, colour);
-  if (back == nullptr || front == nullptr) {
-    SDL_FreeSurface(back);
-    SDL_FreeSurface(front);
-    return Image();
-  }
-  SDL_SetSurfaceBlendMode(front, SDL_BLENDMODE_BLEND);
-  SDL_Rect at{edgeWidth, edgeWidth, front->w, front->h};
-  SDL_BlitSurface(front, nullptr, back, &at);
-  Image image = imageOf(back);
-  SDL_FreeSurface(back);
-  SDL_FreeSurface(front);
-  return image;
-}
-
-Image renderText(const FontFace& f, const std::string& text, Colour colour) {
-  if (f.outlined != nullptr) {
-    return renderComposite(f, text, colour);
-  }
-  SDL_Surface* s = renderLine(f.font, text, colour);
-  if (s == nullptr) {
-    return Image();
-  }
-  Image image = imageOf(s);
-  SDL_FreeSurface(s);
-  return image;
 }
 
 const Image* cachedText(int font, const std::string& text, Colour colour) {
@@ -169,7 +94,7 @@ const Image* cachedText(int font, const std::string& text, Colour colour) {
   auto it = t.cache.find(key);
   if (it == t.cache.end()) {
     CachedText entry;
-    entry.image = renderText(t.fonts[font], text, colour & 0xFFFFFFu);
+    entry.image = rasterText(*t.fonts[font].font, text, colour & 0xFFFFFFu);
     it = t.cache.emplace(std::move(key), std::move(entry)).first;
   }
   it->second.lastUsed = platformState().presentedFrames;
@@ -183,7 +108,7 @@ void forEachLine(int font, int y, const std::string& utf8, DrawLine draw) {
   if (font < 0 || font >= static_cast<int>(t.fonts.size())) {
     return;
   }
-  int skip = TTF_FontLineSkip(t.fonts[font].font);
+  int skip = rasterLineSkip(*t.fonts[font].font);
   size_t start = 0;
   while (start <= utf8.size()) {
     size_t end = utf8.find('\n', start);
@@ -225,8 +150,7 @@ void startFonts() {
   if (t.started) {
     return;
   }
-  if (TTF_Init() != 0) {
-    std::fprintf(stderr, "cannot start the fonts: %s\n", TTF_GetError());
+  if (!startRaster()) {
     return;
   }
   startFontResolver();
@@ -244,16 +168,13 @@ void endFonts() {
   }
   t.cache.clear();
   for (FontFace& f : t.fonts) {
-    TTF_CloseFont(f.font);
-    if (f.outlined != nullptr) {
-      TTF_CloseFont(f.outlined);
-    }
+    closeRasterFont(f.font);
   }
   t.fonts.clear();
   t.fontsBySetting.clear();
   t.debugFont = -1;
   endFontResolver();
-  TTF_Quit();
+  endRaster();
   t = TextSystem{};  // the default font's size, thickness and type too
 }
 
@@ -267,7 +188,7 @@ int debugFont() {
 
 int debugLineHeight() {
   int font = debugFont();
-  return font < 0 ? 16 : TTF_FontLineSkip(textSystem().fonts[font].font);
+  return font < 0 ? 16 : rasterLineSkip(*textSystem().fonts[font].font);
 }
 
 void drawUnmodifiedText(int x, int y, const std::string& utf8, Colour colour) {
