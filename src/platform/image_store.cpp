@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "platform/platform.h"
@@ -58,16 +59,38 @@ bool identify(const std::string& path, FileIdentity& id) {
 
 // Pictures never change once stored, so a file loaded again (the title's
 // two Death backdrops, the cannon's sheet in every run) is decoded once per
-// process.
+// process. A file that is no picture is told once as well: start-up loads
+// every picture ahead, and its line must not come again at the picture's own
+// load, nor at each run's.
 struct LoadedFiles {
   std::map<FileIdentity, int> pictures;
   std::map<std::tuple<FileIdentity, int, int, int, int, int>, std::vector<int>>
       strips;
+  std::set<FileIdentity> refused;
 };
 
 LoadedFiles& loadedFiles() {
   static LoadedFiles files;
   return files;
+}
+
+bool refusedBefore(bool known, const FileIdentity& id) {
+  return known && loadedFiles().refused.count(id) != 0;
+}
+
+// Loads the picture unless it was refused before; a refusal is remembered.
+bool loadOnce(const std::string& path, bool known, const FileIdentity& id,
+              Image& out) {
+  if (refusedBefore(known, id)) {
+    return false;
+  }
+  if (loadImageFile(path, out)) {
+    return true;
+  }
+  if (known) {
+    loadedFiles().refused.insert(id);
+  }
+  return false;
 }
 
 void invertColours(Image& image) {
@@ -147,7 +170,7 @@ int GfxLoadImage(const std::string& path) {
     }
   }
   Image image;
-  if (!known || !loadImageFile(path, image)) {
+  if (!known || !loadOnce(path, known, id, image)) {
     return -1;
   }
   int handle = addImage(std::move(image));
@@ -205,7 +228,7 @@ int GfxLoadStrip(const std::string& path, int count, int columns, int rows,
     }
   }
   Image sheet;
-  if (!loadImageFile(path, sheet)) {
+  if (!loadOnce(path, known, id, sheet)) {
     return -1;
   }
   cutStrip(sheet, count, columns, cellW, cellH, handles);

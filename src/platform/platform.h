@@ -107,6 +107,8 @@ void GfxSetClearColour(int r, int g, int b);
 // unless the player names a renderer through SDL_RENDER_DRIVER.
 void GfxPresent();
 
+// -1 for a missing file or one that is no picture; the latter is named on
+// stderr once, at its first load until SysEnd.
 int GfxLoadImage(const std::string& path);
 // Why GfxLoadImage and GfxLoadStrip would take the file for a missing
 // picture ("cannot open file", or: not a regular file, over 128 MiB, not a

@@ -11,6 +11,7 @@
 #include "platform.h"
 #include "player_state.h"
 #include "run_state.h"
+#include "script_state.h"
 #include "sprite_draw_record.h"
 #include "stage_map.h"
 #include "stage_table.h"
@@ -197,6 +198,11 @@ void drawWorld(StageMap& map, PlayerState& player, GuardRoster& guards,
     drawChip(map.topLayer[cell], x, y, map);
   });
   drawMarkers(flags);
-  drawHud(map, player);
+  // The landing after the cannon shot closes the run: no stamina to spend
+  // and no floor to cross, so it reads as an ending, up to the clear's own
+  // frame.
+  if (!scriptPastFinale() && !peekFlag(flags, "gameclear")) {
+    drawHud(map, player);
+  }
   setDrawBrightness(runState.brightness);
 }

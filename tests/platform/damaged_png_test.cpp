@@ -139,10 +139,9 @@ TEST(DamagedPng, EveryDamagedChunkIsAMissingPictureWithOneLineSayingWhy) {
     EXPECT_EQ(o.image, -1);
     EXPECT_EQ(o.cell, -1);
     EXPECT_EQ(o.problem.rfind(c.why, 0), 0u) << o.problem;
-    // One line for the picture and one for the strip cut from it; the
-    // decoder's own warnings are not left to run on.
-    const std::string line = native + ": not a picture: " + o.problem + "\n";
-    EXPECT_EQ(o.printed, line + line);
+    // One line for the picture, none again for the strip cut from the same
+    // file; the decoder's own warnings are not left to run on.
+    EXPECT_EQ(o.printed, native + ": not a picture: " + o.problem + "\n");
     EXPECT_LT(o.peakKb, 512 * 1024) << "peak resident memory in KB";
   }
 }

@@ -51,6 +51,48 @@ TEST_F(FrameLoopTest, EveryPictureIsDecodedBeforeTheFirstFrame) {
   }
 }
 
+// A picture loaded again after its load ahead (the title's Death backdrop,
+// loaded three times at start-up; the explosion, loaded again at each shot)
+// and a sound that is no sound: each is named once, however often the game
+// asks for it.
+TEST_F(FrameLoopTest, EachBrokenFileIsNamedOnceAWholeStartUpAndShotLong) {
+  writeShellGame(dir, "");
+  const std::string cut = tinyPng.substr(0, 50);
+  dir.write("GameData\\Picture\\death_big.png", cut);
+  dir.write("GameData\\Picture\\bakuhatu_anime.png", cut);
+  dir.write("GameData\\Sound\\se\\taihou.ogg", "no sound at all");
+  game = std::make_unique<GameObjects>();
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(startGame(*game));
+  EXPECT_TRUE(pass());
+  int cells[12];
+  for (int shot = 0; shot < 2; ++shot) {
+    for (int sprite = 0; sprite < 3; ++sprite) {
+      GfxLoadStrip("GameData\\Picture\\bakuhatu_anime.png", 12, 4, 3, 144, 144,
+                   cells);
+    }
+  }
+  EXPECT_EQ(cells[0], -1);
+  EXPECT_EQ(GfxLoadImage("GameData\\Picture\\death_big.png"), -1);
+  std::string printed = testing::internal::GetCapturedStderr();
+  const std::string pictureWhy =
+      ": not a picture: the IDAT chunk at byte 33 runs past the end of the "
+      "file (20 bytes and its CRC claimed, 9 there)\n";
+  for (const std::string& line :
+       {"GameData/Picture/death_big.png" + pictureWhy,
+        "GameData/Picture/bakuhatu_anime.png" + pictureWhy,
+        std::string(
+            "GameData/Sound/se/taihou.ogg: not an OGG Vorbis sound\n")}) {
+    size_t first = printed.find(line);
+    EXPECT_NE(first, std::string::npos) << line << "in:\n" << printed;
+    if (first != std::string::npos) {
+      EXPECT_EQ(printed.find(line, first + 1), std::string::npos)
+          << "twice: " << line << "in:\n"
+          << printed;
+    }
+  }
+}
+
 TEST_F(FrameLoopTest, EscapeHeldWhileLoadingSkipsTheLoop) {
   writeShellGame(dir, "");
   game = std::make_unique<GameObjects>();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cannon_sequence.h"
 #include "debug_overlay.h"
 #include "event_table.h"
 #include "fades.h"
@@ -220,6 +221,58 @@ TEST_F(SceneFlowTest, TheRooftopFinaleIsBlackFromItsFirstFrame) {
   EXPECT_TRUE(runState.eventHold);
   EXPECT_EQ(brightness.front(), 124);
   EXPECT_EQ(brightness.back(), 0);
+}
+
+// After the shot the landing closes the run: the school is drawn under the
+// closing lines, the stamina and floor pictures are not, up to the clear's
+// own frame. Another script keeps them.
+TEST_F(SceneFlowTest, NoHudAfterTheCannonShotUpToTheClear) {
+  struct Case {
+    const char* commands;
+    bool hud;
+  };
+  const Case cases[] = {
+      {"okuzyouevent(),sound(1),gameclear(1)", false},
+      {"sound(2),sound(1),gameclear(1)", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.commands);
+    resetGameRecords();
+    start();
+    startRun();
+    dir.write(StageTable[11].eventFile,
+              std::string("column,row,mode,conditions,commands\r\n"
+                          "2,2,0,zonst,") +
+                  c.commands + "\r\n");
+    loadStage(*game->map, 2, 2, 11, game->guards, game->events);
+    dir.write("frame.png", tinyPng);
+    hudImages.staminaFrame = GfxLoadImage("frame.png");
+    // The rooftop's sky stands for the school: it is drawn with it.
+    hudImages.skyBackground = GfxLoadImage("frame.png");
+    // The shot is past: its last step ends the finale in its first frame.
+    cannonState.cannonStep = 7;
+    int hudDraws = 0;
+    int skyDraws = 0;
+    GfxSetDrawListener([&hudDraws, &skyDraws](const DrawCall& call) {
+      hudDraws += call.image == hudImages.staminaFrame ? 1 : 0;
+      skyDraws += call.image == hudImages.skyBackground ? 1 : 0;
+    });
+    pass();
+    pass({Key::Z});  // the finale (or the first sound)
+    ASSERT_GE(runningEvent, 0) << "the script runs";
+    for (int frame = 0; frame < 2; ++frame) {
+      hudDraws = 0;
+      skyDraws = 0;
+      pass();
+      EXPECT_GT(skyDraws, 0) << "frame " << frame << ": the school is drawn";
+      EXPECT_EQ(hudDraws > 0, c.hud) << "frame " << frame;
+    }
+    GfxSetDrawListener(nullptr);
+    hudImages.staminaFrame = -1;
+    hudImages.skyBackground = -1;
+    EXPECT_EQ(runState.scene, Scene::Result) << "the clear's frame was last";
+    cannonState = CannonState{};
+  }
 }
 
 // The debug lines show the tile she stood on when the frame began.

@@ -1,5 +1,7 @@
 #include "script_state.h"
 
+#include <algorithm>
+
 #include "event_table.h"
 
 void stopScript() {
@@ -12,4 +14,19 @@ bool scriptDrawsWholeScreen() {
   return runningEvent >= 0 && s.commandCursor >= 0 &&
          s.commandCursor < static_cast<int>(s.commandKinds.size()) &&
          commandEntry(s.commandKinds[s.commandCursor]).drawsWholeScreen;
+}
+
+bool scriptPastFinale() {
+  const ScriptState& s = scriptState;
+  if (runningEvent < 0) {
+    return false;
+  }
+  const int played =
+      std::min(s.commandCursor, static_cast<int>(s.commandKinds.size()));
+  for (int i = 0; i < played; ++i) {
+    if (s.commandKinds[i] == CommandKind::Okuzyouevent) {
+      return true;
+    }
+  }
+  return false;
 }

@@ -35,3 +35,7 @@ void stopScript();
 // Whether the command the running script plays draws the whole screen
 // itself (the rooftop finale), so that the school must not show under it.
 bool scriptDrawsWholeScreen();
+
+// Whether the running script has played the rooftop finale before the
+// command it plays now: what follows the shot is the run's ending.
+bool scriptPastFinale();
