@@ -5,7 +5,7 @@
 #   scripts/install-deps.sh --web    what building the page needs
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libpng-dev
+packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libpng-dev
   libvorbis-dev libfontconfig-dev libx11-dev fonts-ipafont-gothic fonts-ipafont-mincho)
 # The page: Debian's emscripten (whose optimizer needs acorn), binaryen, stb
 # for pictures, sounds and text in the browser, and fonttools to cut the

@@ -1,9 +1,9 @@
 // PNG bytes decoded by libpng into the renderer's pixels, on a path that
-// cannot run on: its reader stops at the end of the bytes (SDL_image's
-// read on without a word, which kept libpng in a loop of warnings over
-// stale bytes), the size the header claims is bounded before anything is
-// allocated, and libpng's messages come back as the reason instead of
-// lines of their own.
+// cannot run on: its reader stops at the end of the bytes (the library
+// reader it replaced read on without a word, which kept libpng in a loop
+// of warnings over stale bytes), the size the header claims is bounded
+// before anything is allocated, and libpng's messages come back as the
+// reason instead of lines of their own.
 #pragma once
 
 #include <string>

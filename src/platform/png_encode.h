@@ -1,4 +1,4 @@
-// Pictures made into the bytes of a PNG file: SDL_image on the desktop,
+// Pictures made into the bytes of a PNG file: libpng on the desktop,
 // stb_image_write in the page.
 #pragma once
 

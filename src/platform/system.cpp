@@ -1,7 +1,6 @@
 // Start-up, the event pump, the clock and shutdown of the window and of
 // the headless mode on the desktop.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <malloc.h>
 
@@ -235,8 +234,8 @@ int SysInit() {
   if (p.started) {
     return 0;
   }
-  // Headless needs no subsystem: drawing is ours, SDL_image and SDL_ttf
-  // work on plain surfaces, and no display server is probed.
+  // Headless needs no subsystem: drawing and decoding are ours, SDL_ttf
+  // works on plain surfaces, and no display server is probed.
   if (SDL_Init(0) != 0) {
     return -1;
   }
@@ -244,7 +243,6 @@ int SysInit() {
     SysEnd();
     return -1;
   }
-  IMG_Init(IMG_INIT_PNG);
   startFonts();
   startSound(p.headless);
   p.started = true;
@@ -310,7 +308,6 @@ void SysEnd() {
     SDL_DestroyWindow(p.window);
     p.window = nullptr;
   }
-  IMG_Quit();
   SDL_Quit();
   p.started = false;
   p.closeRequested = false;
