@@ -5,7 +5,8 @@ tools (the checkout is never written):
   it does not know with status 2, and neither writes anything;
 - build_maps fails on a fault that nightescape-check finds in what it
   wrote (a guard in a wall, a guard who sees where she arrives) or that
-  its own source checks find, naming the source line the modder edits
+  its own source checks find (a route that does not close, an onst event
+  where she arrives), naming the source line the modder edits
   with the written line beside it; with --no-game-check the checker's
   faults pass, and without a checker it writes nothing and says so.
 
@@ -30,24 +31,29 @@ TOOLS = ["tools.content.tiles.make_tiles", "tools.content.screens.make_screens",
          "tools.content.icon.make_icon", "tools.content.rebuild"]
 GUARD_SOURCE = "tools/content/maps/stages/kyousitu1.txt"
 GUARD_LINE = 37  # its first guard, written as line 1 of its guard file
+EVENT_LINE = 31  # its first event, the front door
 GUARD_FILE = "game/GameData/EnemyData/kyousitu1_enemy.txt"
 ARRIVAL_SOURCE = "tools/content/maps/stages/stagef2p.txt:66"  # the door into it
-# (the guard line planted, build_maps' options, its status, a line it must print)
+# (the line of kyousitu1 planted, its text, build_maps' options, its status,
+# a line it must print)
 PLANTED = [
     # Tile 0,0 is the wall in the corner of the room.
-    ("0,0 | D | 8 | d1/u1", [], 1,
+    (GUARD_LINE, "0,0 | D | 8 | d1/u1", [], 1,
      "%s:%d: error: guard starts on a blocking tile at (0, 0) (written as %s:1:1)"
      % (GUARD_SOURCE, GUARD_LINE, GUARD_FILE)),
     # Standing over the front door: whoever comes in is seen at once.
-    ("3,12 | D | 8 | .8", [], 1,
+    (GUARD_LINE, "3,12 | D | 8 | .8", [], 1,
      "%s: error: Normal: guard 1 (GameData/EnemyData/kyousitu1_enemy.txt:1) sees her on the "
      "arrival tile kyousitu1 (2, 14) at frame 1; she needs 180 frames unseen (written as "
      "game/GameData/EventData/stagef2p_event.csv:6:35)" % ARRIVAL_SOURCE),
     # The source's own rule, checked with or without the game's checker.
-    ("21,3 | D | 8 | d6/.4/u5/.4", ["--no-game-check"], 1,
+    (GUARD_LINE, "21,3 | D | 8 | d6/.4/u5/.4", ["--no-game-check"], 1,
      "%s:%d: route ends at (21,4), not back at its start (21,3)" % (GUARD_SOURCE, GUARD_LINE)),
+    (EVENT_LINE, "2,14 | 0 | onst | DOOR(stagef2p@k1_front, D)", ["--no-game-check"], 1,
+     "%s: entry tile (2,14) of kyousitu1 has an onst event (%s:%d), which fires as she "
+     "arrives" % (ARRIVAL_SOURCE, GUARD_SOURCE, EVENT_LINE)),
     # Only the game's checker knows the wall: skipped, the fault is written.
-    ("0,0 | D | 8 | d1/u1", ["--no-game-check"], 0, "built 16 stages, 15 map files, 189 events"),
+    (GUARD_LINE, "0,0 | D | 8 | d1/u1", ["--no-game-check"], 0, "built 16 stages, 15 map files, 189 events"),
 ]
 
 
@@ -75,15 +81,15 @@ def check_planted_faults(scratch, checker, failures):
     path = os.path.join(scratch, GUARD_SOURCE)
     with open(path, encoding="utf-8") as f:
         original = f.read()
-    for guard, options, status, expected in PLANTED:
+    for line, planted, options, status, expected in PLANTED:
         lines = original.split("\n")
-        lines[GUARD_LINE - 1] = guard
+        lines[line - 1] = planted
         with open(path, "w", encoding="utf-8") as f:
             f.write("\n".join(lines))
         done = run(scratch, "tools.content.maps.build_maps", "--game-check", checker, *options)
         if done.returncode != status or expected not in done.stdout.split("\n"):
-            failures.append("build_maps %s on the guard %r: status %d (%d wanted), no line %r "
-                            "in:\n%s" % (" ".join(options), guard, done.returncode, status,
+            failures.append("build_maps %s on the line %r: status %d (%d wanted), no line %r "
+                            "in:\n%s" % (" ".join(options), planted, done.returncode, status,
                                          expected, done.stdout + done.stderr))
     with open(path, "w", encoding="utf-8") as f:
         f.write(original)

@@ -27,7 +27,7 @@ from . import school_map
 from .chip_table import ChipTable
 from .map_compiler import compile_grid
 from .origins import written_origins
-from .source_checks import check_stage
+from .source_checks import check_entries, check_stage
 from .stage_source import read_stage
 from .stage_table import MESSAGES, STAGES, event_file
 from .story_files import (FLAG_HEADER, EVENT_HEADER, event_lines, flags_in_events,
@@ -57,6 +57,7 @@ def build():
     problems = []
     written_maps = {}
     all_event_lines = []
+    written_events = {}
     for number, name, map_stem, guard_stem, floor, map_id in STAGES:
         src = sources[name]
         if map_stem in written_maps:
@@ -75,6 +76,8 @@ def build():
                   "".join(compiled[name].csv_lines()))
         lines = event_lines(src, sources)
         all_event_lines += lines
+        written_events[number] = (os.path.join("game", "GameData", "EventData", event_file(name)),
+                                  lines)
         write(os.path.join(GAME_DATA, "EventData", event_file(name)), EVENT_HEADER + "".join(lines))
         if guard_stem:
             write(os.path.join(GAME_DATA, "EnemyData", guard_stem + ".txt"),
@@ -96,6 +99,7 @@ def build():
     school_map.render(sources, compiled, chips, os.path.join(GAME_DATA, "Picture", "school_map.png"))
     print("built %d stages, %d map files, %d events" % (len(STAGES), len(written_maps),
                                                         len(all_event_lines)))
+    problems += check_entries(written_events, written_origins())
     for text in problems:
         print(text)
     return problems

@@ -1,10 +1,11 @@
-"""The rules of our own stage sources that the game's files cannot carry,
-checked on the sources and named at the source line to mend.
+"""The rules of our own school that the game does not hold, checked on
+what the sources say and named at the source line to mend.
 
 Everything the game makes of the written files (walls, entries, routes
 walked on the map, sight, Z faces, flags, messages) is nightescape-check's,
-which plays them on the game's own code; these are the school's own
-intentions, which a written file no longer shows:
+which plays them on the game's own code; these are our intentions, which
+the game's files cannot say (what the legend means by tall) or which the
+game and its checker let pass:
 
 - a thing the legend calls tall hides her: the floor under it must stop
   sight, since the object layer never does (the compiler swaps in the
@@ -13,12 +14,16 @@ intentions, which a written file no longer shows:
   the game quietly drops the rest;
 - a guard's route is a beat: it comes back to where it starts, and its
   frames per tile divide a tile's 32 pixels, so that he stays on the tiles
-  the route was drawn on.
+  the route was drawn on;
+- she arrives through a map change to be let go: an `onst` event on the
+  tile she arrives on would fire before she has taken a step.
 """
 
 import os
+import re
 
 from .map_compiler import TALL_OBJECTS
+from .stage_table import BY_MAP_ID, STAGES
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
@@ -63,6 +68,31 @@ def check_guards(src, problems):
         elif (x, y) != (c, r):
             problems.append("%s: route ends at (%d,%d), not back at its start (%d,%d)"
                             % (where, x, y, c, r))
+
+
+def check_entries(written_events, origins):
+    """written_events: {stage number: (written file, its event lines)}."""
+    def events(number):
+        written, lines = written_events[number]
+        for line_number, line in enumerate(lines, 2):  # after the header
+            fields = line.rstrip("\r\n").split(",", 4)
+            where = "%s:%d" % (written, line_number)
+            yield (int(fields[0]), int(fields[1])), fields[3].split("&"), fields[4], \
+                origins.get(where, where)
+
+    problems = []
+    for number in written_events:
+        for _, _, commands, where in events(number):
+            for args in re.findall(r"\bmapch\(([-\d/]*)\)", commands):
+                c, r, map_id = (int(a) for a in args.split("/"))
+                target = BY_MAP_ID[map_id][0]
+                for tile, conditions, _, other in events(target):
+                    if tile == (c, r) and "onst" in conditions:
+                        problems.append("%s: entry tile (%d,%d) of %s has an onst event (%s), "
+                                        "which fires as she arrives"
+                                        % (where, c, r, STAGES[target][1], other))
+    # One source line may write several events (one per tile or flag case).
+    return list(dict.fromkeys(problems))
 
 
 def check_stage(src, compiled, chips):
