@@ -33,6 +33,7 @@ GUARD_SOURCE = "tools/content/maps/stages/kyousitu1.txt"
 GUARD_LINE = 37  # its first guard, written as line 1 of its guard file
 EVENT_LINE = 31  # its first event, the front door
 GUARD_FILE = "game/GameData/EnemyData/kyousitu1_enemy.txt"
+MESSAGE_SOURCE = "tools/content/maps/messages/FirstShokuinsitu.txt"
 ARRIVAL_SOURCE = "tools/content/maps/stages/stagef2p.txt:66"  # the door into it
 # (the line of kyousitu1 planted, its text, build_maps' options, its status,
 # a line it must print)
@@ -95,6 +96,22 @@ def check_planted_faults(scratch, checker, failures):
         f.write(original)
 
 
+def check_message_opening(scratch, failures):
+    path = os.path.join(scratch, MESSAGE_SOURCE)
+    with open(path, encoding="utf-8") as f:
+        original = f.read()
+    # Its first line, "ba ...", made a two-row opening.
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(original.replace("\nba ", "\nbb ", 1))
+    done = run(scratch, "tools.content.maps.build_maps", "--no-game-check")
+    expected = "%s:2: a message opens with an 'a' or 'n' line, not 'b'" % MESSAGE_SOURCE
+    if done.returncode != 1 or not done.stderr.strip().endswith(expected):
+        failures.append("build_maps on a message opening on two rows: status %d, %r"
+                        % (done.returncode, done.stdout + done.stderr))
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(original)
+
+
 def check_missing_checker(scratch, failures):
     before = rebuild.snapshot(scratch)
     missing = os.path.join(scratch, "build", "nightescape-check")
@@ -126,6 +143,7 @@ def main():
         check_options(scratch, failures)
         check_missing_checker(scratch, failures)
         check_planted_faults(scratch, checker, failures)
+        check_message_opening(scratch, failures)
     finally:
         rebuild.shutil.rmtree(scratch)
     for failure in failures:
