@@ -3,12 +3,19 @@ tools (the checkout is never written):
 
 - every tool answers --help on stdout with status 0 and refuses an option
   it does not know with status 2, and neither writes anything;
-- a fault planted in a stage source is reported at the source line the
-  modder edits, with the written line beside it.
+- build_maps fails on a fault that nightescape-check finds in what it
+  wrote (a guard in a wall, a guard who sees where she arrives) or that
+  its own source checks find (a route that does not close, an onst event
+  where she arrives), naming the source line the modder edits
+  with the written line beside it; with --no-game-check the checker's
+  faults pass, and without a checker it writes nothing and says so.
+
+    /usr/bin/python3 tests/content/content_tools_test.py [--game-check PATH]
 
 Exits 77 where the tools cannot run (as tools.content.rebuild does).
 """
 
+import argparse
 import os
 import subprocess
 import sys
@@ -19,12 +26,36 @@ from tools.content import rebuild  # noqa: E402
 
 TOOLS = ["tools.content.tiles.make_tiles", "tools.content.screens.make_screens",
          "tools.content.sound.make_sounds", "tools.content.maps.build_maps",
-         "tools.content.maps.check_data", "tools.content.maps.playtest",
+         "tools.content.maps.playtest",
          "tools.content.maps.preview", "tools.content.tiles.preview",
          "tools.content.icon.make_icon", "tools.content.rebuild"]
 GUARD_SOURCE = "tools/content/maps/stages/kyousitu1.txt"
-GUARD_LINE = 37  # its only guard, written as line 1 of its guard file
+GUARD_LINE = 37  # its first guard, written as line 1 of its guard file
+EVENT_LINE = 31  # its first event, the front door
 GUARD_FILE = "game/GameData/EnemyData/kyousitu1_enemy.txt"
+MESSAGE_SOURCE = "tools/content/maps/messages/FirstShokuinsitu.txt"
+ARRIVAL_SOURCE = "tools/content/maps/stages/stagef2p.txt:66"  # the door into it
+# (the line of kyousitu1 planted, its text, build_maps' options, its status,
+# a line it must print)
+PLANTED = [
+    # Tile 0,0 is the wall in the corner of the room.
+    (GUARD_LINE, "0,0 | D | 8 | d1/u1", [], 1,
+     "%s:%d: error: guard starts on a blocking tile at (0, 0) (written as %s:1:1)"
+     % (GUARD_SOURCE, GUARD_LINE, GUARD_FILE)),
+    # Standing over the front door: whoever comes in is seen at once.
+    (GUARD_LINE, "3,12 | D | 8 | .8", [], 1,
+     "%s: error: Normal: guard 1 (GameData/EnemyData/kyousitu1_enemy.txt:1) sees her on the "
+     "arrival tile kyousitu1 (2, 14) at frame 1; she needs 180 frames unseen (written as "
+     "game/GameData/EventData/stagef2p_event.csv:6:35)" % ARRIVAL_SOURCE),
+    # The source's own rule, checked with or without the game's checker.
+    (GUARD_LINE, "21,3 | D | 8 | d6/.4/u5/.4", ["--no-game-check"], 1,
+     "%s:%d: route ends at (21,4), not back at its start (21,3)" % (GUARD_SOURCE, GUARD_LINE)),
+    (EVENT_LINE, "2,14 | 0 | onst | DOOR(stagef2p@k1_front, D)", ["--no-game-check"], 1,
+     "%s: entry tile (2,14) of kyousitu1 has an onst event (%s:%d), which fires as she "
+     "arrives" % (ARRIVAL_SOURCE, GUARD_SOURCE, EVENT_LINE)),
+    # Only the game's checker knows the wall: skipped, the fault is written.
+    (GUARD_LINE, "0,0 | D | 8 | d1/u1", ["--no-game-check"], 0, "built 16 stages, 15 map files, 189 events"),
+]
 
 
 def run(scratch, *args):
@@ -47,39 +78,78 @@ def check_options(scratch, failures):
         failures.append("--help or a refused option wrote files")
 
 
-def check_source_named(scratch, failures):
+def check_planted_faults(scratch, checker, failures):
     path = os.path.join(scratch, GUARD_SOURCE)
     with open(path, encoding="utf-8") as f:
-        lines = f.read().split("\n")
-    # Tile 0,0 is the wall in the corner of the room.
-    lines[GUARD_LINE - 1] = "0,0 | D | 8 | d1/u1"
+        original = f.read()
+    for line, planted, options, status, expected in PLANTED:
+        lines = original.split("\n")
+        lines[line - 1] = planted
+        with open(path, "w", encoding="utf-8") as f:
+            f.write("\n".join(lines))
+        done = run(scratch, "tools.content.maps.build_maps", "--game-check", checker, *options)
+        if done.returncode != status or expected not in done.stdout.split("\n"):
+            failures.append("build_maps %s on the line %r: status %d (%d wanted), no line %r "
+                            "in:\n%s" % (" ".join(options), planted, done.returncode, status,
+                                         expected, done.stdout + done.stderr))
     with open(path, "w", encoding="utf-8") as f:
-        f.write("\n".join(lines))
-    done = run(scratch, "tools.content.maps.build_maps")
-    expected = ("%s:%d: guard starts on a blocked tile (0,0) (written as %s:1)"
-                % (GUARD_SOURCE, GUARD_LINE, GUARD_FILE))
-    if done.returncode != 1 or expected not in done.stdout.split("\n"):
-        failures.append("build_maps on a guard in a wall: status %d, no line %r in:\n%s"
-                        % (done.returncode, expected, done.stdout + done.stderr))
+        f.write(original)
+
+
+def check_message_opening(scratch, failures):
+    path = os.path.join(scratch, MESSAGE_SOURCE)
+    with open(path, encoding="utf-8") as f:
+        original = f.read()
+    # Its first line, "ba ...", made a two-row opening.
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(original.replace("\nba ", "\nbb ", 1))
+    done = run(scratch, "tools.content.maps.build_maps", "--no-game-check")
+    expected = "%s:2: a message opens with an 'a' or 'n' line, not 'b'" % MESSAGE_SOURCE
+    if done.returncode != 1 or not done.stderr.strip().endswith(expected):
+        failures.append("build_maps on a message opening on two rows: status %d, %r"
+                        % (done.returncode, done.stdout + done.stderr))
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(original)
+
+
+def check_missing_checker(scratch, failures):
+    before = rebuild.snapshot(scratch)
+    missing = os.path.join(scratch, "build", "nightescape-check")
+    done = run(scratch, "tools.content.maps.build_maps", "--game-check", missing)
+    if done.returncode == 0 or missing not in done.stderr or "--no-game-check" not in done.stderr:
+        failures.append("build_maps without a checker: status %d, %r"
+                        % (done.returncode, done.stdout + done.stderr))
+    if rebuild.snapshot(scratch) != before:
+        failures.append("build_maps without a checker wrote files")
 
 
 def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--game-check", default=rebuild.GAME_CHECK, metavar="PATH",
+                        help="the built nightescape-check (default: build/ of this checkout)")
+    checker = os.path.abspath(parser.parse_args().game_check)
     why = rebuild.missing_prerequisites(["maps"])
     if why:
         print("skipped: %s" % why)
         return rebuild.SKIP
+    if not os.access(checker, os.X_OK):
+        print("no checker at %s: build nightescape-check or name it with --game-check" % checker)
+        return 1
     scratch = rebuild.tempfile.mkdtemp(prefix="nightescape-tools-")
     failures = []
     try:
         rebuild.copy_sources(scratch)
         check_options(scratch, failures)
-        check_source_named(scratch, failures)
+        check_missing_checker(scratch, failures)
+        check_planted_faults(scratch, checker, failures)
+        check_message_opening(scratch, failures)
     finally:
         rebuild.shutil.rmtree(scratch)
     for failure in failures:
         print("FAIL: %s" % failure)
     if not failures:
-        print("%d tools answer --help and refuse unknown options; a planted fault names its source"
+        print("%d tools answer --help and refuse unknown options; planted faults name their source"
               % len(TOOLS))
     return 1 if failures else 0
 

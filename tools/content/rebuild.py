@@ -1,7 +1,7 @@
 """Rebuilds content from its sources in a scratch copy of the tools and
 compares every file written with the one committed, byte for byte.
 
-    /usr/bin/python3 -m tools.content.rebuild [PART ...] [--keep]
+    /usr/bin/python3 -m tools.content.rebuild [PART ...] [--keep] [--game-check PATH]
 
 PARTs, in the order they run: tiles, screens, maps, icon, sound (default:
 tiles screens maps icon; sound takes minutes, see scripts/compare-sound.sh).
@@ -9,7 +9,9 @@ The tools run on a copy so that the working tree is never written; a file
 that comes out different means the committed data is stale or a tool lost
 its determinism, and a committed file that no tool writes is a leftover. Exits 0 when all match, 1 on a difference, 77 when
 /usr/bin/python3 or the machine lacks what the tools need (PIL, numpy, the
-fonts they draw with, oggenc for sound).
+fonts they draw with, oggenc for sound). The maps part runs the game's
+checker on what it wrote: build/nightescape-check of this checkout unless
+--game-check names it (the scratch copy has no build of its own).
 """
 
 import argparse
@@ -23,6 +25,7 @@ import time
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SKIP = 77
+GAME_CHECK = os.path.join(ROOT, "build", "nightescape-check")
 
 MODULES = {
     "tiles": "tools.content.tiles.make_tiles",
@@ -94,10 +97,11 @@ def snapshot(scratch):
     return stamps
 
 
-def run(scratch, part):
+def run(scratch, part, options=()):
     env = dict(os.environ, PYTHONDONTWRITEBYTECODE="1")
     start = time.monotonic()
-    done = subprocess.run([sys.executable, "-m", MODULES[part]], cwd=scratch, env=env,
+    done = subprocess.run([sys.executable, "-m", MODULES[part]] + list(options), cwd=scratch,
+                          env=env,
                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     print("%-8s %5.1f s" % (part, time.monotonic() - start))
     if done.returncode != 0:
@@ -144,6 +148,9 @@ def main(argv):
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("parts", nargs="*", metavar="PART", help=" ".join(MODULES))
     parser.add_argument("--keep", action="store_true", help="keep the scratch copy")
+    parser.add_argument("--game-check", default=GAME_CHECK, metavar="PATH",
+                        help="the nightescape-check the maps part runs "
+                             "(default: build/nightescape-check of this checkout)")
     args = parser.parse_args(argv)
     keep = args.keep
     parts = args.parts or DEFAULT
@@ -161,7 +168,8 @@ def main(argv):
         written = set()
         for part in parts:
             before = snapshot(scratch)
-            if not run(scratch, part):
+            options = ["--game-check", os.path.abspath(args.game_check)] if part == "maps" else []
+            if not run(scratch, part, options):
                 return 1
             after = snapshot(scratch)
             written |= {rel for rel, stamp in after.items() if before.get(rel) != stamp}

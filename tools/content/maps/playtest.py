@@ -23,10 +23,10 @@ import os
 import subprocess
 import sys
 
-from . import check_data
+from . import planning_model
 from .stage_table import STAGES
 
-ROOT = check_data.ROOT
+ROOT = planning_model.ROOT
 KEYS = {"L": "Left", "R": "Right", "U": "Up", "D": "Down"}
 LEG_TILES = 4
 WAITS = [0, 15, 30, 45, 60, 90, 120, 150, 180, 240, 300, 360, 420, 480]
@@ -157,11 +157,11 @@ class GuardModel:
 
     def __init__(self, stage, mode):
         guard_stem = STAGES[stage][3]
-        self.guards = check_data.read_guards(
-            os.path.join(check_data.DATA, "EnemyData", guard_stem + ".txt")) if guard_stem else []
+        self.guards = planning_model.read_guards(
+            os.path.join(planning_model.DATA, "EnemyData", guard_stem + ".txt")) if guard_stem else []
         self.fpt = {"Death": 8, "Extra": 4}.get(mode)
         self.sight = {"Death": 120.0, "Extra": 96.0}.get(mode, 90.0)
-        self.paths = [check_data.guard_path(g, MODEL_FRAMES, self.fpt or g["speed"])
+        self.paths = [planning_model.guard_path(g, MODEL_FRAMES, self.fpt or g["speed"])
                       for g in self.guards]
 
     def at(self, k):
@@ -272,7 +272,7 @@ class Session:
             for gx, gy, facing in model.at(k + i):
                 if abs(gx - x) > 200 or abs(gy - y) > 200:
                     continue
-                if check_data.can_see(m, gx, gy, facing, x, y, model.sight + 8):
+                if planning_model.can_see(m, gx, gy, facing, x, y, model.sight + 8):
                     return False
         return True
 
@@ -284,10 +284,10 @@ class Session:
 
     def stage_map(self, number):
         if number not in self.maps:
-            atari = check_data.read_atari()
+            atari = planning_model.read_atari()
             atari += [0] * (256 - len(atari))
-            path = os.path.join(check_data.DATA, "MapData", STAGES[number][2] + ".csv")
-            self.maps[number] = check_data.Map(path, atari)
+            path = os.path.join(planning_model.DATA, "MapData", STAGES[number][2] + ".csv")
+            self.maps[number] = planning_model.Map(path, atari)
         return self.maps[number]
 
     def position(self):
@@ -588,7 +588,7 @@ def main(argv):
                      "nightescape-replay) or name it with --replay" % args.replay)
     if args.game:
         GAME_DIR[0] = args.game
-        check_data.DATA = os.path.join(args.game, "GameData")
+        planning_model.DATA = os.path.join(args.game, "GameData")
     replay, out, mode, debug, keys, start = args.replay, args.out, args.mode, args.debug, None, 0
     if args.finish:
         keys, start = args.finish, -1

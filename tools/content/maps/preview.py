@@ -13,10 +13,10 @@ import sys
 
 from PIL import Image, ImageDraw
 
-from . import check_data
+from . import planning_model
 from .stage_table import STAGES, event_file
 
-SHEET = os.path.join(check_data.DATA, "MapChip", "dhfiu.png")
+SHEET = os.path.join(planning_model.DATA, "MapChip", "dhfiu.png")
 
 
 def chip_images():
@@ -27,7 +27,7 @@ def chip_images():
 
 def render(number, chips, atari, out):
     _, name, map_stem, guard_stem, _, _ = STAGES[number]
-    m = check_data.Map(os.path.join(check_data.DATA, "MapData", map_stem + ".csv"), atari)
+    m = planning_model.Map(os.path.join(planning_model.DATA, "MapData", map_stem + ".csv"), atari)
     image = Image.new("RGBA", (m.width * 32, m.height * 32), (0, 0, 0, 255))
     for layer in range(3):
         for r in range(m.height):
@@ -36,16 +36,16 @@ def render(number, chips, atari, out):
                 if index:
                     image.alpha_composite(chips[index], (c * 32, r * 32))
     draw = ImageDraw.Draw(image)
-    for e in check_data.read_events(os.path.join(check_data.DATA, "EventData", event_file(name))):
+    for e in planning_model.read_events(os.path.join(planning_model.DATA, "EventData", event_file(name))):
         draw.rectangle([e["c"] * 32, e["r"] * 32, e["c"] * 32 + 31, e["r"] * 32 + 31],
                        outline=(255, 230, 0, 255), width=2)
     if guard_stem:
-        path = os.path.join(check_data.DATA, "EnemyData", guard_stem + ".txt")
-        for g in check_data.read_guards(path):
+        path = os.path.join(planning_model.DATA, "EnemyData", guard_stem + ".txt")
+        for g in planning_model.read_guards(path):
             c, r = g["c"], g["r"]
             points = [(c * 32 + 16, r * 32 + 16)]
             for letter, count in g["steps"]:
-                dc, dr = check_data.MOVES[letter]
+                dc, dr = planning_model.MOVES[letter]
                 if count != "0":
                     c, r = c + dc * int(count), r + dr * int(count)
                     points.append((c * 32 + 16, r * 32 + 16))
@@ -64,7 +64,7 @@ def main(argv):
     out, argv = args.out, args.stages
     os.makedirs(out, exist_ok=True)
     chips = chip_images()
-    atari = check_data.read_atari()
+    atari = planning_model.read_atari()
     atari += [0] * (256 - len(atari))
     names = argv or [s[1] for s in STAGES]
     for number, name, *_ in STAGES:

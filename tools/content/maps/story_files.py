@@ -121,6 +121,11 @@ def read_message_source(stem):
                 continue
             if len(text) < 2:
                 raise SystemExit("%s:%d: a line needs its two code letters" % (path, number))
+            # The game lets a message open on two or three rows and leaves
+            # the rows above its first line empty; ours open on one.
+            if not lines and text[1] not in "an":
+                raise SystemExit("%s:%d: a message opens with an 'a' or 'n' line, not %r"
+                                 % (path, number, text[1]))
             body = text[2:].lstrip(" ") if text[2:3] == " " else text[2:]
             encoded = body.encode("cp932")
             if len(encoded) > 61:

@@ -2,7 +2,7 @@
 a walker stands where she arrives for a wait of 0 to 599 frames, then
 walks the shortest way to where the floor is left, at her walking pace,
 never stopping. Counted over the 600 waits, per mode, on the quick model
-of the guards that check_data uses (routes played with nothing in their
+of the guards in planning_model.py (routes played with nothing in their
 way, sight as the game's). A floor that plays as a curve is passed less
 often in Death than in Normal and less again in Extra.
 
@@ -12,7 +12,7 @@ often in Death than in Normal and less again in Extra.
 import heapq
 import os
 
-from . import check_data
+from . import planning_model
 from .stage_table import STAGES
 
 WAITS = 600
@@ -64,22 +64,22 @@ def boxes(tiles):
 
 def seen(stage_map, guards_at, sight, x, y):
     for gx, gy, facing in guards_at:
-        if abs(gx - x) <= 200 and abs(gy - y) <= 200 and check_data.can_see(
+        if abs(gx - x) <= 200 and abs(gy - y) <= 200 and planning_model.can_see(
                 stage_map, gx, gy, facing, x, y, sight):
             return True
     return False
 
 
 def passed(stage, start, goal, fpt, sight):
-    atari = check_data.read_atari()
+    atari = planning_model.read_atari()
     atari += [0] * (256 - len(atari))
-    stage_map = check_data.Map(os.path.join(check_data.DATA, "MapData", STAGES[stage][2] + ".csv"),
+    stage_map = planning_model.Map(os.path.join(planning_model.DATA, "MapData", STAGES[stage][2] + ".csv"),
                                atari)
     stem = STAGES[stage][3]
-    guards = check_data.read_guards(os.path.join(check_data.DATA, "EnemyData", stem + ".txt"))
+    guards = planning_model.read_guards(os.path.join(planning_model.DATA, "EnemyData", stem + ".txt"))
     walk = boxes(shortest(stage_map, start, goal))
     frames = WAITS + len(walk) + 1
-    paths = [check_data.guard_path(g, frames, fpt or g["speed"]) for g in guards]
+    paths = [planning_model.guard_path(g, frames, fpt or g["speed"]) for g in guards]
     at = [[p[k] for p in paths] for k in range(frames)]
     sx, sy = start[0] * 32, start[1] * 32
     standing_seen = WAITS
