@@ -67,6 +67,8 @@ bool walkableTile(const StageMap& map, int column, int row);
 // only when nothing else leads on.
 std::set<std::pair<int, int>> wayOnTiles(const DataCheck& check,
                                          const Arrival& arrival);
+// The same tiles as indices row * width + column, those within the map.
+std::set<int> targetTiles(const DataCheck& check, const Arrival& arrival);
 
 std::vector<Arrival> collectArrivals(const DataCheck& check);
 void checkArrivalSight(DataCheck& check, const std::vector<Arrival>& arrivals,

@@ -250,3 +250,14 @@ void checkWaysOn(DataCheck& check, const std::vector<Arrival>& arrivals,
     }
   }
 }
+
+std::set<int> targetTiles(const DataCheck& check, const Arrival& arrival) {
+  std::set<int> tiles;
+  const StageMap& map = *check.stages[arrival.stage].map;
+  for (auto [c, r] : wayOnTiles(check, arrival)) {
+    if (c >= 0 && r >= 0 && c < map.widthTiles && r < map.heightTiles) {
+      tiles.insert(r * map.widthTiles + c);
+    }
+  }
+  return tiles;
+}

@@ -126,17 +126,6 @@ WayOut searchWayOut(CheckedStage& stage, const std::set<int>& targets,
   return out;
 }
 
-std::set<int> targetTiles(const DataCheck& check, const Arrival& a) {
-  std::set<int> tiles;
-  const StageMap& map = *check.stages[a.stage].map;
-  for (auto [c, r] : wayOnTiles(check, a)) {
-    if (c >= 0 && r >= 0 && c < map.widthTiles && r < map.heightTiles) {
-      tiles.insert(r * map.widthTiles + c);
-    }
-  }
-  return tiles;
-}
-
 }  // namespace
 
 void checkUnseenWaysOut(DataCheck& check, const std::vector<Arrival>& arrivals,

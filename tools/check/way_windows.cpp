@@ -203,17 +203,6 @@ int widestWindowOf(Timeline& timeline, const StageMap& map,
   return low;
 }
 
-std::set<int> targetTiles(const DataCheck& check, const Arrival& a) {
-  std::set<int> tiles;
-  const StageMap& map = *check.stages[a.stage].map;
-  for (auto [c, r] : wayOnTiles(check, a)) {
-    if (c >= 0 && r >= 0 && c < map.widthTiles && r < map.heightTiles) {
-      tiles.insert(r * map.widthTiles + c);
-    }
-  }
-  return tiles;
-}
-
 std::string windowText(int window) {
   return std::to_string(window) + (window >= widestWindow ? "+" : "");
 }
