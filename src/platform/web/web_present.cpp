@@ -34,17 +34,19 @@ EM_ASYNC_JS(void, pageWaitForFrame, (),
 EM_JS(void, pageRestartPacing, (), { Module.nightescape.restartPacing(); });
 
 // The canvas takes bytes R, G, B, A; the back buffer holds 0xAARRGGBB.
+// Whole words with the red and blue bytes swapped keep the loop to a few
+// vector instructions a pixel, and the page puts this buffer on the canvas
+// where it lies in memory.
 void showOnCanvas() {
-  static std::vector<std::uint8_t> rgba(screenWidth * screenHeight * 4);
+  static std::vector<std::uint32_t> rgba(screenWidth * screenHeight);
   const std::uint32_t* from = presentedBuffer().data();
+  std::uint32_t* to = rgba.data();
   for (int i = 0; i < screenWidth * screenHeight; ++i) {
     std::uint32_t p = from[i];
-    rgba[i * 4] = static_cast<std::uint8_t>(p >> 16);
-    rgba[i * 4 + 1] = static_cast<std::uint8_t>(p >> 8);
-    rgba[i * 4 + 2] = static_cast<std::uint8_t>(p);
-    rgba[i * 4 + 3] = 255;
+    to[i] = 0xFF000000u | (p & 0x0000FF00u) | ((p >> 16) & 0xFFu) |
+            ((p & 0xFFu) << 16);
   }
-  pageShowFrame(rgba.data());
+  pageShowFrame(reinterpret_cast<const std::uint8_t*>(to));
 }
 
 }  // namespace
