@@ -175,7 +175,13 @@ inline void opaqueRow(std::uint32_t* d, const std::uint32_t* s, int n,
                       std::uint32_t) {
   constexpr int chipRow = 32;
   if (n == chipRow) {
+#if defined(__clang__)
+    // Clang for WebAssembly calls memcpy even for this fixed size unless
+    // told to write the copy out.
+    __builtin_memcpy_inline(d, s, chipRow * sizeof *d);
+#else
     std::memcpy(d, s, chipRow * sizeof *d);
+#endif
     return;
   }
   std::memcpy(d, s, static_cast<size_t>(n) * sizeof *d);

@@ -40,7 +40,13 @@ set(page_link_options
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/game/GameData@/game/GameData"
   "SHELL:--preload-file ${page_fonts}@/fonts")
 if(NIGHTESCAPE_ASYNCIFY)
-  list(APPEND page_link_options -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=262144)
+  # Asyncify rewrites every function that might lie under a wait, and any
+  # call through a pointer might: that takes in the renderer, the decoders
+  # and the allocator, which never wait and are the hottest code of a
+  # frame. asyncify_remove.json names them (wildcards over the wasm's
+  # function names) and keeps them as they are.
+  list(APPEND page_link_options -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=262144
+    -sASYNCIFY_REMOVE=@${CMAKE_CURRENT_LIST_DIR}/asyncify_remove.json)
 else()
   # bench/web only: the test page's unpaced run, which never yields.
   target_compile_definitions(platform PRIVATE NIGHTESCAPE_PAGE_WITHOUT_ASYNCIFY)
@@ -50,7 +56,8 @@ target_link_options(nightescape PRIVATE ${page_link_options})
 set_target_properties(nightescape PROPERTIES SUFFIX .js
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page)
 set_property(TARGET nightescape APPEND PROPERTY LINK_DEPENDS
-  ${CMAKE_SOURCE_DIR}/src/platform/web/page_glue.js ${page_data}
+  ${CMAKE_SOURCE_DIR}/src/platform/web/page_glue.js
+  ${CMAKE_SOURCE_DIR}/src/platform/web/asyncify_remove.json ${page_data}
   ${page_fonts}/ipag.ttf ${page_fonts}/ipam.ttf)
 add_dependencies(nightescape page_fonts)
 # The page around the script (@PAGE_SCRIPT@ names it).
@@ -70,6 +77,7 @@ configure_file(${CMAKE_SOURCE_DIR}/src/platform/web/page.html.in
   ${CMAKE_BINARY_DIR}/test-page/replay.html @ONLY)
 set_property(TARGET nightescape-replay-page APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/tests/web/replay_page.js
-  ${CMAKE_SOURCE_DIR}/src/platform/web/page_glue.js ${page_data}
+  ${CMAKE_SOURCE_DIR}/src/platform/web/page_glue.js
+  ${CMAKE_SOURCE_DIR}/src/platform/web/asyncify_remove.json ${page_data}
   ${page_fonts}/ipag.ttf ${page_fonts}/ipam.ttf)
 add_dependencies(nightescape-replay-page page_fonts)

@@ -47,9 +47,15 @@ Module.nightescape = (function () {
     const c = canvas();
     if (!page.context) {
       page.context = c.getContext('2d', { alpha: false });
-      page.image = page.context.createImageData(width, height);
     }
-    page.image.data.set(HEAPU8.subarray(pointer, pointer + width * height * 4));
+    // The frame's bytes in the game's memory are the image itself: no copy.
+    // A grown memory is a new buffer, and so a new image over it.
+    if (!page.image || page.imageBuffer !== HEAPU8.buffer || page.imageAt !== pointer) {
+      page.imageBuffer = HEAPU8.buffer;
+      page.imageAt = pointer;
+      page.image = new ImageData(
+        new Uint8ClampedArray(HEAPU8.buffer, pointer, width * height * 4), width, height);
+    }
     page.context.putImageData(page.image, 0, 0);
     page.frames++;
     // The loading frame is the first; the title is the second.

@@ -4,6 +4,7 @@
 // refresh (a faster display skips refreshes; a hidden tab has none, so the
 // game pauses there).
 #include <emscripten.h>
+#include <wasm_simd128.h>
 
 #include <cstdint>
 #include <vector>
@@ -33,18 +34,22 @@ EM_ASYNC_JS(void, pageWaitForFrame, (),
 
 EM_JS(void, pageRestartPacing, (), { Module.nightescape.restartPacing(); });
 
-// The canvas takes bytes R, G, B, A; the back buffer holds 0xAARRGGBB.
+// The canvas takes bytes R, G, B, A; the back buffer holds 0xAARRGGBB, in
+// memory B, G, R, A. One byte shuffle reorders four pixels at a time, and
+// the page puts this buffer on the canvas where it lies in memory.
 void showOnCanvas() {
-  static std::vector<std::uint8_t> rgba(screenWidth * screenHeight * 4);
+  static std::vector<std::uint32_t> rgba(screenWidth * screenHeight);
+  static_assert(screenWidth * screenHeight % 4 == 0);
   const std::uint32_t* from = presentedBuffer().data();
-  for (int i = 0; i < screenWidth * screenHeight; ++i) {
-    std::uint32_t p = from[i];
-    rgba[i * 4] = static_cast<std::uint8_t>(p >> 16);
-    rgba[i * 4 + 1] = static_cast<std::uint8_t>(p >> 8);
-    rgba[i * 4 + 2] = static_cast<std::uint8_t>(p);
-    rgba[i * 4 + 3] = 255;
+  std::uint32_t* to = rgba.data();
+  const v128_t opaque = wasm_i32x4_splat(static_cast<int>(0xFF000000u));
+  for (int i = 0; i < screenWidth * screenHeight; i += 4) {
+    v128_t p = wasm_v128_load(from + i);
+    p = wasm_i8x16_shuffle(p, p, 2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13,
+                           12, 15);
+    wasm_v128_store(to + i, wasm_v128_or(p, opaque));
   }
-  pageShowFrame(rgba.data());
+  pageShowFrame(reinterpret_cast<const std::uint8_t*>(to));
 }
 
 }  // namespace
