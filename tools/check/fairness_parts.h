@@ -62,6 +62,8 @@ struct Stories {
 
 // A tile free of every block: her foot box walks onto it for certain.
 bool walkableTile(const StageMap& map, int column, int row);
+// The walkable tiles beside a tile (row * width + column), as indices.
+std::vector<int> neighbours(const StageMap& map, int tile);
 // The tiles of the arrival's stage from which an event leads on (a map
 // change, the cannon or the clear), flags aside; the door she came in by
 // only when nothing else leads on.

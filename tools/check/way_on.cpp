@@ -261,3 +261,15 @@ std::set<int> targetTiles(const DataCheck& check, const Arrival& arrival) {
   }
   return tiles;
 }
+
+std::vector<int> neighbours(const StageMap& map, int tile) {
+  int c = tile % map.widthTiles;
+  int r = tile / map.widthTiles;
+  std::vector<int> found;
+  for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+    if (walkableTile(map, c + dx, r + dy)) {
+      found.push_back((r + dy) * map.widthTiles + c + dx);
+    }
+  }
+  return found;
+}

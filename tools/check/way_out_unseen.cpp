@@ -48,18 +48,6 @@ bool seenAt(const GuardRoster& roster, const StageMap& map, int tile) {
   return false;
 }
 
-std::vector<int> neighbours(const StageMap& map, int tile) {
-  int c = tile % map.widthTiles;
-  int r = tile / map.widthTiles;
-  std::vector<int> found;
-  for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-    if (walkableTile(map, c + dx, r + dy)) {
-      found.push_back((r + dy) * map.widthTiles + c + dx);
-    }
-  }
-  return found;
-}
-
 // One step of her walk: every guard plays its frames, and the tiles she
 // could stand on or step to are marked where any of those frames sees her.
 std::set<int> stepUnseen(GuardRoster& roster, StageMap& map,

@@ -128,18 +128,6 @@ class Timeline {
   std::vector<signed char> seen_;
 };
 
-std::vector<int> neighbours(const StageMap& map, int tile) {
-  int c = tile % map.widthTiles;
-  int r = tile / map.widthTiles;
-  std::vector<int> found;
-  for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-    if (walkableTile(map, c + dx, r + dy)) {
-      found.push_back((r + dy) * map.widthTiles + c + dx);
-    }
-  }
-  return found;
-}
-
 // Whether a plan exists that stays unseen when every frame of it comes up
 // to window - 1 frames late: each step's tiles must be unseen from the
 // step's first frame to window - 1 frames after its last.
