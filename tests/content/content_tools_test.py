@@ -10,7 +10,7 @@ tools (the checkout is never written):
   with the written line beside it; with --no-game-check the checker's
   faults pass, and without a checker it writes nothing and says so;
 - a game source the tools read a fact from (the facings, the guards'
-  cone), rewritten in a form the reading does not know, stops build_maps
+  sight), rewritten in a form the reading does not know, stops build_maps
   before it writes, naming that source.
 
     /usr/bin/python3 tests/content/content_tools_test.py [--game-check PATH]
@@ -72,6 +72,11 @@ CHANGED_FORMS = [
     ("src/guards/guard_roster/guard_file.cpp", "  guard.sightAngle = std::numbers::pi / 2.2;",
      "  guard.sightAngle = std::numbers::pi * 0.45;"),
     ("src/guards/sight.cpp", "theta <= guard.sightAngle / 2 &&", "2 * theta <= guard.sightAngle &&"),
+    ("src/guards/guard_roster/guard_file.cpp", "  guard.sightLength = 90.0;",
+     "  guard.sightLength = normalSight;"),
+    ("src/guards/patrol.cpp", "    guard.sightLength = 120;", "    guard.sightLength = deathSight;"),
+    ("src/guards/patrol.cpp", "  } else if (runState.gameMode == GameMode::Extra) {",
+     "  } else if (runState.gameMode == GameMode::Extra && !debug) {"),
 ]
 
 

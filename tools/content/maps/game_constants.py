@@ -1,5 +1,6 @@
-"""The facings and the guards' sight cone, read from the game's own code in
-src/ as stage_table reads its tables, so that what the tools write and
+"""The facings and the guards' sight (its cone, and by game mode its length
+and their pace), read from the game's own code in src/ as stage_table
+reads its tables, so that what the tools write and
 plan cannot drift from what the game plays. A source whose form has
 changed so that the reading no longer holds stops the tools, naming it."""
 
@@ -11,7 +12,7 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 DIRECTION_HEADER = os.path.join(ROOT, "src", "stage", "stage_map", "direction.h")
 GUARD_FILE_SOURCE = os.path.join(ROOT, "src", "guards", "guard_roster", "guard_file.cpp")
 SIGHT_SOURCE = os.path.join(ROOT, "src", "guards", "sight.cpp")
-SOURCES = [DIRECTION_HEADER, GUARD_FILE_SOURCE, SIGHT_SOURCE]
+PATROL_SOURCE = os.path.join(ROOT, "src", "guards", "patrol.cpp")
 
 
 def _text(path):
@@ -65,8 +66,32 @@ def _read_cone_half_angle():
     return math.pi / float(angle.group(1)) / 2
 
 
+def _read_guard_modes():
+    """Mode -> (frames per tile, None for the guard file's own; sight length)."""
+    reset = _function_body(GUARD_FILE_SOURCE, _text(GUARD_FILE_SOURCE), "void resetGuard(")
+    normal = re.search(r"guard\.sightLength = (\d+(?:\.\d+)?);", reset)
+    if not normal:
+        _fail(GUARD_FILE_SOURCE, "resetGuard sets no sightLength")
+    modes = {"Normal": (None, float(normal.group(1)))}
+    settings = _function_body(PATROL_SOURCE, _text(PATROL_SOURCE),
+                              "void applyModeSettings(GuardRecord& guard)")
+    for mode, block in re.findall(r"runState\.gameMode == GameMode::(\w+)\) \{([^}]*)\}", settings):
+        fpt = re.search(r"guard\.framesPerTile = (\d+);", block)
+        sight = re.search(r"guard\.sightLength = (\d+(?:\.\d+)?);", block)
+        if not fpt or not sight:
+            _fail(PATROL_SOURCE, "applyModeSettings sets no framesPerTile and sightLength in %s" % mode)
+        modes[mode] = (int(fpt.group(1)), float(sight.group(1)))
+    if sorted(modes) != ["Death", "Extra", "Normal"]:
+        _fail(PATROL_SOURCE, "applyModeSettings does not set the guards of Death and Extra")
+    return modes
+
+
 # The letters U, D, L, R of guard files and stage sources -> playermove's numbers.
 DIRECTIONS = _read_directions()
 
 # A corner of her box farther off the guard's facing than this is out of his cone.
 CONE_HALF_ANGLE = _read_cone_half_angle()
+
+# "Normal", "Death", "Extra" -> (the guards' frames per tile, None where the
+# guard file's own; their sight length in pixels).
+GUARD_MODES = _read_guard_modes()
