@@ -91,7 +91,7 @@ void moreEvents(const fs::path& file) {
 }
 
 fs::path gameCopy(bool big) {
-  const fs::path dir =
+  fs::path dir =
       shippedGameCopy(big ? "nightescape_growth_big" : "nightescape_growth");
   if (big) {
     fs::path data = dir / "GameData";

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 // A copy of the shipped game whose declaration file holds extra flags more.
 fs::path gameWithFlags(int extra) {
-  const fs::path dir = shippedGameCopy("nightescape_play_bench");
+  fs::path dir = shippedGameCopy("nightescape_play_bench");
   std::ofstream out(dir / "GameData" / "EventData" / "_FlagDeclaration.csv",
                     std::ios::binary | std::ios::app);
   char name[32];

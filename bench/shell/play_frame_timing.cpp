@@ -28,7 +28,7 @@ bool reachPlay(GameObjects& game) {
 }  // namespace
 
 fs::path shippedGameCopy(const char* name) {
-  const fs::path dir = fs::temp_directory_path() / name;
+  fs::path dir = fs::temp_directory_path() / name;
   fs::remove_all(dir);
   fs::copy(NIGHTESCAPE_GAME_DIR, dir, fs::copy_options::recursive);
   return dir;
