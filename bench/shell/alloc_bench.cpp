@@ -26,6 +26,7 @@
 #include "message_table.h"
 #include "platform.h"
 #include "replay_input.h"
+#include "replay_script_file.h"
 #include "run_state.h"
 #include "script_state.h"
 
@@ -158,13 +159,10 @@ int main(int argc, char** argv) {
   }
   static Run r;
   run = &r;
-  std::ifstream in(argv[1], std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string error;
+  std::string message;
   ReplayInput input;
-  if (!in || !parseReplayInput(text.str(), input, error)) {
-    std::fprintf(stderr, "%s: %s\n", argv[1], in ? error.c_str() : "unread");
+  if (!loadReplayScript(argv[1], input, message)) {
+    std::fprintf(stderr, "%s\n", message.c_str());
     return 2;
   }
   r.frames = allReplaySteps(input);

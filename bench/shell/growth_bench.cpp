@@ -8,15 +8,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "game.h"
-#include "platform.h"
-#include "run_state.h"
-#include "script_state.h"
+#include "play_frame_timing.h"
 
 namespace {
 
@@ -94,10 +91,8 @@ void moreEvents(const fs::path& file) {
 }
 
 fs::path gameCopy(bool big) {
-  const fs::path dir = fs::temp_directory_path() /
-                       (big ? "nightescape_growth_big" : "nightescape_growth");
-  fs::remove_all(dir);
-  fs::copy(NIGHTESCAPE_GAME_DIR, dir, fs::copy_options::recursive);
+  fs::path dir =
+      shippedGameCopy(big ? "nightescape_growth_big" : "nightescape_growth");
   if (big) {
     fs::path data = dir / "GameData";
     fs::path map = data / "MapData" / "stagef1p.csv";
@@ -111,46 +106,14 @@ fs::path gameCopy(bool big) {
   return dir;
 }
 
-bool reachPlay(GameObjects& game) {
-  for (int frame = 0; frame < 4000; ++frame) {
-    bool idle = runState.scene == Scene::Play && runningEvent == -1;
-    if (idle && frame % 2 == 0) {
-      return true;
-    }
-    KeySetDown(Key::Z, frame % 2 == 0);
-    if (!framePass(game)) {
-      return false;
-    }
-  }
-  return false;
-}
-
 void BM_FirstFloorFrame(benchmark::State& state) {
-  const bool big = state.range(0) != 0;
-  const fs::path home = fs::current_path();
-  const fs::path dir = gameCopy(big);
-  fs::current_path(dir);
-  SysSetHeadless(true);
-  auto game = std::make_unique<GameObjects>();
-  if (!startGame(*game)) {
-    state.SkipWithError("the game did not start");
-  } else {
-    // The guards cannot catch her, so every frame stays a play frame.
-    runState.debugMode = true;
-    KeySetDown(Key::Z, false);
-    if (!reachPlay(*game)) {
-      state.SkipWithError("no play frame reached");
-    }
-    for (auto _ : state) {
-      framePass(*game);
-    }
-    state.counters["events"] = static_cast<double>(game->events.events.size());
-    state.counters["cells"] =
-        static_cast<double>(game->map->widthTiles * game->map->heightTiles);
-  }
-  endGame(*game);
-  fs::current_path(home);
-  fs::remove_all(dir);
+  timePlayFrames(
+      state, gameCopy(state.range(0) != 0),
+      [](benchmark::State& s, const GameObjects& game) {
+        s.counters["events"] = static_cast<double>(game.events.events.size());
+        s.counters["cells"] =
+            static_cast<double>(game.map->widthTiles * game.map->heightTiles);
+      });
 }
 // 0: the shipped first floor; 1: tiled out to 200 x 200 with ten guards and
 // a thousand events.

@@ -48,6 +48,7 @@
 #include "message_table.h"
 #include "platform.h"
 #include "replay_input.h"
+#include "replay_script_file.h"
 #include "run_state.h"
 #include "shown_frames.h"
 
@@ -384,14 +385,10 @@ bool readScript(Run& r) {
   if (r.options.script.empty()) {
     return true;
   }
-  std::ifstream in(r.options.script, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string error;
+  std::string message;
   ReplayInput input;
-  if (!in || !parseReplayInput(text.str(), input, error)) {
-    std::fprintf(stderr, "%s: %s\n", r.options.script.c_str(),
-                 in ? error.c_str() : "cannot read");
+  if (!loadReplayScript(r.options.script, input, message)) {
+    std::fprintf(stderr, "%s\n", message.c_str());
     return false;
   }
   r.frames = allReplaySteps(input);

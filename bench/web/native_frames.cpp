@@ -6,27 +6,23 @@
 //   nightescape-native-frames SCRIPT
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform.h"
 #include "replay_input.h"
 #include "replay_run.h"
+#include "replay_script_file.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: nightescape-native-frames SCRIPT\n");
     return 2;
   }
-  std::ifstream in(argv[1], std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
   ReplayInput input;
-  std::string error;
-  if (!in || !parseReplayInput(text.str(), input, error)) {
-    std::fprintf(stderr, "%s:%s\n", argv[1], error.c_str());
+  std::string message;
+  if (!loadReplayScript(argv[1], input, message)) {
+    std::fprintf(stderr, "%s\n", message.c_str());
     return 2;
   }
   SysSetHeadless(true);

@@ -39,32 +39,8 @@ void queueCharacter(int c) {
 }
 
 void queueUtf8(const char* text) {
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
-  while (*p != 0) {
-    int length = *p < 0x80         ? 1
-                 : (*p >> 5) == 6  ? 2
-                 : (*p >> 4) == 14 ? 3
-                 : (*p >> 3) == 30 ? 4
-                                   : 0;
-    if (length == 0) {
-      ++p;
-      continue;
-    }
-    int code = length == 1 ? *p : *p & (0x7F >> length);
-    bool ok = true;
-    for (int i = 1; i < length; ++i) {
-      if ((p[i] & 0xC0) != 0x80) {
-        ok = false;
-        break;
-      }
-      code = (code << 6) | (p[i] & 0x3F);
-    }
-    if (!ok) {
-      ++p;
-      continue;
-    }
-    queueCharacter(code);
-    p += length;
+  for (int c : SysDecodeUtf8(text)) {
+    queueCharacter(c);
   }
 }
 

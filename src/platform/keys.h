@@ -6,8 +6,8 @@
 // Puts a character into the typed-character queue (the oldest dropped when
 // it is full).
 void queueCharacter(int c);
-// Decodes UTF-8 into code points and queues them; a broken sequence is
-// skipped byte by byte.
+// Decodes UTF-8 into code points (SysDecodeUtf8: a broken sequence
+// gives none) and queues them.
 void queueUtf8(const char* text);
 // Whether the backend's keyboard holds the key down now.
 bool deviceKeyDown(Key key);

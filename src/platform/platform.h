@@ -73,6 +73,10 @@ void SysReset();
 // Shift-JIS (code page 932) bytes of the game's data texts to UTF-8.
 // Invalid bytes become U+FFFD; never fails.
 std::string SysFromShiftJis(const std::string& bytes);
+// The code points of NUL-terminated UTF-8, decoded as the typed characters
+// and the page's text lines are (utf8_decoder.cpp): only well-formed
+// sequences give one, a broken sequence gives none.
+std::vector<int> SysDecodeUtf8(const char* utf8);
 
 // A fatal data error: prints "<file>:<line>:<column>: <what>" on stderr,
 // shows a message box when a window is open, shuts the platform down and

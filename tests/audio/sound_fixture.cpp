@@ -6,7 +6,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "audio_records.h"
 #include "platform.h"
+#include "shell_core_records.h"
 #include "sound_table.h"
 
 std::string soundFixture(const std::string& name) {
@@ -83,3 +85,12 @@ double toneLevel(const std::vector<short>& mixed, size_t fromFrame,
   }
   return n == 0 ? 0.0 : std::sqrt(2.0 * sum / n);
 }
+
+void GameSoundsTest::SetUp() {
+  ensureHeadlessPlatform();
+  resetShellCoreRecords();
+  resetAudioRecords();
+  loadSounds();
+}
+
+void GameSoundsTest::TearDown() { stopAllMusic(); }

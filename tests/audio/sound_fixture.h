@@ -3,6 +3,8 @@
 // of silence with a tone burst at each loop start of the game.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,3 +42,12 @@ double peakLevel(const std::vector<short>& mixed, size_t fromFrame = 0);
 // Sine amplitude estimated from the RMS of the left channel.
 double toneLevel(const std::vector<short>& mixed, size_t fromFrame,
                  size_t toFrame);
+
+// A test of the game's sounds: the headless platform, the shell's and the
+// sound's records as a fresh process has them and the sounds loaded (from
+// the current folder), the music stopped after.
+class GameSoundsTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};

@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "audio_records.h"
 #include "key_states.h"
 #include "platform.h"
-#include "shell_core_records.h"
 #include "sound_fixture.h"
 #include "sound_table.h"
 
@@ -17,16 +15,8 @@ namespace {
 
 using Plays = std::vector<std::pair<std::string, int>>;
 
-class SoundSettingsTest : public ::testing::Test {
+class SoundSettingsTest : public GameSoundsTest {
  protected:
-  void SetUp() override {
-    ensureHeadlessPlatform();
-    resetShellCoreRecords();
-    resetAudioRecords();
-    loadSounds();
-  }
-  void TearDown() override { stopAllMusic(); }
-
   // One frame of the screen with these keys pressed; they are let go
   // afterwards so that the next frame can press them again.
   bool frame(std::initializer_list<Key> keys) {

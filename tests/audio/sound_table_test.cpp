@@ -6,24 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "audio_records.h"
 #include "platform.h"
 #include "run_state.h"
-#include "shell_core_records.h"
 #include "sound_fixture.h"
 
 namespace {
 
-class SoundTableTest : public ::testing::Test {
+class SoundTableTest : public GameSoundsTest {
  protected:
-  void SetUp() override {
-    ensureHeadlessPlatform();
-    resetShellCoreRecords();
-    resetAudioRecords();
-    loadSounds();
-  }
   void TearDown() override {
-    stopAllMusic();
+    GameSoundsTest::TearDown();
     for (int h : allHandles()) {
       SndStop(h);
     }

@@ -8,7 +8,10 @@ tools (the checkout is never written):
   its own source checks find (a route that does not close, an onst event
   where she arrives), naming the source line the modder edits
   with the written line beside it; with --no-game-check the checker's
-  faults pass, and without a checker it writes nothing and says so.
+  faults pass, and without a checker it writes nothing and says so;
+- a game source the tools read a fact from (the facings, the guards'
+  sight), rewritten in a form the reading does not know, stops build_maps
+  before it writes, naming that source.
 
     /usr/bin/python3 tests/content/content_tools_test.py [--game-check PATH]
 
@@ -55,6 +58,25 @@ PLANTED = [
      "arrives" % (ARRIVAL_SOURCE, GUARD_SOURCE, EVENT_LINE)),
     # Only the game's checker knows the wall: skipped, the fault is written.
     (GUARD_LINE, "0,0 | D | 8 | d1/u1", ["--no-game-check"], 0, "built 16 stages, 15 map files, 189 events"),
+]
+
+# (a game source the tools read, a line of it, that line in a form the
+# reading does not know)
+CHANGED_FORMS = [
+    ("src/stage/stage_map/direction.h", "enum class Direction { Left = 0, Right = 1, Up = 2, Down = 3 };",
+     "enum class Direction { Left, Right, Up, Down };"),
+    ("src/stage/stage_map/direction.h", "constexpr std::optional<Direction> directionOfLetter(int letter) {",
+     "constexpr std::optional<Direction> directionOfLetter(char letter) {"),
+    ("src/stage/stage_map/direction.h", "  return static_cast<Direction>(number);",
+     "  return Direction{number};"),
+    ("src/guards/guard_roster/guard_file.cpp", "  guard.sightAngle = std::numbers::pi / 2.2;",
+     "  guard.sightAngle = std::numbers::pi * 0.45;"),
+    ("src/guards/sight.cpp", "theta <= guard.sightAngle / 2 &&", "2 * theta <= guard.sightAngle &&"),
+    ("src/guards/guard_roster/guard_file.cpp", "  guard.sightLength = 90.0;",
+     "  guard.sightLength = normalSight;"),
+    ("src/guards/patrol.cpp", "    guard.sightLength = 120;", "    guard.sightLength = deathSight;"),
+    ("src/guards/patrol.cpp", "  } else if (runState.gameMode == GameMode::Extra) {",
+     "  } else if (runState.gameMode == GameMode::Extra && !debug) {"),
 ]
 
 
@@ -112,6 +134,27 @@ def check_message_opening(scratch, failures):
         f.write(original)
 
 
+def check_changed_game_sources(scratch, failures):
+    before = rebuild.snapshot(scratch)
+    for source, line, changed in CHANGED_FORMS:
+        path = os.path.join(scratch, source)
+        with open(path, encoding="utf-8") as f:
+            original = f.read()
+        if line not in original:
+            failures.append("%s holds no line %r to change" % (source, line))
+            continue
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(original.replace(line, changed, 1))
+        done = run(scratch, "tools.content.maps.build_maps", "--no-game-check")
+        if done.returncode == 0 or not done.stderr.startswith(source + ": "):
+            failures.append("build_maps on %s with %r: status %d, %r"
+                            % (source, changed, done.returncode, done.stdout + done.stderr))
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(original)
+    if rebuild.snapshot(scratch) != before:
+        failures.append("build_maps on a changed game source wrote files")
+
+
 def check_missing_checker(scratch, failures):
     before = rebuild.snapshot(scratch)
     missing = os.path.join(scratch, "build", "nightescape-check")
@@ -144,6 +187,7 @@ def main():
         check_missing_checker(scratch, failures)
         check_planted_faults(scratch, checker, failures)
         check_message_opening(scratch, failures)
+        check_changed_game_sources(scratch, failures)
     finally:
         rebuild.shutil.rmtree(scratch)
     for failure in failures:

@@ -13,13 +13,13 @@
 #include <iterator>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cannon_sequence.h"
 #include "headless_fixture.h"
 #include "replay_run.h"
+#include "replay_script_file.h"
 
 namespace fs = std::filesystem;
 
@@ -70,11 +70,8 @@ struct Pass {
 
 // Plays the run in the pass's game folder and writes one line per
 // presented frame.
-bool playPass(const std::string& script, const Pass& pass) {
-  ReplayInput input;
-  std::string error;
-  if (!parseReplayInput(script, input, error) ||
-      chdir(pass.gameDir.c_str()) != 0) {
+bool playPass(const ReplayInput& input, const Pass& pass) {
+  if (chdir(pass.gameDir.c_str()) != 0) {
     return false;
   }
   std::ofstream out(pass.outPath);
@@ -99,13 +96,12 @@ void playBothInChild(const Pass (&passes)[2]) {
       fs::remove(f.path());
     }
   }
-  std::ifstream in(NORMAL_RUN, std::ios::binary);
-  std::stringstream script;
-  script << in.rdbuf();
+  ReplayInput input;
+  std::string message;
+  ASSERT_TRUE(loadReplayScript(NORMAL_RUN, input, message)) << message;
   pid_t child = fork();
   if (child == 0) {
-    bool played =
-        playPass(script.str(), passes[0]) && playPass(script.str(), passes[1]);
+    bool played = playPass(input, passes[0]) && playPass(input, passes[1]);
     std::_Exit(played ? 0 : 3);
   }
   int status = 0;

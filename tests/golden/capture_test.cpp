@@ -22,13 +22,11 @@ TEST(GoldenCapture, MatchesItsTraceAndTheRules) {
   expectStaminaRule(run);
   // The patrol walks 16 frames per tile (2 pixels a frame) and sees 90
   // pixels far; the floor between them is open.
-  expectGuardSteps(run, 16);
-  expectPatrol(run, 0, 480, 896, "rrrddllluu", 16);
+  expectSquarePatrol(run);
   // Slot 1's route is the single code "face left": he turns in the first
   // frame the world moves and never walks.
   expectPatrol(run, 1, 96, 96, "L", 1);
   EXPECT_EQ(run.at(play).text("guards[1].facing"), "Up");
-  expectOpenFloorSight(run);
 
   // The first capture: fades, music, one game over counted.
   int first = run.find(caught, play);

@@ -100,9 +100,7 @@ TEST(GoldenClear, MatchesItsTraceAndTheRules) {
   ASSERT_NE(play, 0);
   expectTimerRule(run);
   expectStaminaRule(run);
-  expectGuardSteps(run, 16);
-  expectPatrol(run, 0, 480, 896, "rrrddllluu", 16);
-  expectOpenFloorSight(run);
+  expectSquarePatrol(run);
 
   // The note: its message, the item sound, then the flag, which moves the
   // checkpoint onto her tile.

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "replay_script_file.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -90,10 +92,9 @@ GoldenRun runGolden(const std::string& fixture, const std::string& scenario) {
   GoldenRun run;
   const std::string script =
       std::string(GOLDEN_DIR) + "/scripts/" + scenario + ".txt";
-  std::string error;
+  std::string message;
   ReplayInput input;
-  EXPECT_TRUE(parseReplayInput(readText(script), input, error))
-      << script << ": " << error;
+  EXPECT_TRUE(loadReplayScript(script, input, message)) << message;
   run.steps = allReplaySteps(input);
   run.dir = std::make_unique<ScratchDir>();
   const fs::path root = GOLDEN_DIR;

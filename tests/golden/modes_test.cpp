@@ -23,9 +23,7 @@ TEST(GoldenModes, MatchesItsTraceAndTheRules) {
   ASSERT_FALSE(run.frames.empty());
   expectTimerRule(run);
   expectStaminaRule(run);
-  expectGuardSteps(run, 16);
-  expectPatrol(run, 0, 480, 896, "rrrddllluu", 16);
-  expectOpenFloorSight(run);
+  expectSquarePatrol(run);
 
   // The title: every press of D or E, in order.
   const std::vector<ModeSwitch> switches = {

@@ -23,9 +23,7 @@ TEST(GoldenPauseDebug, MatchesItsTraceAndTheRules) {
   int play = expectStartAndOpening(run);
   ASSERT_NE(play, 0);
   expectTimerRule(run);
-  expectGuardSteps(run, 16);
-  expectPatrol(run, 0, 480, 896, "rrrddllluu", 16);
-  expectOpenFloorSight(run);
+  expectSquarePatrol(run);
 
   // Seen, and nothing comes of it: no game over in debug mode.
   int seen = run.find(

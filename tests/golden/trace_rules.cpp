@@ -405,3 +405,9 @@ void expectOpenFloorSteps(const GoldenRun& run, int minX, int minY, int maxX,
     EXPECT_EQ(now.footY() - y, dy) << "frame " << n;
   }
 }
+
+void expectSquarePatrol(const GoldenRun& run) {
+  expectGuardSteps(run, 16);
+  expectPatrol(run, 0, 480, 896, "rrrddllluu", 16);
+  expectOpenFloorSight(run);
+}

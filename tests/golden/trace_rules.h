@@ -33,6 +33,11 @@ void expectPatrol(const GoldenRun& run, int guard, int startX, int startY,
 // and within the half cone.
 void expectOpenFloorSight(const GoldenRun& run);
 
+// The square patrol of the patrol and clear fixtures (their guard files'
+// 15,28,D,16,r3/d2/l3/u2): his steps at 16 frames a tile, his route from
+// (480, 896) and his sight on their open floor.
+void expectSquarePatrol(const GoldenRun& run);
+
 // The distance from the guard's eye to the nearest corner of her foot box
 // that lies within the half cone; infinity when none does.
 double nearestCornerInCone(const TraceFrame& frame, int guard);

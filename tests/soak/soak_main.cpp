@@ -14,13 +14,13 @@
 #include <fstream>
 #include <random>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "game.h"
 #include "platform.h"
 #include "replay_input.h"
 #include "replay_run.h"
+#include "replay_script_file.h"
 #include "run_state.h"
 
 namespace {
@@ -145,14 +145,10 @@ int usage() {
 }
 
 int repeatClear(const std::string& scriptPath, int times) {
-  std::ifstream in(scriptPath, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
   ReplayInput input;
-  std::string error;
-  if (!in || !parseReplayInput(text.str(), input, error)) {
-    std::fprintf(stderr, "%s: %s\n", scriptPath.c_str(),
-                 in ? error.c_str() : "cannot open file");
+  std::string message;
+  if (!loadReplayScript(scriptPath, input, message)) {
+    std::fprintf(stderr, "%s\n", message.c_str());
     return 1;
   }
   for (int i = 1; i <= times; ++i) {

@@ -7,41 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "check_fixture.h"
 #include "flag_store.h"
-#include "tool_fixture.h"
 
 namespace {
 
 const std::string fixtures = TOOL_FIXTURES;
-const char* const eventHeader = "column,row,mode,conditions,commands\r\n";
-
-RunResult check(const std::string& dir) {
-  return runCommand(std::string(CHECK_BINARY) + " " + dir);
-}
-
-std::vector<std::string> outputLines(const RunResult& r) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < r.out.size()) {
-    size_t end = r.out.find('\n', start);
-    end = end == std::string::npos ? r.out.size() : end;
-    lines.push_back(r.out.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
-// A line that starts with the place and holds the words.
-bool reports(const RunResult& r, const std::string& where,
-             const std::string& words) {
-  for (const std::string& line : outputLines(r)) {
-    if (line.rfind(where, 0) == 0 && line.find(words) != std::string::npos) {
-      return true;
-    }
-  }
-  return false;
-}
-
 struct Planted {
   const char* path;  // as the game names it
   std::string bytes;
@@ -127,17 +98,15 @@ TEST(CheckSilentTakes, PicturesOfAnotherSizeThanTheGameCuts) {
             readFile(pictures + "CharChip/keibiin.png"));
   RunResult r = check(dir.path());
   EXPECT_EQ(r.status, 1);
-  EXPECT_TRUE(reports(r, "GameData/CharChip/syujinnko_tsumugi.png:0:0: error: ",
-                      "picture of 44 x 9 px, but the game cuts 12 cells of 20 "
-                      "x 34 px from 60 x 136: 12 of them come out empty"))
-      << r.out;
-  EXPECT_TRUE(reports(r, "GameData/Picture/hikari.png:0:0: warning: ",
-                      "from its top-left 44 x 9 only"))
-      << r.out;
-  EXPECT_TRUE(reports(r, "GameData/Picture/nomal_big.png:0:0: warning: ",
-                      "picture of 64 x 32 px where the game draws 640 x 480"))
-      << r.out;
-  EXPECT_FALSE(reports(r, "GameData/CharChip/keibiin.png", "")) << r.out;
+  expectFindings(
+      r, {{"GameData/CharChip/syujinnko_tsumugi.png:0:0: error: ",
+           "picture of 44 x 9 px, but the game cuts 12 cells of 20 x 34 px "
+           "from 60 x 136: 12 of them come out empty"},
+          {"GameData/Picture/hikari.png:0:0: warning: ",
+           "from its top-left 44 x 9 only"},
+          {"GameData/Picture/nomal_big.png:0:0: warning: ",
+           "picture of 64 x 32 px where the game draws 640 x 480"}});
+  EXPECT_FALSE(mentions(r, "GameData/CharChip/keibiin.png", "")) << r.out;
 }
 
 // Values, arguments and route bytes the readers pass over, characters the
@@ -193,12 +162,12 @@ TEST(CheckSilentTakes, WhatTheGameIgnoresOrCannotShow) {
                 "5,2,0,onst,sound(1)\r\n" + "2,2,0,onst,sound(1)\r\n");
   RunResult r = check(dir.path());
   EXPECT_FALSE(
-      reports(r, "GameData/EventData/kyousitu1_event.csv:2:", "lies outside"))
+      mentions(r, "GameData/EventData/kyousitu1_event.csv:2:", "lies outside"))
       << r.out;
   EXPECT_TRUE(reports(r, "GameData/EventData/kyousitu1_event.csv:3:1: error: ",
                       "event tile (5, 2) lies outside"))
       << r.out;
-  EXPECT_FALSE(reports(r, "GameData/EventData/kyousitu1_event.csv:4:", ""))
+  EXPECT_FALSE(mentions(r, "GameData/EventData/kyousitu1_event.csv:4:", ""))
       << r.out;
 }
 
@@ -213,7 +182,7 @@ TEST(CheckSilentTakes, AnEventFarOffItsMapIsNotSearched) {
   RunResult r = check(dir.path());
   const std::string line3 = "GameData/EventData/stagef1p_event.csv:3:";
   EXPECT_TRUE(reports(r, line3, "lies outside its map of 30 x 40")) << r.out;
-  EXPECT_FALSE(reports(r, line3, "px along its face")) << r.out;
+  EXPECT_FALSE(mentions(r, line3, "px along its face")) << r.out;
   EXPECT_EQ(r.err.find("runtime error"), std::string::npos) << r.err;
 }
 

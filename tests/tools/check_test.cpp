@@ -3,26 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "tool_fixture.h"
+#include "check_fixture.h"
 
 namespace {
-
-RunResult check(const std::string& dir) {
-  return runCommand(std::string(CHECK_BINARY) + " " + dir);
-}
-
-bool reports(const RunResult& r, const std::string& where,
-             const std::string& words) {
-  size_t at = r.out.find(where);
-  while (at != std::string::npos) {
-    size_t end = r.out.find('\n', at);
-    if (r.out.substr(at, end - at).find(words) != std::string::npos) {
-      return true;
-    }
-    at = r.out.find(where, at + 1);
-  }
-  return false;
-}
 
 TEST(Check, TheMinimalFixtureHasNoError) {
   ScratchDir dir;
@@ -49,27 +32,19 @@ TEST(Check, FindsEveryPlantedFaultAtItsLine) {
             "column,row,mode,conditions,commands\r\nx,1,0,onst,sound(1)\r\n");
   RunResult r = check(dir.path());
   EXPECT_EQ(r.status, 1);
-  struct Planted {
-    const char* where;
-    const char* words;
-  };
-  const Planted planted[] = {
-      {"stagef2p_event.csv:2:", "undeclared flag 'undeclaredflag'"},
-      {"stagef2p_event.csv:3:", "unknown command 'missingflag'"},
-      {"stagef2p_event.csv:4:", "mapch needs"},
-      {"stagef2p_event.csv:5:", "outside 0-15"},
-      {"stagef2p_event.csv:6:", "outside its map"},
-      {"stagef2p_event.csv:7:", "blocks a step"},
-      {"stagef2p_event.csv:8:", "fadein divisor 0"},
-      {"stagef3p_enemy.txt:1:", "outside its map"},
-      {"stagef3p_enemy.txt:2:", "blocking tile"},
-      {"kyousitu1_event.csv:2:1:", "error"},
-  };
-  for (const Planted& p : planted) {
-    EXPECT_TRUE(reports(r, p.where, p.words))
-        << p.where << " " << p.words << "\n"
-        << r.out;
-  }
+  expectFindings(
+      r, {
+             {"stagef2p_event.csv:2:", "undeclared flag 'undeclaredflag'"},
+             {"stagef2p_event.csv:3:", "unknown command 'missingflag'"},
+             {"stagef2p_event.csv:4:", "mapch needs"},
+             {"stagef2p_event.csv:5:", "outside 0-15"},
+             {"stagef2p_event.csv:6:", "outside its map"},
+             {"stagef2p_event.csv:7:", "blocks a step"},
+             {"stagef2p_event.csv:8:", "fadein divisor 0"},
+             {"stagef3p_enemy.txt:1:", "outside its map"},
+             {"stagef3p_enemy.txt:2:", "blocking tile"},
+             {"kyousitu1_event.csv:2:1:", "error"},
+         });
 }
 
 // A sound the game refuses to play (its header out of range, or longer
@@ -87,12 +62,11 @@ TEST(Check, NamesASoundTheGameWillNotPlay) {
   dir.write("GameData\\Sound\\greeting.ogg", fixture("long_22050.ogg"));
   RunResult r = check(dir.path());
   EXPECT_EQ(r.status, 1);
-  EXPECT_TRUE(reports(r, "GameData/Sound/se/ok.ogg:0:0: error:",
-                      "sample rate 1 Hz is outside 8000-192000"))
-      << r.out;
-  EXPECT_TRUE(reports(r, "GameData/Sound/greeting.ogg:0:0: error:",
-                      "beyond 10 minutes, the bound of a sound decoded whole"))
-      << r.out;
+  expectFindings(r,
+                 {{"GameData/Sound/se/ok.ogg:0:0: error:",
+                   "sample rate 1 Hz is outside 8000-192000"},
+                  {"GameData/Sound/greeting.ogg:0:0: error:",
+                   "beyond 10 minutes, the bound of a sound decoded whole"}});
   EXPECT_EQ(r.out.find("GameData/Sound/op.ogg"), std::string::npos) << r.out;
 }
 
@@ -106,24 +80,17 @@ TEST(Check, WarnsWhereTheGameReadsOnSilently) {
   dir.write("GameData\\TextData\\noteget.txt", "aahello\r\naabye\xFFthere\r\n");
   RunResult r = check(dir.path());
   EXPECT_EQ(r.status, 0) << r.out;
-  struct Expected {
-    const char* where;
-    const char* words;
-  };
-  const Expected expected[] = {
-      {"GameData/MapData/AtariData.csv:0:0: warning:",
-       "collision table of 4 values for 168 chips: chips 4-167 never block"},
-      {"GameData/MapData/kyousitu1.csv:2:1: warning:",
-       "row of 3 cells in a map 5 wide"},
-      {"GameData/MapData/kyousitu1.csv:4:1: warning:",
-       "last row not ended by a line feed"},
-      {"GameData/TextData/noteget.txt:2:6: warning:", "byte 0xFF"},
-  };
-  for (const Expected& e : expected) {
-    EXPECT_TRUE(reports(r, e.where, e.words))
-        << e.where << " " << e.words << "\n"
-        << r.out;
-  }
+  expectFindings(
+      r, {
+             {"GameData/MapData/AtariData.csv:0:0: warning:",
+              "collision table of 4 values for 168 chips: chips 4-167 never "
+              "block"},
+             {"GameData/MapData/kyousitu1.csv:2:1: warning:",
+              "row of 3 cells in a map 5 wide"},
+             {"GameData/MapData/kyousitu1.csv:4:1: warning:",
+              "last row not ended by a line feed"},
+             {"GameData/TextData/noteget.txt:2:6: warning:", "byte 0xFF"},
+         });
 }
 
 // What the fairness rules say of a finding, and the error lines of a run
@@ -143,16 +110,11 @@ bool isFairnessFinding(const std::string& line) {
 std::vector<std::string> errorLines(const RunResult& r, bool fairness,
                                     const char* kind = ": error: ") {
   std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < r.out.size()) {
-    size_t end = r.out.find('\n', start);
-    end = end == std::string::npos ? r.out.size() : end;
-    std::string line = r.out.substr(start, end - start);
+  for (const std::string& line : outputLines(r)) {
     if (line.find(kind) != std::string::npos &&
         isFairnessFinding(line) == fairness) {
       lines.push_back(line);
     }
-    start = end + 1;
   }
   return lines;
 }
@@ -231,15 +193,6 @@ TEST(Check, PicturesTheGameRefusesAreErrors) {
 
 // The fairness rules, each shown failing in a small school of its own and
 // all passing in one.
-const char* const eventHeader = "column,row,mode,conditions,commands\r\n";
-
-std::string rows(std::initializer_list<const char*> lines) {
-  std::string map;
-  for (const char* line : lines) {
-    map += std::string(line) + "\n";
-  }
-  return map;
-}
 
 // A door that leads on, a room whose door opens once its switch is stepped
 // on, a door seen by nobody, a Z face as wide as a tile, and a clear that
@@ -282,16 +235,14 @@ TEST(CheckFairness, AnArrivalOrCheckpointSeenTooSoonIsAnError) {
                 "20,32,0,onst&!noteflg,noteflg(1)\r\n");
   RunResult r = check(dir.path());
   EXPECT_EQ(r.status, 1);
-  EXPECT_TRUE(reports(r, "stagef1p_event.csv:2:17: error: Death: guard 1 ",
+  expectFindings(r, {{"stagef1p_event.csv:2:17: error: Death: guard 1 ",
                       "(GameData/EnemyData/stagef1p_enemy.txt:1) sees her "
-                      "on the arrival tile stagef1p (2, 2) at frame 1"))
+                      "on the arrival tile stagef1p (2, 2) at frame 1"},
+                     {"stagef1p_event.csv:3:23: error: Normal: guard 2 ",
+                      "sees her on the checkpoint stagef1p (19, 31)"}});
+  EXPECT_FALSE(mentions(r, "stagef1p_event.csv:2:17: error: Normal", ""))
       << r.out;
-  EXPECT_FALSE(reports(r, "stagef1p_event.csv:2:17: error: Normal", ""))
-      << r.out;
-  EXPECT_FALSE(reports(r, "stagef1p_event.csv:2:17: error: Extra", ""))
-      << r.out;
-  EXPECT_TRUE(reports(r, "stagef1p_event.csv:3:23: error: Normal: guard 2 ",
-                      "sees her on the checkpoint stagef1p (19, 31)"))
+  EXPECT_FALSE(mentions(r, "stagef1p_event.csv:2:17: error: Extra", ""))
       << r.out;
 }
 
@@ -310,12 +261,9 @@ TEST(CheckFairness, AZFaceNarrowerThanTwelvePixelsIsAnError) {
                 "4,2,0,zfacest,sound(1)\r\n");
   RunResult r = check(dir.path());
   EXPECT_EQ(r.status, 1);
-  EXPECT_TRUE(reports(r, "kyousitu1_event.csv:2:1: error: ", "from 1 px"))
-      << r.out;
-  EXPECT_TRUE(reports(r, "kyousitu1_event.csv:3:1: error: ", "from 0 px"))
-      << r.out;
-  EXPECT_TRUE(reports(r, "kyousitu1_event.csv:4:1: error: ", "from 0 px"))
-      << r.out;
+  expectFindings(r, {{"kyousitu1_event.csv:2:1: error: ", "from 1 px"},
+                     {"kyousitu1_event.csv:3:1: error: ", "from 0 px"},
+                     {"kyousitu1_event.csv:4:1: error: ", "from 0 px"}});
 }
 
 // A block three tiles wide and two deep that answers Z from its front and
@@ -375,6 +323,34 @@ TEST(CheckFairness, GuardsWhoBlockEachOtherAreAWarning) {
   }
 }
 
+// A room seven tiles by three that she enters by its left end, from the
+// first floor, with its way on at the right end and these guards in it.
+void writeGuardedRoom(ScratchDir& dir, const std::string& guards) {
+  writeSmallSchool(dir);
+  const char* wall = "1,1,1,1,1,1,1,1,1";
+  const char* floor = "1,2,2,2,2,2,2,2,1";
+  dir.write("GameData\\MapData\\kyousitu4.csv",
+            rows({wall, floor, floor, floor, wall}));
+  dir.write("GameData\\EnemyData\\kyousitu4_enemy.txt", guards);
+  dir.write("GameData\\EventData\\stagef1p_event.csv",
+            std::string(eventHeader) + "15,36,0,zfacest,mapch(1/2/15)\r\n");
+  dir.write("GameData\\EventData\\kyousitu4_event.csv",
+            std::string(eventHeader) + "6,2,0,onst,mapch(2/2/6)\r\n");
+}
+
+// The finding at the door into that room, or (finding nullptr) nothing
+// printed of its kind.
+void expectWayOutFinding(const RunResult& r, const char* kind,
+                         const char* finding, const std::string& guards) {
+  if (finding == nullptr) {
+    EXPECT_EQ(r.out.find(kind), std::string::npos) << guards << r.out;
+  } else {
+    EXPECT_TRUE(
+        reports(r, std::string("stagef1p_event.csv:2:17: ") + finding, ""))
+        << guards << r.out;
+  }
+}
+
 // A sentry at the far end of a room, its way on at his feet, turns his
 // back on her for 10 codes: 80 frames in Normal and Death, enough to walk
 // up from beyond his light with time to spare; 40 in Extra, a gap of a few
@@ -395,29 +371,13 @@ TEST(CheckFairness, AWayOutWhoseGapIsNarrowIsAnError) {
   };
   for (const auto& c : cases) {
     ScratchDir dir;
-    writeSmallSchool(dir);
-    const char* wall = "1,1,1,1,1,1,1,1,1";
-    const char* floor = "1,2,2,2,2,2,2,2,1";
-    dir.write("GameData\\MapData\\kyousitu4.csv",
-              rows({wall, floor, floor, floor, wall}));
-    dir.write("GameData\\EnemyData\\kyousitu4_enemy.txt", c.guards);
-    dir.write("GameData\\EventData\\stagef1p_event.csv",
-              std::string(eventHeader) + "15,36,0,zfacest,mapch(1/2/15)\r\n");
-    dir.write("GameData\\EventData\\kyousitu4_event.csv",
-              std::string(eventHeader) + "6,2,0,onst,mapch(2/2/6)\r\n");
+    writeGuardedRoom(dir, c.guards);
     RunResult r = check(dir.path());
     EXPECT_NE(r.out.find(std::string("narrowest window on kyousitu4: ") +
                          c.narrowest),
               std::string::npos)
         << r.out;
-    bool any = r.out.find("has a window of") != std::string::npos;
-    if (c.finding == nullptr) {
-      EXPECT_FALSE(any) << c.guards << r.out;
-    } else {
-      EXPECT_TRUE(
-          reports(r, std::string("stagef1p_event.csv:2:17: ") + c.finding, ""))
-          << c.guards << r.out;
-    }
+    expectWayOutFinding(r, "has a window of", c.finding, c.guards);
   }
 }
 
@@ -442,16 +402,13 @@ TEST(CheckFairness, AnArrivalWithoutAWayOnIsFound) {
             std::string(eventHeader) + "2,0,0,zfacest,mapch(15/20/2)\r\n");
   RunResult r = check(dir.path());
   EXPECT_EQ(r.status, 1);
-  EXPECT_TRUE(reports(r, "stagef1p_event.csv:2:17: error: no way on ",
-                      "arrival tile kyousitu2 (2, 2)"))
-      << r.out;
-  EXPECT_TRUE(reports(r, "stagef1p_event.csv:3:14: error: no way on ",
-                      "arrival tile kyousitu4 (2, 2)"))
-      << r.out;
-  EXPECT_TRUE(reports(r, "stagef1p_event.csv:4:14: warning: the way on ",
-                      "passes tiles that stop straight moves"))
-      << r.out;
-  EXPECT_FALSE(reports(r, "stagef1p_event.csv:4:14: error", "")) << r.out;
+  expectFindings(r, {{"stagef1p_event.csv:2:17: error: no way on ",
+                      "arrival tile kyousitu2 (2, 2)"},
+                     {"stagef1p_event.csv:3:14: error: no way on ",
+                      "arrival tile kyousitu4 (2, 2)"},
+                     {"stagef1p_event.csv:4:14: warning: the way on ",
+                      "passes tiles that stop straight moves"}});
+  EXPECT_FALSE(mentions(r, "stagef1p_event.csv:4:14: error", "")) << r.out;
 }
 
 // A room whose way on lies at the feet of guards, she arriving at its far
@@ -475,28 +432,12 @@ TEST(CheckFairness, AnArrivalLeftOnlyPastGuardsIsFound) {
   };
   for (const auto& c : cases) {
     ScratchDir dir;
-    writeSmallSchool(dir);
-    const char* wall = "1,1,1,1,1,1,1,1,1";
-    const char* floor = "1,2,2,2,2,2,2,2,1";
-    dir.write("GameData\\MapData\\kyousitu4.csv",
-              rows({wall, floor, floor, floor, wall}));
-    dir.write("GameData\\EnemyData\\kyousitu4_enemy.txt", c.guards);
-    dir.write("GameData\\EventData\\stagef1p_event.csv",
-              std::string(eventHeader) + "15,36,0,zfacest,mapch(1/2/15)\r\n");
-    dir.write("GameData\\EventData\\kyousitu4_event.csv",
-              std::string(eventHeader) + "6,2,0,onst,mapch(2/2/6)\r\n");
+    writeGuardedRoom(dir, c.guards);
     RunResult r = check(dir.path());
-    EXPECT_FALSE(reports(r, "sees her on the arrival tile kyousitu4", ""))
+    EXPECT_FALSE(mentions(r, "sees her on the arrival tile kyousitu4", ""))
         << r.out;
-    bool any = r.out.find("no unseen way out of the arrival tile kyousitu4") !=
-               std::string::npos;
-    if (c.finding == nullptr) {
-      EXPECT_FALSE(any) << c.guards << r.out;
-    } else {
-      EXPECT_TRUE(
-          reports(r, std::string("stagef1p_event.csv:2:17: ") + c.finding, ""))
-          << c.guards << r.out;
-    }
+    expectWayOutFinding(r, "no unseen way out of the arrival tile kyousitu4",
+                        c.finding, c.guards);
   }
 }
 

@@ -163,19 +163,28 @@ function check(condition, what) {
 }
 
 // ------------------------------------------------------------ the cases
+// The desktop's frame `frame` of a script (its shot, NAME-desktop.png)
+// beside the page's at this address (NAME-page.png): how many pixels
+// differ, in all and outside the areas given, and the page's console.
+async function besideDesktop(o, browser, base, name, frame, script, address, areas) {
+  const dir = freshGame(o, name);
+  nativeReplay(o, dir, ['--shot', frame + ':' + path.join(o.out, name + '-desktop.png'), script]);
+  const page = await browser.newPage();
+  const lines = watchConsole(page);
+  await page.goto(base + address + 'stopAt=' + frame);
+  await waitForFrames(page, frame);
+  await saveCanvas(page, path.join(o.out, name + '-page.png'));
+  const d = await compareCanvas(page, base + '/out/' + name + '-desktop.png', areas);
+  return { d, lines };
+}
+
 // The rectangles the title's texts are drawn in: the four menu items.
 const titleText = [[240, 255, 460, 420]];
 
 async function titleCase(o, browser, base) {
-  const dir = freshGame(o, 'title');
   const frame = 60;
-  nativeReplay(o, dir, ['--shot', frame + ':' + path.join(o.out, 'title-desktop.png'), writeScript(o, 'title', String(frame + 5))]);
-  const page = await browser.newPage();
-  const lines = watchConsole(page);
-  await page.goto(base + '/page/index.html?stopAt=' + frame);
-  await waitForFrames(page, frame);
-  await saveCanvas(page, path.join(o.out, 'title-page.png'));
-  const d = await compareCanvas(page, base + '/out/title-desktop.png', titleText);
+  const { d, lines } = await besideDesktop(o, browser, base, 'title', frame,
+    writeScript(o, 'title', String(frame + 5)), '/page/index.html?', titleText);
   console.log('title: ' + d.differ + ' of 307200 pixels differ from the desktop, ' +
               d.outside + ' of them outside the menu texts');
   check(d.outside === 0, 'the title differs outside its texts');
@@ -194,15 +203,8 @@ const messageFrame = 45;
 const messageWindow = [[0, 300, 640, 480]];
 
 async function messageCase(o, browser, base) {
-  const dir = freshGame(o, 'message');
-  const shot = path.join(o.out, 'message-desktop.png');
-  nativeReplay(o, dir, ['--shot', messageFrame + ':' + shot, path.join(o.runs, 'normal.txt')]);
-  const page = await browser.newPage();
-  const lines = watchConsole(page);
-  await page.goto(base + '/test-page/replay.html?unpaced&run=normal&stopAt=' + messageFrame);
-  await waitForFrames(page, messageFrame);
-  await saveCanvas(page, path.join(o.out, 'message-page.png'));
-  const d = await compareCanvas(page, base + '/out/message-desktop.png', messageWindow);
+  const { d, lines } = await besideDesktop(o, browser, base, 'message', messageFrame,
+    path.join(o.runs, 'normal.txt'), '/test-page/replay.html?unpaced&run=normal&', messageWindow);
   console.log('message: ' + d.differ + ' of 307200 pixels differ from the desktop, ' +
               d.outside + ' of them outside the text window');
   check(d.outside === 0, 'the frame differs outside its text window');

@@ -36,14 +36,17 @@ MODULES = {
 }
 DEFAULT = ["tiles", "screens", "maps", "icon"]
 
-# What the tools read besides their own folder: the game's tables in src/
-# (the single home of the stage, message and command lists), and the
-# committed data, so that a part run alone finds what the others write.
+# What the tools read besides their own folder: the game's tables and
+# constants in src/ (the single home of the stage, message and command
+# lists, the facings and the guards' sight), and the committed data, so that
+# a part run alone finds what the others write.
 INPUTS = ["tools/__init__.py", "game/GameData", "packaging/icons",
           "src/stage/stage_map/stage_table.cpp", "src/stage/stage_map/stage_table.h",
           "src/messages/message_table.cpp", "src/messages/message_table.h",
           "src/events/event_data/command_table.cpp",
-          "src/events/event_data/command_table.h"]
+          "src/events/event_data/command_table.h",
+          "src/stage/stage_map/direction.h", "src/guards/guard_roster/guard_file.cpp",
+          "src/guards/sight.cpp", "src/guards/patrol.cpp"]
 # Where the tools write; only what they write is compared.
 OUTPUTS = ["game/GameData", "packaging/icons", "tools/content"]
 # Folders whose every committed file some tool writes, once the parts that

@@ -11,6 +11,7 @@
 #include "platform.h"
 #include "replay_input.h"
 #include "replay_run.h"
+#include "replay_script_file.h"
 
 namespace fs = std::filesystem;
 
@@ -135,14 +136,9 @@ Outputs* liveOutputs = nullptr;
 
 // 0 when the script is read and good, else the exit status.
 int readScript(const std::string& path, ReplayInput& input) {
-  std::string text;
-  std::string why;
-  if (!FileReadBounded(path, maxScriptBytes, text, why)) {
-    return usage("cannot read " + path + ": " + why);
-  }
-  std::string error;
-  if (!parseReplayInput(text, input, error)) {
-    std::fprintf(stderr, "%s:%s\n", path.c_str(), error.c_str());
+  std::string message;
+  if (!loadReplayScript(path, input, message)) {
+    std::fprintf(stderr, "nightescape-replay: %s\n", message.c_str());
     return 2;
   }
   return 0;

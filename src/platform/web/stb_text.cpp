@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/font_raster.h"
+#include "platform/platform.h"
 #include "platform/whole_file.h"
 
 struct RasterFont {
@@ -29,34 +30,6 @@ struct RasterFont {
 namespace {
 
 constexpr int edgeWidth = 1;
-
-std::vector<int> codePoints(const std::string& utf8) {
-  std::vector<int> out;
-  const auto* p = reinterpret_cast<const unsigned char*>(utf8.c_str());
-  while (*p != 0) {
-    int length = *p < 0x80         ? 1
-                 : (*p >> 5) == 6  ? 2
-                 : (*p >> 4) == 14 ? 3
-                 : (*p >> 3) == 30 ? 4
-                                   : 0;
-    if (length == 0) {
-      ++p;
-      continue;
-    }
-    int code = length == 1 ? *p : *p & (0x7F >> length);
-    int i = 1;
-    for (; i < length && (p[i] & 0xC0) == 0x80; ++i) {
-      code = (code << 6) | (p[i] & 0x3F);
-    }
-    if (i < length) {
-      ++p;
-      continue;
-    }
-    out.push_back(code);
-    p += length;
-  }
-  return out;
-}
 
 // The glyphs' coverage, 0..255, on a canvas of width x font height.
 std::vector<unsigned char> coverage(const RasterFont& f,
@@ -208,7 +181,7 @@ int rasterLineSkip(const RasterFont& font) { return font.lineSkip; }
 
 Image rasterText(const RasterFont& font, const std::string& utf8,
                  Colour colour) {
-  std::vector<int> codes = codePoints(utf8);
+  std::vector<int> codes = SysDecodeUtf8(utf8.c_str());
   if (codes.empty()) {
     return Image();
   }

@@ -11,6 +11,7 @@ import os
 import re
 
 from .chip_table import index_of_code
+from .game_constants import CONE_HALF_ANGLE
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
@@ -106,7 +107,7 @@ def can_see(stage_map, gx, gy, facing, px, py, sight):
         d = math.hypot(dx, dy)
         if d == 0:
             continue
-        if math.acos(max(-1.0, min(1.0, (dx * fx + dy * fy) / d))) > math.pi / 4.4 or d > sight:
+        if math.acos(max(-1.0, min(1.0, (dx * fx + dy * fy) / d))) > CONE_HALF_ANGLE or d > sight:
             continue
         phi = math.atan2(dy, dx)
         vx, vy = 5.5 * math.cos(phi), 5.5 * math.sin(phi)

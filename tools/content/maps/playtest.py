@@ -24,6 +24,7 @@ import subprocess
 import sys
 
 from . import planning_model
+from .game_constants import GUARD_MODES
 from .stage_table import STAGES
 
 ROOT = planning_model.ROOT
@@ -159,8 +160,7 @@ class GuardModel:
         guard_stem = STAGES[stage][3]
         self.guards = planning_model.read_guards(
             os.path.join(planning_model.DATA, "EnemyData", guard_stem + ".txt")) if guard_stem else []
-        self.fpt = {"Death": 8, "Extra": 4}.get(mode)
-        self.sight = {"Death": 120.0, "Extra": 96.0}.get(mode, 90.0)
+        self.fpt, self.sight = GUARD_MODES[mode]
         self.paths = [planning_model.guard_path(g, MODEL_FRAMES, self.fpt or g["speed"])
                       for g in self.guards]
 

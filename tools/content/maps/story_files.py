@@ -3,10 +3,10 @@
 import os
 import re
 
+from .game_constants import DIRECTIONS
 from .stage_table import BY_NAME, COMMANDS
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-DIRECTIONS = {"L": 0, "R": 1, "U": 2, "D": 3}
 EVENT_HEADER = "column,row,mode,conditions,commands\n"
 FLAG_HEADER = "name,description\n"
 TRIGGER_FLAGS = ("onst", "zonst", "zfacest")

@@ -13,10 +13,11 @@ import heapq
 import os
 
 from . import planning_model
+from .game_constants import GUARD_MODES
 from .stage_table import STAGES
 
 WAITS = 600
-MODES = (("Normal", None, 90.0), ("Death", 8, 120.0), ("Extra", 4, 96.0))
+MODES = tuple((mode,) + GUARD_MODES[mode] for mode in ("Normal", "Death", "Extra"))
 
 # (stage, where she arrives, the tile from which the floor is left)
 LEGS = [

@@ -13,7 +13,7 @@ from PIL import Image, ImageDraw
 from .. import palette as P
 from . import painting as G
 from . import school as S
-from .pixelart import mix, shade
+from .pixelart import mix, ring_around, shade
 
 TITLE = "ツムギの夜間脱出"
 
@@ -81,12 +81,7 @@ def heroine_silhouette(w, h, rim):
     edge[:, :-1] = a[:, :-1] & ~a[:, 1:]
     top = np.zeros_like(a)
     top[1:, :] = a[1:, :] & ~a[:-1, :]
-    ring = np.zeros_like(a)
-    ring[1:, :] |= a[:-1, :]
-    ring[:-1, :] |= a[1:, :]
-    ring[:, 1:] |= a[:, :-1]
-    ring[:, :-1] |= a[:, 1:]
-    ring &= ~a
+    ring = ring_around(a)
     for sel, colour in ((top & a, None), (edge, rim)):
         if colour is None:
             out[sel, :3] = (out[sel, :3] * 0.5 + np.array(rim) * 0.5).astype(np.uint8)

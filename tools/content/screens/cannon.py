@@ -15,7 +15,7 @@ from PIL import Image, ImageDraw
 from .. import palette as P
 from . import painting as G
 from . import school as S
-from .pixelart import mix, outline, shade
+from .pixelart import mix, outline, ring_around, shade
 
 MUZZLE = (87.5, 148.5)            # logical pixels, centre of the ball at the start
 AXIS = (0.806, -0.592)            # the flight direction
@@ -106,12 +106,7 @@ def cannon(img):
     img[knob] = P.STEEL_DARK
     # outline of the barrel
     a = body | knob
-    ring = np.zeros_like(a)
-    ring[1:, :] |= a[:-1, :]
-    ring[:-1, :] |= a[1:, :]
-    ring[:, 1:] |= a[:, :-1]
-    ring[:, :-1] |= a[:, 1:]
-    img[ring & ~a] = P.INK
+    img[ring_around(a)] = P.INK
     # the bore, seen a little from the side
     bore = (u <= 0.5) & (u >= -1.5) & (np.abs(v) <= 7.5)
     img[bore] = shade(P.INK, 0.6)

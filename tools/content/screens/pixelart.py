@@ -57,15 +57,19 @@ def paste(dst, src, ox, oy):
                 dst[ty, tx] = src[y, x]
 
 
-def outline(img, ink=P.INK):
-    """Ring the opaque silhouette with one pixel of ink (4-neighbourhood)."""
-    a = img[:, :, 3] > 0
+def ring_around(a):
+    """The pixels outside the mask a that touch it (4-neighbourhood)."""
     ring = np.zeros_like(a)
     ring[1:, :] |= a[:-1, :]
     ring[:-1, :] |= a[1:, :]
     ring[:, 1:] |= a[:, :-1]
     ring[:, :-1] |= a[:, 1:]
-    ring &= ~a
+    return ring & ~a
+
+
+def outline(img, ink=P.INK):
+    """Ring the opaque silhouette with one pixel of ink (4-neighbourhood)."""
+    ring = ring_around(img[:, :, 3] > 0)
     out = img.copy()
     out[ring, :3] = ink
     out[ring, 3] = 255
