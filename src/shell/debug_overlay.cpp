@@ -1,6 +1,6 @@
 #include "debug_overlay.h"
 
-#include "game.h"
+#include "game_objects.h"
 #include "key_states.h"
 #include "platform.h"
 #include "run_state.h"

@@ -101,10 +101,6 @@ void resetGameRecords() {
   resetRankingRecords();
 }
 
-RankingTable& currentRanking(GameObjects& game) {
-  return game.rankings[static_cast<int>(runState.gameMode)];
-}
-
 bool startGame(GameObjects& game) {
   SysSetWindowed(1);
   SysUseArchives(1);

@@ -1,6 +1,6 @@
 #include "pause.h"
 
-#include "game.h"
+#include "game_objects.h"
 #include "key_states.h"
 #include "platform.h"
 #include "run_state.h"

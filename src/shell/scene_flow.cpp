@@ -3,7 +3,7 @@
 #include "debug_overlay.h"
 #include "fades.h"
 #include "flag_store.h"
-#include "game.h"
+#include "game_objects.h"
 #include "guard_update.h"
 #include "key_states.h"
 #include "markers.h"
