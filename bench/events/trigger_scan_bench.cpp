@@ -14,6 +14,7 @@
 #include "guard_record.h"
 #include "platform.h"
 #include "player_state.h"
+#include "run_state.h"
 #include "stage_map.h"
 #include "triggers.h"
 
@@ -62,9 +63,11 @@ void BM_TriggerScan(benchmark::State& state) {
   startPlatform();
   Stage stage(static_cast<int>(state.range(0)),
               static_cast<int>(state.range(1)));
+  RunState run;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(checkTriggers(
-        stage.events, stage.flags, stage.player, *stage.map, stage.guards));
+    benchmark::DoNotOptimize(checkTriggers(stage.events, stage.flags,
+                                           stage.player, *stage.map,
+                                           stage.guards, run));
   }
 }
 // A stage's events against the game's few dozen flags, and against 700,000

@@ -40,7 +40,7 @@ fs::path gameWithFlags(int extra) {
 // frame.
 bool reachPlay(GameObjects& game) {
   for (int frame = 0; frame < 4000; ++frame) {
-    bool idle = runState.scene == Scene::Play && runningEvent == -1;
+    bool idle = game.run.scene == Scene::Play && runningEvent == -1;
     if (idle && frame % 2 == 0) {
       return true;
     }
@@ -62,7 +62,7 @@ void BM_PlayFrame(benchmark::State& state) {
     state.SkipWithError("the game did not start");
   } else {
     // The guards cannot catch her, so every frame stays a play frame.
-    runState.debugMode = true;
+    game->run.debugMode = true;
     KeySetDown(Key::Z, false);
     if (!reachPlay(*game)) {
       state.SkipWithError("no play frame reached");

@@ -93,10 +93,10 @@ double millisSince(Clock::time_point from, Clock::time_point to) {
 
 // The screens whose cost the issue of speed is about.
 const char* screenKind(const GameObjects& game) {
-  if (runState.scene == Scene::Title) {
+  if (game.run.scene == Scene::Title) {
     return "title";
   }
-  if (runState.scene != Scene::Play) {
+  if (game.run.scene != Scene::Play) {
     return "other";
   }
   if (cannonState.cannonStep == 5) {
@@ -117,8 +117,8 @@ const char* screenKind(const GameObjects& game) {
 }
 
 // The scenes the cost per scene is told for.
-const char* sceneName() {
-  switch (runState.scene) {
+const char* sceneName(const GameObjects& game) {
+  switch (game.run.scene) {
     case Scene::Title:
       return "title";
     case Scene::Opening:
@@ -274,7 +274,7 @@ void noteMeasurement(Run& r, Clock::time_point now) {
 void noteSceneCost(Run& r) {
   long long cpu = processCpuNanos();
   long long wall = monotonicNanos();
-  const char* scene = sceneName();
+  const char* scene = sceneName(r.game);
   if (r.lastScene != nullptr) {
     SceneCost& cost = r.scenes[scene];
     ++cost.frames;
@@ -306,7 +306,7 @@ void afterPresent() {
     double ms = millisSince(r.lastPresent, now);
     if (r.measuring) {
       r.intervals.add(ms);
-      r.slowest.push_back({ms, r.presents, sceneName()});
+      r.slowest.push_back({ms, r.presents, sceneName(r.game)});
       std::sort(r.slowest.rbegin(), r.slowest.rend());
       if (r.slowest.size() > 5) {
         r.slowest.pop_back();

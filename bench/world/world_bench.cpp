@@ -90,7 +90,6 @@ struct World {
       g.anchorX = g.footX + map->scrollX;
       g.anchorY = g.footY + map->scrollY - 33;
     }
-    runState.brightness = playBrightness;
   }
 };
 
@@ -106,7 +105,7 @@ void nextFrame(benchmark::State& state) {
 void BM_DrawWorldFullScreen(benchmark::State& state) {
   World w;
   for (auto _ : state) {
-    drawWorld(*w.map, w.player, w.guards, w.flags);
+    drawWorld(*w.map, w.player, w.guards, w.flags, playBrightness);
     benchmark::ClobberMemory();
     nextFrame(state);
   }
@@ -124,7 +123,7 @@ void BM_DrawWorldScale(benchmark::State& state) {
     w.map->scrollY = -(state.range(0) * 32 - screenHeight) / 2;
   }
   for (auto _ : state) {
-    drawWorld(*w.map, w.player, w.guards, w.flags);
+    drawWorld(*w.map, w.player, w.guards, w.flags, playBrightness);
     benchmark::ClobberMemory();
     nextFrame(state);
   }
@@ -145,7 +144,7 @@ void BM_DrawWorldWithoutPictures(benchmark::State& state) {
     std::fill(std::begin(g.images), std::end(g.images), -1);
   }
   for (auto _ : state) {
-    drawWorld(*w.map, w.player, w.guards, w.flags);
+    drawWorld(*w.map, w.player, w.guards, w.flags, playBrightness);
     benchmark::ClobberMemory();
   }
 }
@@ -165,7 +164,7 @@ void BM_UpdateTenGuards(benchmark::State& state) {
   for (auto _ : state) {
     w.player.spotted = false;
     for (GuardRecord& g : w.guards.guards) {
-      updateGuard(g, w.player, *w.map, w.guards);
+      updateGuard(g, w.player, *w.map, w.guards, GameMode::Normal);
     }
     benchmark::DoNotOptimize(w.player.spotted);
   }

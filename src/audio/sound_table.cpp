@@ -73,8 +73,8 @@ void startMusic(int handle) {
 
 void playOnce(int handle) { SndPlay(handle, playModeOnce); }
 
-int titleMusic() {
-  switch (runState.gameMode) {
+int titleMusic(GameMode mode) {
+  switch (mode) {
     case GameMode::Death:
       return sounds[GameSound::Death];
     case GameMode::Extra:

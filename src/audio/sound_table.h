@@ -8,6 +8,8 @@
 
 #include "media_files.h"
 
+enum class GameMode;
+
 struct SoundTable {
   // One handle per sound, indexed by GameSound; soundFiles says the rest.
   std::array<int, soundCount> handles = noHandles();
@@ -44,8 +46,8 @@ void findPlayingMusic();
 // stopAllMusic, then the music looped from its beginning.
 void startMusic(int handle);
 void playOnce(int handle);
-// The title music of the current mode: op, death or pressure.
-int titleMusic();
+// The title music of a mode: op, death or pressure.
+int titleMusic(GameMode mode);
 // The action of an event sound number (-1 .. 8).
 void playEventSound(int number);
 // The identifier of a handle as the trace names it ("op", "game over",

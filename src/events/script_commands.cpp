@@ -26,8 +26,9 @@ struct ScriptFrame {
   PlayerState& player;
   StageMap& map;
   GuardRoster& guards;
+  RunState& run;
 
-  void drawWorldNow() { drawWorld(map, player, guards, flags); }
+  void drawWorldNow() { drawWorld(map, player, guards, flags, run.brightness); }
 
   [[noreturn]] void fail(const std::string& what) const {
     SysFatal(scriptState.file, scriptState.line,
@@ -43,10 +44,11 @@ struct ScriptFrame {
   int argument() const { return arguments()[0]; }
 };
 
-void setCheckpoint(int stageNumber, int column, int row) {
-  runState.checkpoint.stageNumber = stageNumber;
-  runState.checkpoint.column = column;
-  runState.checkpoint.row = row;
+void setCheckpoint(Checkpoint& checkpoint, int stageNumber, int column,
+                   int row) {
+  checkpoint.stageNumber = stageNumber;
+  checkpoint.column = column;
+  checkpoint.row = row;
 }
 
 std::string entryOutside(int column, int row, int stageNumber) {
@@ -78,7 +80,7 @@ bool playMapch(ScriptFrame& frame) {
                std::to_string(frame.map.widthTiles) + " x " +
                std::to_string(frame.map.heightTiles) + " tiles)");
   }
-  setCheckpoint(stageNumber, column, row);
+  setCheckpoint(frame.run.checkpoint, stageNumber, column, row);
   frame.drawWorldNow();
   return true;
 }
@@ -89,8 +91,8 @@ bool playText(ScriptFrame& frame) {
   if (message < 0 || message >= messageSlots) {
     return true;
   }
-  runState.timerStopped = true;
-  bool closed = message != 0 && stepTextWindow(message);
+  frame.run.timerStopped = true;
+  bool closed = message != 0 && stepTextWindow(message, frame.run.timerStopped);
   frame.drawWorldNow();
   if (message != 0 && !closed) {
     drawTextWindow(message);
@@ -113,8 +115,8 @@ bool playFlag(ScriptFrame& frame) {
   // The two riddle flags are side stories: taking them must not move the
   // place a continue starts from.
   if (name != "NazoNflg" && name != "NazoDflg") {
-    setCheckpoint(frame.map.stageNumber, frame.player.footX / tileSize,
-                  frame.player.footY / tileSize);
+    setCheckpoint(frame.run.checkpoint, frame.map.stageNumber,
+                  frame.player.footX / tileSize, frame.player.footY / tileSize);
   }
   ++scriptState.flagCursor;
   return true;
@@ -127,36 +129,37 @@ bool playSound(ScriptFrame& frame) {
 }
 
 bool playFadein(ScriptFrame& frame) {
+  RunState& run = frame.run;
   int divisor = frame.argument();
   // A divisor outside 1-130 gives no step; the fade ends at once instead of
   // freezing the game.
   bool done = divisor < 1 || divisor > playBrightness;
   if (!done) {
-    int raised = runState.brightness + playBrightness / divisor;
+    int raised = run.brightness + playBrightness / divisor;
     done = raised > playBrightness;
-    runState.brightness = raised;
+    run.brightness = raised;
   }
   if (done) {
-    runState.brightness = playBrightness;
+    run.brightness = playBrightness;
   }
-  setDrawBrightness(runState.brightness);
+  setDrawBrightness(run.brightness);
   return done;
 }
 
-bool playFadeout() {
-  if (runState.fadeStep == 0) {
-    runState.fadeStep = runState.brightness;
+bool playFadeout(RunState& run) {
+  if (run.fadeStep == 0) {
+    run.fadeStep = run.brightness;
   }
-  int step = runState.fadeStep / 15;
+  int step = run.fadeStep / 15;
   // Begun below 15 the step would be 0 and the fade would never end.
-  bool done = runState.brightness < step || step == 0;
+  bool done = run.brightness < step || step == 0;
   if (done) {
-    runState.brightness = 0;
-    runState.fadeStep = 0;
+    run.brightness = 0;
+    run.fadeStep = 0;
   } else {
-    runState.brightness -= step;
+    run.brightness -= step;
   }
-  setDrawBrightness(runState.brightness);
+  setDrawBrightness(run.brightness);
   return done;
 }
 
@@ -181,11 +184,11 @@ bool playCommand(CommandKind kind, ScriptFrame& frame) {
     case CommandKind::Fadein:
       return playFadein(frame);
     case CommandKind::Fadeout:
-      return playFadeout();
+      return playFadeout(frame.run);
     case CommandKind::Playermove:
       return playPlayermove(frame);
     case CommandKind::Okuzyouevent:
-      return playCannonSequence();
+      return playCannonSequence(frame.run);
   }
   return true;
 }
@@ -204,7 +207,7 @@ void loadScript(const EventRecord& event) {
 }  // namespace
 
 int runScript(EventTable& events, FlagStore& flags, PlayerState& player,
-              StageMap& map, GuardRoster& guards) {
+              StageMap& map, GuardRoster& guards, RunState& run) {
   if (scriptState.reloadPending) {
     if (runningEvent < 0 ||
         runningEvent >= static_cast<int>(events.events.size())) {
@@ -220,7 +223,7 @@ int runScript(EventTable& events, FlagStore& flags, PlayerState& player,
     return 2;
   }
   CommandKind kind = scriptState.commandKinds[scriptState.commandCursor];
-  ScriptFrame frame{events, flags, player, map, guards};
+  ScriptFrame frame{events, flags, player, map, guards, run};
   // The rooftop finale draws the whole screen itself, from a black one.
   if (!commandEntry(kind).drawsWholeScreen) {
     frame.drawWorldNow();

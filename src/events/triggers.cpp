@@ -91,9 +91,9 @@ bool conditionsHold(const EventRecord& event, const FlagStore& flags,
 }
 
 int checkTriggers(EventTable& events, FlagStore& flags, PlayerState& player,
-                  StageMap& map, GuardRoster& guards) {
+                  StageMap& map, GuardRoster& guards, RunState& run) {
   if (runningEvent != -1) {
-    return finishIfEnded(runScript(events, flags, player, map, guards));
+    return finishIfEnded(runScript(events, flags, player, map, guards, run));
   }
   for (int i = 0; i < static_cast<int>(events.events.size()); ++i) {
     const EventRecord& event = events.events[i];
@@ -102,7 +102,7 @@ int checkTriggers(EventTable& events, FlagStore& flags, PlayerState& player,
     }
     if (event.mode == modeRun) {
       runningEvent = i;
-      return finishIfEnded(runScript(events, flags, player, map, guards));
+      return finishIfEnded(runScript(events, flags, player, map, guards, run));
     }
     if (event.mode == modeHalt) {
       return 0;

@@ -7,11 +7,12 @@ struct FlagStore;
 struct PlayerState;
 struct StageMap;
 struct GuardRoster;
+struct RunState;
 
 int checkTriggers(EventTable& events, FlagStore& flags, PlayerState& player,
-                  StageMap& map, GuardRoster& guards);
+                  StageMap& map, GuardRoster& guards, RunState& run);
 int runScript(EventTable& events, FlagStore& flags, PlayerState& player,
-              StageMap& map, GuardRoster& guards);
+              StageMap& map, GuardRoster& guards, RunState& run);
 
 // Whether the conditions of an event hold for this frame: the trigger flags
 // worked out for the event, every other flag as the store holds it (which

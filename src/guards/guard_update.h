@@ -4,9 +4,10 @@ struct GuardRecord;
 struct GuardRoster;
 struct PlayerState;
 struct StageMap;
+enum class GameMode;
 
 void updateGuard(GuardRecord& guard, PlayerState& player, StageMap& map,
-                 GuardRoster& roster);
+                 GuardRoster& roster, GameMode mode);
 void patrolStep(GuardRecord& guard, PlayerState& player, StageMap& map,
                 GuardRoster& roster);
 bool guardStepBlocked(const GuardRecord& guard, const PlayerState& player,

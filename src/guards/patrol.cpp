@@ -10,12 +10,12 @@ namespace {
 
 constexpr int walkCycle[4] = {0, 1, 2, 1};
 
-void applyModeSettings(GuardRecord& guard) {
-  if (runState.gameMode == GameMode::Death) {
+void applyModeSettings(GuardRecord& guard, GameMode mode) {
+  if (mode == GameMode::Death) {
     guard.framesPerTile = 8;
     guard.sightLength = 120;
     guard.animPeriod = 7;
-  } else if (runState.gameMode == GameMode::Extra) {
+  } else if (mode == GameMode::Extra) {
     guard.framesPerTile = 4;
     guard.sightLength = 96;
     guard.animPeriod = 3;
@@ -104,8 +104,8 @@ void patrolStep(GuardRecord& guard, PlayerState& player, StageMap& map,
 }
 
 void updateGuard(GuardRecord& guard, PlayerState& player, StageMap& map,
-                 GuardRoster& roster) {
-  applyModeSettings(guard);
+                 GuardRoster& roster, GameMode mode) {
+  applyModeSettings(guard, mode);
   patrolStep(guard, player, map, roster);
   if (canSee(guard, player, map)) {
     player.spotted = true;

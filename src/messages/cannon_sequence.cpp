@@ -36,75 +36,75 @@ CannonState& cs = cannonState;
 void drawBlack() { GfxDraw(0, 0, cs.blackImage, false); }
 void drawBackground(int x) { GfxDraw(x, 0, cs.backgroundImage, false); }
 
-void setBrightness(int level) {
-  runState.brightness = level;
+void setBrightness(RunState& run, int level) {
+  run.brightness = level;
   setDrawBrightness(level);
 }
 
 // Step 0. Below 20 the step would be 0 and the fade would never end, so it
 // ends at once.
-void fadeOutStep() {
-  if (runState.fadeStep == 0) {
-    runState.fadeStep = runState.brightness;
+void fadeOutStep(RunState& run) {
+  if (run.fadeStep == 0) {
+    run.fadeStep = run.brightness;
   }
-  int step = runState.fadeStep / 20;
-  if (step > 0 && runState.brightness >= step) {
-    setBrightness(runState.brightness - step);
+  int step = run.fadeStep / 20;
+  if (step > 0 && run.brightness >= step) {
+    setBrightness(run, run.brightness - step);
     return;
   }
-  setBrightness(0);
-  runState.fadeStep = 0;
+  setBrightness(run, 0);
+  run.fadeStep = 0;
   cs.cannonStep = stepRestore;
 }
 
-void restoreStep() {
+void restoreStep(RunState& run) {
   drawBlack();
-  if (runState.brightness >= playBrightness) {
+  if (run.brightness >= playBrightness) {
     cs.cannonStep = stepFirstMessage;
     return;
   }
-  int raised = runState.brightness + playBrightness;
-  setBrightness(raised > playBrightness ? playBrightness : raised);
+  int raised = run.brightness + playBrightness;
+  setBrightness(run, raised > playBrightness ? playBrightness : raised);
 }
 
-void firstMessageStep() {
+void firstMessageStep(RunState& run) {
   drawBlack();
-  if (stepTextWindow(firstMessage)) {
+  if (stepTextWindow(firstMessage, run.timerStopped)) {
     cs.cannonStep = stepDarkCut;
     return;
   }
   drawTextWindow(firstMessage);
 }
 
-void darkCutStep() {
+void darkCutStep(RunState& run) {
   drawBlack();
   if (!cs.darkCutStarted) {
     cs.darkCutStarted = true;
-    runState.fadeStep = runState.brightness;
-    setBrightness(0);
+    run.fadeStep = run.brightness;
+    setBrightness(run, 0);
     return;
   }
   cs.darkCutStarted = false;
-  runState.fadeStep = 0;
+  run.fadeStep = 0;
   cs.cannonStep = stepFadeIn;
 }
 
-void fadeInStep() {
+void fadeInStep(RunState& run) {
   drawBlack();
   drawBackground(0);
-  int raised = runState.brightness + playBrightness / 50;
+  int raised = run.brightness + playBrightness / 50;
   if (raised > playBrightness) {
-    setBrightness(playBrightness);
+    setBrightness(run, playBrightness);
     stopAllMusic();
     cs.cannonStep = stepExplosion;
     return;
   }
-  setBrightness(raised);
+  setBrightness(run, raised);
 }
 
-void secondMessageStep() {
+void secondMessageStep(RunState& run) {
   drawBlack();
-  bool closed = stepTextWindow(secondMessage);
+  bool closed = stepTextWindow(secondMessage, run.timerStopped);
   // Also on the closing frame, which shows line 0 once more.
   drawTextWindow(secondMessage);
   if (closed) {
@@ -112,12 +112,12 @@ void secondMessageStep() {
   }
 }
 
-void endStep() {
+void endStep(RunState& run) {
   drawBlack();
-  if (runState.fadeStep == 0) {
-    runState.fadeStep = runState.brightness;
+  if (run.fadeStep == 0) {
+    run.fadeStep = run.brightness;
   }
-  setBrightness(0);
+  setBrightness(run, 0);
   cs.cannonStep = stepFadeOut;
 }
 
@@ -242,25 +242,25 @@ bool playExplosion() {
   return ended;
 }
 
-bool playCannonSequence() {
+bool playCannonSequence(RunState& run) {
   if (cs.cannonStep == -1) {
     loadSceneImages();
   }
   switch (cs.cannonStep) {
     case stepFadeOut:
-      fadeOutStep();
+      fadeOutStep(run);
       break;
     case stepRestore:
-      restoreStep();
+      restoreStep(run);
       break;
     case stepFirstMessage:
-      firstMessageStep();
+      firstMessageStep(run);
       break;
     case stepDarkCut:
-      darkCutStep();
+      darkCutStep(run);
       break;
     case stepFadeIn:
-      fadeInStep();
+      fadeInStep(run);
       break;
     case stepExplosion:
       if (playExplosion()) {
@@ -268,10 +268,10 @@ bool playCannonSequence() {
       }
       break;
     case stepSecondMessage:
-      secondMessageStep();
+      secondMessageStep(run);
       break;
     case stepEnd:
-      endStep();
+      endStep(run);
       return true;
   }
   return false;

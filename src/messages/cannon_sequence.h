@@ -2,6 +2,8 @@
 // across the sky, three explosions over a shaking screen, a second message.
 #pragma once
 
+struct RunState;
+
 struct Cannonball {
   double x = 0.0;
   double y = 0.0;
@@ -34,7 +36,7 @@ extern CannonState cannonState;
 // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 // One frame of the whole sequence; true on the frame it ends.
-bool playCannonSequence();
+bool playCannonSequence(RunState& run);
 // One frame of the shot and the explosions; true on the frame they end.
 bool playExplosion();
 // Back to the start of the sequence, with nothing loaded.

@@ -38,5 +38,7 @@ void readMessageFile(int message, const std::string& path);
 // Line index of a message, or an empty line outside the table.
 const MessageLine& messageLine(int message, int index);
 
-bool stepTextWindow(int message);
+// The window stops the run timer while it is open and lets it go on when
+// it closes.
+bool stepTextWindow(int message, bool& timerStopped);
 void drawTextWindow(int message);

@@ -69,11 +69,11 @@ void drawRows(int message, char layoutCode) {
 
 }  // namespace
 
-bool stepTextWindow(int message) {
+bool stepTextWindow(int message, bool& timerStopped) {
   if (!validMessage(message)) {
     return true;
   }
-  runState.timerStopped = true;
+  timerStopped = true;
   openMessage = message;
   if (messageLine(message, textLine).layoutCode == 'n') {
     ++textLine;
@@ -86,7 +86,7 @@ bool stepTextWindow(int message) {
     textLine = 0;
     openMessage = 0;
     playOnce(sounds[GameSound::Ok]);
-    runState.timerStopped = false;
+    timerStopped = false;
     return true;
   }
   playOnce(sounds[GameSound::Select]);

@@ -151,7 +151,8 @@ int probeStep(const PlayerState& player, const StageMap& map,
   return cornerBlocked(map, x, y, blocksMove) ? 1 : 0;
 }
 
-int movePlayer(PlayerState& player, StageMap& map, GuardRoster& guards) {
+int movePlayer(PlayerState& player, StageMap& map, GuardRoster& guards,
+               GameMode mode) {
   player.footX = std::max(0, player.screenX - map.scrollX + footOffsetX);
   player.footY = std::max(0, player.screenY - map.scrollY + footOffsetY);
   player.stepX = 0;
@@ -164,7 +165,7 @@ int movePlayer(PlayerState& player, StageMap& map, GuardRoster& guards) {
   } else {
     player.moving = false;
   }
-  if (runState.gameMode == GameMode::Extra) {
+  if (mode == GameMode::Extra) {
     player.runSpeed = 9;
     player.recoveryDivider = 1;
   }
@@ -191,7 +192,6 @@ void chooseSprite(PlayerState& player) {
                        player.screenY + 68, image,          true};
 }
 
-void setContinueStamina(PlayerState& player) {
-  player.fatigue =
-      runState.gameMode == GameMode::Extra ? 0 : player.staminaMax / 2;
+void setContinueStamina(PlayerState& player, GameMode mode) {
+  player.fatigue = mode == GameMode::Extra ? 0 : player.staminaMax / 2;
 }

@@ -38,11 +38,13 @@ struct PlayerState {
 
 struct StageMap;
 struct GuardRoster;
+enum class GameMode;
 
 void initPlayer(PlayerState& player, bool loadImages);
-int movePlayer(PlayerState& player, StageMap& map, GuardRoster& guards);
+int movePlayer(PlayerState& player, StageMap& map, GuardRoster& guards,
+               GameMode mode);
 int probeStep(const PlayerState& player, const StageMap& map,
               const GuardRoster& guards);
 void chooseSprite(PlayerState& player);
 // Stamina after a continue: half a bar, a full one in Extra mode.
-void setContinueStamina(PlayerState& player);
+void setContinueStamina(PlayerState& player, GameMode mode);

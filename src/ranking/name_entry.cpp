@@ -38,7 +38,7 @@ void drawPrompt() {
 
 }  // namespace
 
-int nameEntry(RankingTable& table) {
+int nameEntry(RankingTable& table, const RunTimer& timer) {
   int c = KeyReadChar();
   GfxDrawStretched(0, 0, 640, 480, resultImage, true);
   if (c == backspaceChar) {
@@ -48,7 +48,7 @@ int nameEntry(RankingTable& table) {
     waitForBackspaceUp();
   } else if (c == returnChar) {
     playOnce(sounds[GameSound::Ok]);
-    insertRanking(table, RankingEntry{enteredName, clearTime()});
+    insertRanking(table, RankingEntry{enteredName, clearTime(timer)});
     saveRanking(table);
     enteredName.clear();
     return 1;

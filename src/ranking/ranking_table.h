@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+struct RunTimer;
+
 constexpr int rankingRows = 10;
 constexpr int rankingNameLimit = 10;
 // How long a save waits for another game's save in the same folder.
@@ -62,5 +64,6 @@ void drawRanking(const RankingTable& table);
 // NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 extern std::string enteredName;
 // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
-// One frame of the name entry: 0 = stay, 1 = entered and saved.
-int nameEntry(RankingTable& table);
+// One frame of the name entry of the run timed so: 0 = stay, 1 = entered and
+// saved.
+int nameEntry(RankingTable& table, const RunTimer& timer);

@@ -11,9 +11,10 @@ namespace {
 constexpr int framesPerStep = 50;
 constexpr int rankinFrames = 60;
 
-void drawLines(int hours, int minutes, int seconds) {
+void drawLines(const RunState& run) {
   const Colour black = GfxRgb(0, 0, 0);
-  int count = runState.gameOverCount;
+  const RunTimer& t = run.timer;
+  int count = run.gameOverCount;
   GfxTextFormat(100, 120, black, "GameOver回数:%d回", count);
   if (resultStep >= 2) {
     if (count > 0) {
@@ -26,8 +27,8 @@ void drawLines(int hours, int minutes, int seconds) {
   }
   if (resultStep >= 3) {
     GfxSetFontSize(30);
-    GfxTextFormat(100, 170, black, "ClearTime %d h %d min %d sec!", hours,
-                  minutes, seconds);
+    GfxTextFormat(100, 170, black, "ClearTime %d h %d min %d sec!", t.hours,
+                  t.minutes, t.seconds);
     GfxSetFontSize(16);
   }
   if (resultStep >= 4) {
@@ -37,7 +38,7 @@ void drawLines(int hours, int minutes, int seconds) {
     GfxSetFontSize(16);
     GfxSetFontThickness(6);
     if (count == 0) {
-      GfxText(100, 450, hintLine(runState.gameMode), black);
+      GfxText(100, 450, hintLine(run.gameMode), black);
     }
   }
 }
@@ -58,17 +59,16 @@ int flashRankin() {
 
 }  // namespace
 
-void addClearPenalty() {
-  int ticks = runState.gameOverCount * penaltyFrames;
+void addClearPenalty(RunState& run) {
+  int ticks = run.gameOverCount * penaltyFrames;
   for (int i = 0; i < ticks; ++i) {
-    if (!runState.timerStopped) {
-      advanceRunTimer(runState.timer);
+    if (!run.timerStopped) {
+      advanceRunTimer(run.timer);
     }
   }
 }
 
-void takeNoContinueBonus() {
-  RunTimer& t = runState.timer;
+void takeNoContinueBonus(RunTimer& t) {
   for (int i = 0; i < noContinueBonusSeconds; ++i) {
     if (t.seconds > 0) {
       --t.seconds;
@@ -83,8 +83,7 @@ void takeNoContinueBonus() {
   }
 }
 
-int clearTime() {
-  const RunTimer& t = runState.timer;
+int clearTime(const RunTimer& t) {
   return t.hours * 3600 + t.minutes * 60 + t.seconds;
 }
 
@@ -100,7 +99,7 @@ const char* hintLine(GameMode mode) {
   return "※ノーコンティニュークリア！タイトルでDキーを押してみよう※";
 }
 
-int drawResult(int hours, int minutes, int seconds, const RankingTable& table) {
+int drawResult(const RunState& run, const RankingTable& table) {
   GfxDrawStretched(0, 0, 640, 480, resultImage, true);
   const Colour black = GfxRgb(0, 0, 0);
   if (resultStep == 5) {
@@ -110,7 +109,7 @@ int drawResult(int hours, int minutes, int seconds, const RankingTable& table) {
     GfxText(280, 10, "-リザルト-", black);
   } else {
     GfxText(280, 0, "-リザルト-", black);
-    drawLines(hours, minutes, seconds);
+    drawLines(run);
   }
   GfxSetFontSize(16);
   GfxSetFontThickness(6);
@@ -118,7 +117,7 @@ int drawResult(int hours, int minutes, int seconds, const RankingTable& table) {
     ++resultFrame;
   }
   if (resultStep == 4 && keyPressed(Key::Z)) {
-    int time = hours * 3600 + minutes * 60 + seconds;
+    int time = clearTime(run.timer);
     resultStep = 0;
     resultFrame = 0;
     if (rankPlace(table, time) == 0) {

@@ -5,6 +5,8 @@
 #include <string>
 
 struct RankingTable;
+struct RunState;
+struct RunTimer;
 enum class GameMode;
 
 // Reset by resetRankingRecords.
@@ -17,12 +19,14 @@ extern int rankinImage;  // rankin.png
 
 // gameOverCount x 10 seconds onto the run timer, tick by tick with its
 // carries.
-void addClearPenalty();
+void addClearPenalty(RunState& run);
 // 30 seconds off the run timer, never below 0:00:00; frames kept.
-void takeNoContinueBonus();
+void takeNoContinueBonus(RunTimer& timer);
 // The run timer as whole seconds, frames dropped.
-int clearTime();
-// 0 = stay, 1 = finished without a ranking place, 2 = finished with one.
-int drawResult(int hours, int minutes, int seconds, const RankingTable& table);
+int clearTime(const RunTimer& timer);
+// One frame of the screen for the run just cleared, its clear time on the
+// run timer. 0 = stay, 1 = finished without a ranking place, 2 = finished
+// with one.
+int drawResult(const RunState& run, const RankingTable& table);
 // The line under "Congratulations!" after a run without a game over.
 const char* hintLine(GameMode mode);

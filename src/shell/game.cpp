@@ -113,13 +113,14 @@ bool startGame(GameObjects& game) {
 
   // Also when a test or a tool starts the game again in the same process.
   resetGameRecords();
+  game.run = RunState{};
   game.fpsValue = 0.0f;
   game.fpsCounter = 0;
   game.fpsStart = 0;
 
   loadEverything(game);
 
-  runState.brightness = playBrightness;
+  game.run.brightness = playBrightness;
   titleMenu.font = GfxCreateFont("ＭＳ 明朝", 30, 15, 0);
   DbgClear();
   startMusic(sounds[GameSound::Op]);
@@ -135,11 +136,11 @@ bool framePass(GameObjects& game) {
   game.playerRow = (game.player.footY + 16) / tileSize;
   updateKeys();
   sceneStep(game);
-  if (runState.quit) {
+  if (game.run.quit) {
     return false;  // Exit on the title: this frame is not presented
   }
   meterFrameRate(game);
-  if (runState.debugMode) {
+  if (game.run.debugMode) {
     GfxTextFormat(450, 0, GfxRgb(100, 100, 100), "FPS:%f", game.fpsValue);
   }
   GfxPresent();

@@ -10,6 +10,7 @@
 #include "guard_record.h"
 #include "player_state.h"
 #include "ranking_table.h"
+#include "run_state.h"
 #include "stage_map.h"
 
 struct GameObjects {
@@ -19,6 +20,7 @@ struct GameObjects {
   EventTable events;
   FlagStore flags;
   RankingTable rankings[3];  // Normal, Death, Extra
+  RunState run;
   int gameOverPicture = -1;
   int schoolMapPicture = -1;
   float fpsValue = 0.0f;

@@ -13,24 +13,25 @@ constexpr int playResume = 0;  // from where the sound was stopped
 
 }  // namespace
 
-void pauseKey() {
+void pauseKey(bool& paused) {
   if (!keyPressed(Key::F1)) {
     return;
   }
-  if (!runState.paused) {
+  if (!paused) {
     playOnce(sounds[GameSound::PauseStart]);
     findPlayingMusic();
     stopAllMusic();
-    runState.paused = true;
+    paused = true;
   } else {
     playOnce(sounds[GameSound::PauseEnd]);
     SndPlay(sounds.lastPlayingMusic, playResume);
-    runState.paused = false;
+    paused = false;
   }
 }
 
 void drawPauseScreen(GameObjects& game) {
-  drawWorld(*game.map, game.player, game.guards, game.flags);
+  drawWorld(*game.map, game.player, game.guards, game.flags,
+            game.run.brightness);
   GfxSetBlend(2, 255);
   GfxText(290, 225, "-Pause!-", GfxRgb(250, 250, 250));
   GfxSetBlend(0, 0);

@@ -5,6 +5,6 @@ struct GameObjects;
 
 // F1 Pressed: stops the music and pauses, or resumes the music from where
 // the pause stopped it.
-void pauseKey();
+void pauseKey(bool& paused);
 // The unchanged world with "-Pause!-" over it.
 void drawPauseScreen(GameObjects& game);

@@ -18,6 +18,7 @@
 #include "stage_loading.h"
 #include "stage_table.h"
 #include "title_menu.h"
+#include "title_menu_state.h"
 #include "triggers.h"
 #include "world_drawing.h"
 
@@ -27,60 +28,58 @@ constexpr int openingFirstMessage = 4;   // opmessage.txt
 constexpr int openingSecondMessage = 9;  // opmessage2.txt
 
 void drawWorldOf(GameObjects& game) {
-  drawWorld(*game.map, game.player, game.guards, game.flags);
+  drawWorld(*game.map, game.player, game.guards, game.flags,
+            game.run.brightness);
 }
 
 void drawGameOverPicture(const GameObjects& game) {
   GfxDraw(0, 0, game.gameOverPicture, true);
 }
 
-void resetRunOf(GameObjects& game) {
-  resetRun(game.player, game.guards, *game.map, game.events, game.flags);
-}
-
 // Step 4 of a play frame: true when the world moves this frame.
 bool worldMoves(GameObjects& game) {
   int answer = checkTriggers(game.events, game.flags, game.player, *game.map,
-                             game.guards);
+                             game.guards, game.run);
   if (answer == 1) {
     // The school stays visible under the script from its first frame on,
     // except under the rooftop finale, which is black from its first frame.
-    if (!runState.eventHold) {
+    if (!game.run.eventHold) {
       if (!scriptDrawsWholeScreen()) {
         drawWorldOf(game);
       }
-      runState.eventHold = true;
+      game.run.eventHold = true;
     }
     return false;
   }
   if (answer == 2) {
-    runState.eventHold = false;
+    game.run.eventHold = false;
     return true;
   }
-  return !runState.eventHold;
+  return !game.run.eventHold;
 }
 
 void moveWorld(GameObjects& game) {
-  movePlayer(game.player, *game.map, game.guards);
+  movePlayer(game.player, *game.map, game.guards, game.run.gameMode);
   game.player.spotted = false;
   for (GuardRecord& guard : game.guards.guards) {
     if (guard.active) {
-      updateGuard(guard, game.player, *game.map, game.guards);
+      updateGuard(guard, game.player, *game.map, game.guards,
+                  game.run.gameMode);
     }
   }
   updateMarkers(*game.map);
   drawWorldOf(game);
 }
 
-void enterResult() {
-  runState.scene = Scene::Result;
+void enterResult(GameObjects& game) {
+  game.run.scene = Scene::Result;
   // A script cut short by the clear must not go on in the next run.
   stopScript();
-  runState.eventHold = false;
+  game.run.eventHold = false;
   startMusic(sounds[GameSound::Result]);
-  addClearPenalty();
-  if (runState.gameOverCount == 0) {
-    takeNoContinueBonus();
+  addClearPenalty(game.run);
+  if (game.run.gameOverCount == 0) {
+    takeNoContinueBonus(game.run.timer);
   }
   GfxSetBright(255, 255, 255);
 }
@@ -88,12 +87,13 @@ void enterResult() {
 void gameOver(GameObjects& game) {
   playOnce(sounds[GameSound::Detected]);
   stopAllMusic();
-  ++runState.gameOverCount;
-  if (!fadeOut([&game] { drawWorldOf(game); })) {
+  ++game.run.gameOverCount;
+  if (!fadeOut(game.run, [&game] { drawWorldOf(game); })) {
     return;
   }
   startMusic(sounds[GameSound::GameOver]);
-  fadeIn([&game] { drawGameOverPicture(game); }, Scene::GameOver);
+  fadeIn(
+      game.run, [&game] { drawGameOverPicture(game); }, Scene::GameOver);
 }
 
 int continueMusic(GameObjects& game) {
@@ -106,31 +106,32 @@ int continueMusic(GameObjects& game) {
 
 void continueFromCheckpoint(GameObjects& game) {
   playOnce(sounds[GameSound::Ok]);
-  if (!fadeOut([&game] { drawGameOverPicture(game); })) {
+  if (!fadeOut(game.run, [&game] { drawGameOverPicture(game); })) {
     return;
   }
   initPlayer(game.player, false);
-  setContinueStamina(game.player);
-  const Checkpoint& at = runState.checkpoint;
+  setContinueStamina(game.player, game.run.gameMode);
+  const Checkpoint& at = game.run.checkpoint;
   loadStage(*game.map, at.column, at.row, at.stageNumber, game.guards,
             game.events);
   startMusic(continueMusic(game));
-  fadeIn([&game] { drawWorldOf(game); }, Scene::Play);
+  fadeIn(
+      game.run, [&game] { drawWorldOf(game); }, Scene::Play);
 }
 
 void startRun(GameObjects& game) {
   setCheckpointHere(game);
   setDrawBrightness(playBrightness);
-  runState.scene = Scene::Opening;
-  if (runState.gameMode == GameMode::Death) {
+  game.run.scene = Scene::Opening;
+  if (game.run.gameMode == GameMode::Death) {
     writeFlag(game.flags, "Dflg", true);
   }
   startMusic(sounds[GameSound::Greeting]);
 }
 
 // The per-frame order of every message owner: step, draw, window.
-bool showMessage(int message) {
-  if (stepTextWindow(message)) {
+bool showMessage(int message, RunState& run) {
+  if (stepTextWindow(message, run.timerStopped)) {
     return true;
   }
   drawTextWindow(message);
@@ -139,26 +140,40 @@ bool showMessage(int message) {
 
 }  // namespace
 
+void resetRun(GameObjects& game) {
+  game.run.scene = Scene::Title;
+  startMusic(titleMusic(game.run.gameMode));
+  game.run.timer = RunTimer{};
+  DbgClear();
+  GfxSetBright(255, 255, 255);
+  resetTitleMenu();
+  clearLayers(*game.map);
+  loadFlagDeclarations(game.events, game.flags);
+  initPlayer(game.player, false);
+  loadFirstStage(*game.map, game.guards, game.events);
+  game.run.gameOverCount = 0;
+}
+
 void setCheckpointHere(GameObjects& game) {
-  runState.checkpoint.stageNumber = game.map->stageNumber;
-  runState.checkpoint.column = game.player.footX / tileSize;
-  runState.checkpoint.row = game.player.footY / tileSize;
+  game.run.checkpoint.stageNumber = game.map->stageNumber;
+  game.run.checkpoint.column = game.player.footX / tileSize;
+  game.run.checkpoint.row = game.player.footY / tileSize;
 }
 
 void titleScene(GameObjects& game) {
-  switch (titleStep()) {
+  switch (titleStep(game.run)) {
     case 1:
       startRun(game);
       break;
     case 2:
-      runState.scene = Scene::Ranking;
+      game.run.scene = Scene::Ranking;
       startMusic(sounds[GameSound::Result]);
       break;
     case 3:
-      runState.scene = Scene::BgmConfig;
+      game.run.scene = Scene::BgmConfig;
       break;
     case 4:
-      runState.quit = true;
+      game.run.quit = true;
       break;
     default:
       break;
@@ -166,49 +181,49 @@ void titleScene(GameObjects& game) {
 }
 
 void openingScene(GameObjects& game) {
-  if (runState.openingStep == 0) {
-    if (showMessage(openingFirstMessage)) {
+  if (game.run.openingStep == 0) {
+    if (showMessage(openingFirstMessage, game.run)) {
       playOnce(sounds[GameSound::Tsumugi]);
-      runState.openingStep = 1;
+      game.run.openingStep = 1;
     }
     return;
   }
-  if (showMessage(openingSecondMessage)) {
+  if (showMessage(openingSecondMessage, game.run)) {
     setCheckpointHere(game);
-    runState.openingStep = 0;
+    game.run.openingStep = 0;
     setDrawBrightness(playBrightness);
-    runState.scene = Scene::Play;
-    runState.gameOverCount = 0;
+    game.run.scene = Scene::Play;
+    game.run.gameOverCount = 0;
     startMusic(sounds.playMusic);
   }
 }
 
 void playScene(GameObjects& game) {
-  pauseKey();
-  if (keyPressed(Key::RShift) && !runState.paused) {
-    runState.scene = Scene::SchoolMap;
+  pauseKey(game.run.paused);
+  if (keyPressed(Key::RShift) && !game.run.paused) {
+    game.run.scene = Scene::SchoolMap;
   }
   // The timer runs on while paused; only the text window and the cut-scene
   // stop it.
-  if (!runState.timerStopped) {
-    advanceRunTimer(runState.timer);
+  if (!game.run.timerStopped) {
+    advanceRunTimer(game.run.timer);
   }
-  if (worldMoves(game) && !runState.paused) {
+  if (worldMoves(game) && !game.run.paused) {
     moveWorld(game);
   }
-  if (runState.paused) {
+  if (game.run.paused) {
     drawPauseScreen(game);
     return;
   }
   bool cleared = readFlag(game.flags, "gameclear");
   if (cleared) {
-    enterResult();
+    enterResult(game);
   }
-  if (runState.debugMode) {
+  if (game.run.debugMode) {
     drawDebugLines(game);
   }
   // A clear in the same frame as a capture stays a clear.
-  if (game.player.spotted && !runState.debugMode && !cleared) {
+  if (game.player.spotted && !game.run.debugMode && !cleared) {
     gameOver(game);
   }
 }
@@ -216,7 +231,7 @@ void playScene(GameObjects& game) {
 void schoolMapScene(GameObjects& game) {
   GfxDraw(0, 0, game.schoolMapPicture, false);
   if (keyPressed(Key::RShift)) {
-    runState.scene = Scene::Play;
+    game.run.scene = Scene::Play;
   }
 }
 
@@ -224,8 +239,8 @@ void gameOverScene(GameObjects& game) {
   drawGameOverPicture(game);
   if (keyPressed(Key::X)) {
     playOnce(sounds[GameSound::Cancel]);
-    resetRunOf(game);
-    runState.gameOverCount = 0;
+    resetRun(game);
+    game.run.gameOverCount = 0;
     return;  // back on the title: a held Z does not continue as well
   }
   if (KeyIsDown(Key::Z) != 0) {
@@ -234,14 +249,13 @@ void gameOverScene(GameObjects& game) {
 }
 
 void resultScene(GameObjects& game) {
-  const RunTimer& t = runState.timer;
-  switch (drawResult(t.hours, t.minutes, t.seconds, currentRanking(game))) {
+  switch (drawResult(game.run, currentRanking(game))) {
     case 1:
-      resetRunOf(game);
+      resetRun(game);
       GfxSetClearColour(0, 0, 0);
       break;
     case 2:
-      runState.scene = Scene::NameEntry;
+      game.run.scene = Scene::NameEntry;
       // Keys typed before the screen opened must not appear in the name.
       KeyClearChars();
       break;
@@ -250,30 +264,30 @@ void resultScene(GameObjects& game) {
   }
 }
 
-void bgmConfigScene(GameObjects&) {
+void bgmConfigScene(GameObjects& game) {
   if (runSoundSettings()) {
-    runState.scene = Scene::Title;
-    startMusic(titleMusic());
+    game.run.scene = Scene::Title;
+    startMusic(titleMusic(game.run.gameMode));
   }
 }
 
 void rankingScene(GameObjects& game) {
   drawRanking(currentRanking(game));
   if (keyPressed(Key::Z)) {
-    runState.scene = Scene::Title;
-    startMusic(titleMusic());
+    game.run.scene = Scene::Title;
+    startMusic(titleMusic(game.run.gameMode));
   }
 }
 
 void nameEntryScene(GameObjects& game) {
-  if (nameEntry(currentRanking(game)) == 1) {
-    resetRunOf(game);
-    runState.scene = Scene::Ranking;
+  if (nameEntry(currentRanking(game), game.run.timer) == 1) {
+    resetRun(game);
+    game.run.scene = Scene::Ranking;
   }
 }
 
 void sceneStep(GameObjects& game) {
-  switch (runState.scene) {
+  switch (game.run.scene) {
     case Scene::Title:
       titleScene(game);
       break;

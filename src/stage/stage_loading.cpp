@@ -1,16 +1,10 @@
 #include "stage_loading.h"
 
 #include "event_table.h"
-#include "flag_store.h"
 #include "guard_record.h"
 #include "markers.h"
-#include "platform.h"
-#include "player_state.h"
-#include "run_state.h"
-#include "sound_table.h"
 #include "stage_map.h"
 #include "stage_table.h"
-#include "title_menu_state.h"
 
 namespace {
 
@@ -46,19 +40,4 @@ int loadStage(StageMap& map, int column, int row, int stageNumber,
 
 void loadFirstStage(StageMap& map, GuardRoster& guards, EventTable& events) {
   loadStage(map, firstColumn, firstRow, firstStage, guards, events);
-}
-
-void resetRun(PlayerState& player, GuardRoster& guards, StageMap& map,
-              EventTable& events, FlagStore& flags) {
-  runState.scene = Scene::Title;
-  startMusic(titleMusic());
-  runState.timer = RunTimer{};
-  DbgClear();
-  GfxSetBright(255, 255, 255);
-  resetTitleMenu();
-  clearLayers(map);
-  loadFlagDeclarations(events, flags);
-  initPlayer(player, false);
-  loadFirstStage(map, guards, events);
-  runState.gameOverCount = 0;
 }

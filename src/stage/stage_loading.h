@@ -1,10 +1,8 @@
 #pragma once
 
 struct StageMap;
-struct PlayerState;
 struct GuardRoster;
 struct EventTable;
-struct FlagStore;
 
 constexpr int firstStage = 8;  // stagef1p
 constexpr int firstColumn = 15;
@@ -12,8 +10,6 @@ constexpr int firstRow = 36;
 
 int loadStage(StageMap& map, int column, int row, int stageNumber,
               GuardRoster& guards, EventTable& events);
-void resetRun(PlayerState& player, GuardRoster& guards, StageMap& map,
-              EventTable& events, FlagStore& flags);
 
 // The load of stagef1p at its entry tile (15, 36) that starts every run.
 void loadFirstStage(StageMap& map, GuardRoster& guards, EventTable& events);

@@ -172,7 +172,7 @@ void drawHud(const StageMap& map, const PlayerState& player) {
 }  // namespace
 
 void drawWorld(StageMap& map, PlayerState& player, GuardRoster& guards,
-               FlagStore& flags) {
+               FlagStore& flags, int brightness) {
   chooseSprite(player);
   for (GuardRecord& guard : guards.guards) {
     fillGuardSprite(guard);
@@ -180,7 +180,7 @@ void drawWorld(StageMap& map, PlayerState& player, GuardRoster& guards,
   if (isRooftop(map.stageNumber)) {
     GfxSetBright(255, 255, 255);
     GfxDrawStretched(-10, -10, 650, 490, hudImages.skyBackground, true);
-    setDrawBrightness(runState.brightness);
+    setDrawBrightness(brightness);
   }
   walkOnScreenCells(map, [&map](int cell, int x, int y) {
     drawChip(map.baseLayer[cell], x, y, map);
@@ -204,5 +204,5 @@ void drawWorld(StageMap& map, PlayerState& player, GuardRoster& guards,
   if (!scriptPastFinale() && !peekFlag(flags, "gameclear")) {
     drawHud(map, player);
   }
-  setDrawBrightness(runState.brightness);
+  setDrawBrightness(brightness);
 }

@@ -23,5 +23,6 @@ extern HudImages hudImages;
 
 void loadHudImages();
 void loadConeImages();
+// Drawn at the run's brightness, which the sky alone does not take.
 void drawWorld(StageMap& map, PlayerState& player, GuardRoster& guards,
-               FlagStore& flags);
+               FlagStore& flags, int brightness);

@@ -241,8 +241,7 @@ TEST_F(SoundTableTest, IdentifiersAndTitleMusic) {
       {GameMode::Death, sounds[GameSound::Death]},
       {GameMode::Extra, sounds[GameSound::Pressure]}};
   for (const auto& [mode, music] : titles) {
-    runState.gameMode = mode;
-    EXPECT_EQ(titleMusic(), music) << gameModeName(mode);
+    EXPECT_EQ(titleMusic(mode), music) << gameModeName(mode);
   }
 }
 

@@ -48,7 +48,7 @@ class EventStage : public testing::Test {
 
   int frame(bool zDown = false) {
     frameKeys(zDown);
-    return checkTriggers(events, flags, player, *map, guards);
+    return checkTriggers(events, flags, player, *map, guards, run);
   }
 
   ScratchDir dir;
@@ -57,4 +57,5 @@ class EventStage : public testing::Test {
   PlayerState player;
   std::unique_ptr<StageMap> map;
   GuardRoster guards;
+  RunState run;
 };

@@ -19,9 +19,9 @@ struct GuardWorld {
   std::unique_ptr<StageMap> map = std::make_unique<StageMap>();
   PlayerState player;
   GuardRoster roster;
+  GameMode mode = GameMode::Normal;
 
   GuardWorld() {
-    runState.gameMode = GameMode::Normal;
     map->widthTiles = 20;
     map->heightTiles = 20;
     map->AtariData[wallChip] = 1;
@@ -32,7 +32,6 @@ struct GuardWorld {
     }
     putPlayer(600, 600);
   }
-  ~GuardWorld() { runState.gameMode = GameMode::Normal; }
 
   void putPlayer(int x, int y) {
     player.footX = x;
@@ -59,7 +58,7 @@ struct GuardWorld {
       player.spotted = false;
       for (GuardRecord& g : roster.guards) {
         if (g.active) {
-          updateGuard(g, player, *map, roster);
+          updateGuard(g, player, *map, roster, mode);
         }
       }
     }

@@ -27,6 +27,7 @@ class Cannon : public testing::Test {
     readMessageFile(6, "m6.txt");
   }
   ScratchDir dir;
+  RunState state;
 };
 
 struct SequenceRun {
@@ -41,7 +42,7 @@ struct SequenceRun {
 
 // Plays the whole sequence. zEverywhere presses Z on every other frame
 // throughout; otherwise only while a message is shown.
-SequenceRun playThrough(bool zEverywhere) {
+SequenceRun playThrough(RunState& state, bool zEverywhere) {
   SequenceRun run;
   PlayCounter counter;
   DrawRecorder recorder;
@@ -53,7 +54,7 @@ SequenceRun playThrough(bool zEverywhere) {
     int stepFrame = ++run.framesOfStep[step];
     int taihouBefore = counter.count(sounds[GameSound::Taihou]);
     size_t drawsBefore = recorder.calls.size();
-    bool ended = playCannonSequence();
+    bool ended = playCannonSequence(state);
     if (step == 0) {
       run.drawsDuringFadeOut += recorder.calls.size() - drawsBefore;
     }
@@ -80,8 +81,8 @@ SequenceRun playThrough(bool zEverywhere) {
 TEST_F(Cannon, TimelineFrameCountsAndSounds) {
   for (bool zEverywhere : {false, true}) {
     resetCannonSequence();
-    runState.brightness = playBrightness;
-    SequenceRun run = playThrough(zEverywhere);
+    state.brightness = playBrightness;
+    SequenceRun run = playThrough(state, zEverywhere);
     SCOPED_TRACE(zEverywhere ? "Z pressed throughout" : "Z in messages");
 
     EXPECT_EQ(run.framesOfStep[0], 22);
@@ -106,44 +107,44 @@ TEST_F(Cannon, TimelineFrameCountsAndSounds) {
     EXPECT_EQ(cannonState.cannonStep, 0);
     EXPECT_EQ(cannonState.explosionPhase, 1);
     EXPECT_EQ(cannonState.explosionFrame, 0);
-    EXPECT_EQ(runState.brightness, 0);
-    EXPECT_FALSE(runState.timerStopped);
+    EXPECT_EQ(state.brightness, 0);
+    EXPECT_FALSE(state.timerStopped);
   }
 }
 
 TEST_F(Cannon, BrightnessThroughTheFades) {
-  runState.brightness = playBrightness;
+  state.brightness = playBrightness;
   std::vector<int> fadeOut;
   while (cannonState.cannonStep <= 0) {
-    playCannonSequence();
-    fadeOut.push_back(runState.brightness);
+    playCannonSequence(state);
+    fadeOut.push_back(state.brightness);
   }
   ASSERT_EQ(fadeOut.size(), 22u);
   EXPECT_EQ(fadeOut[0], 124);
   EXPECT_EQ(fadeOut[20], 4);
   EXPECT_EQ(fadeOut[21], 0);
-  EXPECT_EQ(runState.fadeStep, 0);
+  EXPECT_EQ(state.fadeStep, 0);
 
-  playCannonSequence();
-  EXPECT_EQ(runState.brightness, playBrightness);
-  playCannonSequence();
+  playCannonSequence(state);
+  EXPECT_EQ(state.brightness, playBrightness);
+  playCannonSequence(state);
   EXPECT_EQ(cannonState.cannonStep, 2);
 }
 
 TEST_F(Cannon, FadeOutBegunInTheDarkEndsAtOnce) {
-  runState.brightness = 19;
-  playCannonSequence();
+  state.brightness = 19;
+  playCannonSequence(state);
   EXPECT_EQ(cannonState.cannonStep, 1);
-  EXPECT_EQ(runState.brightness, 0);
-  EXPECT_EQ(runState.fadeStep, 0);
+  EXPECT_EQ(state.brightness, 0);
+  EXPECT_EQ(state.fadeStep, 0);
 }
 
 TEST_F(Cannon, SecondRunKeepsTheImagesLoadedTheFirstTime) {
-  playThrough(false);
+  playThrough(state, false);
   const CannonState first = cannonState;
   ASSERT_NE(first.blackImage, -1);
-  runState.brightness = playBrightness;
-  SequenceRun again = playThrough(false);
+  state.brightness = playBrightness;
+  SequenceRun again = playThrough(state, false);
   EXPECT_EQ(cannonState.blackImage, first.blackImage);
   EXPECT_EQ(cannonState.backgroundImage, first.backgroundImage);
   // The shot's pictures too: they are not loaded again at each shot.
@@ -165,7 +166,7 @@ std::vector<DrawCall> explosionFrame(DrawRecorder& recorder) {
 }
 
 TEST_F(Cannon, ShotFlightFlashAndShakingExplosions) {
-  playCannonSequence();  // loads black and the background
+  playCannonSequence(state);  // loads black and the background
   const int background = cannonState.backgroundImage;
   DrawRecorder recorder;
   for (int frame = 1; frame <= 50; ++frame) {

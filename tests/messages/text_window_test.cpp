@@ -53,10 +53,11 @@ class TextWindowSteps : public TextWindow,
 TEST_P(TextWindowSteps, FollowsTheKeys) {
   const StepCase& c = GetParam();
   setMessage(c.bytes);
+  bool timerStopped = false;
   for (int frame = 0; c.keys[frame] != 0; ++frame) {
     PlayCounter counter;
     frameKeys(c.keys[frame] == 'z');
-    bool closed = stepTextWindow(message);
+    bool closed = stepTextWindow(message, timerStopped);
     char sound = counter.count(sounds[GameSound::Ok])       ? 'o'
                  : counter.count(sounds[GameSound::Select]) ? 's'
                                                             : '-';
@@ -64,7 +65,7 @@ TEST_P(TextWindowSteps, FollowsTheKeys) {
     EXPECT_EQ(textLine, c.lines[frame] - '0') << "frame " << frame;
     EXPECT_EQ(sound, c.sounds[frame]) << "frame " << frame;
     EXPECT_EQ(closed, sound == 'o') << "frame " << frame;
-    EXPECT_EQ(runState.timerStopped, !closed) << "frame " << frame;
+    EXPECT_EQ(timerStopped, !closed) << "frame " << frame;
   }
 }
 
@@ -72,9 +73,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextWindowSteps, testing::ValuesIn(stepCases),
                          CaseName());
 
 TEST_F(TextWindow, MessageNumbersOutsideTheTableCloseAtOnce) {
-  EXPECT_TRUE(stepTextWindow(15));
-  EXPECT_TRUE(stepTextWindow(-1));
-  EXPECT_FALSE(runState.timerStopped);
+  bool timerStopped = false;
+  EXPECT_TRUE(stepTextWindow(15, timerStopped));
+  EXPECT_TRUE(stepTextWindow(-1, timerStopped));
+  EXPECT_FALSE(timerStopped);
 }
 
 std::vector<int> textRows(const DrawRecorder& recorder) {
@@ -165,7 +167,6 @@ TEST_F(TextWindow, LeavesThePlayBrightnessAndTheDefaultFontSize) {
   int probe = GfxLoadImage("p.png");
   setMessage("aaA\r\n");
   for (int shown : {message, 0}) {
-    runState.brightness = 20;
     setDrawBrightness(20);
     drawTextWindow(shown);
     EXPECT_EQ(GfxFontSize(), 16);

@@ -29,12 +29,13 @@ class NameEntryTest : public ::testing::Test {
     int answer = 0;
     for (int c : chars) {
       KeyPushChar(c);
-      answer = nameEntry(table);
+      answer = nameEntry(table, timer);
     }
     return answer;
   }
   ScratchDir dir;
   RankingTable table;
+  RunTimer timer;
 };
 
 TEST_F(NameEntryTest, WhatIsTyped) {
@@ -106,7 +107,7 @@ TEST_F(NameEntryTest, RefusedCharactersBeep) {
 }
 
 TEST_F(NameEntryTest, ReturnSavesTheClearTime) {
-  runState.timer = {1, 2, 3, 45};
+  timer = {1, 2, 3, 45};
   type({'m', 'e'});
   EXPECT_EQ(type({13}), 1);
   EXPECT_EQ(enteredName, "");
@@ -118,7 +119,7 @@ TEST_F(NameEntryTest, ReturnSavesTheClearTime) {
 }
 
 TEST_F(NameEntryTest, ReturnWithAnEmptyName) {
-  runState.timer = {0, 0, 7, 0};
+  timer = {0, 0, 7, 0};
   EXPECT_EQ(type({13}), 1);
   std::ifstream in("Data/rank.dat", std::ios::binary);
   std::string text(std::istreambuf_iterator<char>(in), {});
@@ -126,7 +127,7 @@ TEST_F(NameEntryTest, ReturnWithAnEmptyName) {
 }
 
 TEST_F(NameEntryTest, NothingTypedStays) {
-  EXPECT_EQ(nameEntry(table), 0);
+  EXPECT_EQ(nameEntry(table, timer), 0);
   EXPECT_EQ(enteredName, "");
 }
 
@@ -139,7 +140,7 @@ TEST_F(NameEntryTest, HeldBackspaceWaitsUntilTheWindowCloses) {
         KeySetDown(Key::Backspace, true);
         KeyPushChar(8);
         SysRequestClose();
-        int answer = nameEntry(table);
+        int answer = nameEntry(table, timer);
         std::exit(answer == 0 && enteredName == "a" ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");

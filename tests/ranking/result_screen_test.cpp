@@ -38,12 +38,12 @@ TEST(ClearTime, PenaltyCarries) {
       {{0, 1, 0, 0}, 2, true, {0, 1, 0, 0}},
   };
   for (const Case& c : cases) {
-    runState = RunState{};
-    runState.timer = c.before;
-    runState.gameOverCount = c.gameOvers;
-    runState.timerStopped = c.timerStopped;
-    addClearPenalty();
-    EXPECT_EQ(show(runState.timer), show(c.after))
+    RunState run;
+    run.timer = c.before;
+    run.gameOverCount = c.gameOvers;
+    run.timerStopped = c.timerStopped;
+    addClearPenalty(run);
+    EXPECT_EQ(show(run.timer), show(c.after))
         << show(c.before) << " + " << c.gameOvers;
   }
 }
@@ -55,13 +55,11 @@ TEST(ClearTime, BonusNeverBelowZero) {
       {{0, 0, 0, 0}, {0, 0, 0, 0}},
   };
   for (const auto& [before, after] : cases) {
-    runState = RunState{};
-    runState.timer = before;
-    takeNoContinueBonus();
-    EXPECT_EQ(show(runState.timer), show(after)) << show(before);
+    RunTimer timer = before;
+    takeNoContinueBonus(timer);
+    EXPECT_EQ(show(timer), show(after)) << show(before);
   }
-  runState.timer = {1, 2, 3, 59};
-  EXPECT_EQ(clearTime(), 3723);
+  EXPECT_EQ(clearTime(RunTimer{1, 2, 3, 59}), 3723);
 }
 
 class ResultScreenTest : public ::testing::Test {
@@ -74,9 +72,10 @@ class ResultScreenTest : public ::testing::Test {
   int frame(bool z) {
     KeySetDown(Key::Z, z);
     updateKeys();
-    return drawResult(0, 1, 40, table);
+    return drawResult(run, table);
   }
   RankingTable table;
+  RunState run{.timer = {0, 1, 40, 0}};
 };
 
 TEST_F(ResultScreenTest, StepsEveryFiftyFramesAndWaitsForZ) {
@@ -167,7 +166,7 @@ TEST_F(ResultScreenTest, TextPositionsByStep) {
   GfxSetDrawListener(
       [&drawn](const DrawCall& c) { drawn.emplace_back(c.x1, c.y1); });
   for (const Case& c : cases) {
-    runState.gameOverCount = c.gameOvers;
+    run.gameOverCount = c.gameOvers;
     resultStep = c.step;
     resultFrame = 0;
     drawn.clear();

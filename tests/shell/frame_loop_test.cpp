@@ -16,9 +16,9 @@ TEST_F(FrameLoopTest, StartUpPresentsTheLoadingTextOnce) {
   long long before = SysPresentedFrames();
   start();
   EXPECT_EQ(SysPresentedFrames(), before + 1);
-  EXPECT_EQ(runState.scene, Scene::Title);
-  EXPECT_EQ(runState.gameMode, GameMode::Normal);
-  EXPECT_EQ(runState.brightness, playBrightness);
+  EXPECT_EQ(game->run.scene, Scene::Title);
+  EXPECT_EQ(game->run.gameMode, GameMode::Normal);
+  EXPECT_EQ(game->run.brightness, playBrightness);
   EXPECT_EQ(titleMenu.cursor, 1);
   EXPECT_NE(titleMenu.font, -1);
   EXPECT_EQ(game->map->stageNumber, 8);

@@ -34,7 +34,7 @@ TEST_F(PauseTest, ResumesWhereThePauseStopped) {
     pass();
   }
   pass({Key::F1});
-  EXPECT_TRUE(runState.paused);
+  EXPECT_TRUE(game->run.paused);
   EXPECT_EQ(SndIsPlaying(sounds.playMusic), 0);
   std::vector<std::int16_t> before = SndTakeMixed();
   for (int i = 0; i < 10; ++i) {
@@ -42,7 +42,7 @@ TEST_F(PauseTest, ResumesWhereThePauseStopped) {
   }
   std::vector<std::int16_t> silence = SndTakeMixed();
   pass({Key::F1});
-  EXPECT_FALSE(runState.paused);
+  EXPECT_FALSE(game->run.paused);
   EXPECT_EQ(SndIsPlaying(sounds.playMusic), 1);
   for (int i = 0; i < 19; ++i) {
     pass();

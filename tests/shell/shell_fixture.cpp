@@ -47,9 +47,9 @@ bool ShellTest::press(std::initializer_list<Key> keys) {
 }
 
 void ShellTest::pressZWhile(Scene scene, int n) {
-  for (int i = 0; i < n && runState.scene == scene; ++i) {
+  for (int i = 0; i < n && game->run.scene == scene; ++i) {
     pass({Key::Z});
-    if (runState.scene != scene) {
+    if (game->run.scene != scene) {
       break;
     }
     pass();
@@ -58,9 +58,9 @@ void ShellTest::pressZWhile(Scene scene, int n) {
 
 void ShellTest::startRun() {
   press({Key::Z});  // Start
-  ASSERT_EQ(runState.scene, Scene::Opening);
+  ASSERT_EQ(game->run.scene, Scene::Opening);
   pressZWhile(Scene::Opening);
-  ASSERT_EQ(runState.scene, Scene::Play);
+  ASSERT_EQ(game->run.scene, Scene::Play);
 }
 
 std::vector<std::string> musicPlaying() {

@@ -32,7 +32,7 @@ class TitleMenuTest : public ShellTest {
     }
     updateKeys();
     PlayRecorder recorder;
-    int answer = titleStep();
+    int answer = titleStep(game->run);
     if (plays != nullptr) {
       *plays = recorder.plays;
     }
@@ -124,32 +124,32 @@ TEST_F(TitleMenuTest, ModeKeys) {
        "pressure"},
   };
   for (const Case& c : cases) {
-    runState.gameMode = c.from;
+    game->run.gameMode = c.from;
     Plays plays;
     step(c.keys, &plays);
-    EXPECT_EQ(runState.gameMode, c.to) << gameModeName(c.from);
+    EXPECT_EQ(game->run.gameMode, c.to) << gameModeName(c.from);
     EXPECT_EQ(plays, c.plays) << gameModeName(c.from);
     EXPECT_EQ(musicPlaying(), std::vector<std::string>{c.music});
   }
 }
 
 TEST_F(TitleMenuTest, DebugChord) {
-  EXPECT_FALSE(runState.debugMode);
+  EXPECT_FALSE(game->run.debugMode);
   step({debugChordPressed});
-  EXPECT_FALSE(runState.debugMode) << "F12 alone";
+  EXPECT_FALSE(game->run.debugMode) << "F12 alone";
   KeySetDown(debugChordHeld, true);
   step({debugChordPressed});
-  EXPECT_TRUE(runState.debugMode);
+  EXPECT_TRUE(game->run.debugMode);
   // Still held, F12 held on: no second flip until F12 is pressed again.
   KeySetDown(debugChordPressed, true);
   updateKeys();
   updateKeys();
-  titleStep();
-  EXPECT_TRUE(runState.debugMode);
+  titleStep(game->run);
+  EXPECT_TRUE(game->run.debugMode);
   KeySetDown(debugChordPressed, false);
   updateKeys();
   step({debugChordPressed});
-  EXPECT_FALSE(runState.debugMode);
+  EXPECT_FALSE(game->run.debugMode);
   KeySetDown(debugChordHeld, false);
 }
 
@@ -177,7 +177,7 @@ TEST_F(TitleMenuTest, DrawsBackdropAndItemsBeforeTheMove) {
       {GameMode::Death, titleMenu.backdropDeath},
       {GameMode::Extra, titleMenu.backdropExtra}};
   for (const auto& [mode, backdrop] : modes) {
-    runState.gameMode = mode;
+    game->run.gameMode = mode;
     titleMenu.cursor = 1;
     drawn.clear();
     step({Key::Down});
@@ -196,18 +196,18 @@ TEST_F(TitleMenuTest, DrawsBackdropAndItemsBeforeTheMove) {
 TEST_F(TitleMenuTest, CursorAfterTheRankingAndAfterARun) {
   titleMenu.cursor = 2;
   press({Key::Z});
-  EXPECT_EQ(runState.scene, Scene::Ranking);
+  EXPECT_EQ(game->run.scene, Scene::Ranking);
   EXPECT_EQ(musicPlaying(), std::vector<std::string>{"result"});
   press({Key::Z});
-  EXPECT_EQ(runState.scene, Scene::Title);
+  EXPECT_EQ(game->run.scene, Scene::Title);
   EXPECT_EQ(titleMenu.cursor, 2);
   EXPECT_EQ(musicPlaying(), std::vector<std::string>{"op"});
 
   titleMenu.cursor = 3;
   press({Key::Z});
-  EXPECT_EQ(runState.scene, Scene::BgmConfig);
+  EXPECT_EQ(game->run.scene, Scene::BgmConfig);
   press({Key::X});
-  EXPECT_EQ(runState.scene, Scene::Title);
+  EXPECT_EQ(game->run.scene, Scene::Title);
   EXPECT_EQ(titleMenu.cursor, 3);
 }
 

@@ -13,11 +13,8 @@
 #include "headless_fixture.h"
 #include "markers.h"
 #include "player_state.h"
-#include "run_state.h"
-#include "sound_table.h"
 #include "stage_map.h"
 #include "stage_table.h"
-#include "title_menu_state.h"
 
 namespace {
 
@@ -133,73 +130,6 @@ TEST_F(StageLoadingTest, MissingStageFilesAreFatal) {
   writeStage(empty, 9, "1\n", "");
   std::remove("GameData/EnemyData/stagef2p_enemy.txt");
   EXPECT_THROW(loadStage(*map, 0, 0, 9, guards, events), FatalThrown);
-}
-
-TEST_F(StageLoadingTest, ResetRunStartsTheRunAfresh) {
-  loadFlagDeclarations(events, flags);
-  writeFlag(flags, "noteflg", true);
-  runState.scene = Scene::Play;
-  runState.timer = RunTimer{1, 2, 3, 4};
-  runState.gameOverCount = 5;
-  titleMenu.cursor = 3;
-  loadStage(*map, 0, 0, 6, guards, events);
-  player.fatigue = 100;
-  player.facing = Direction::Up;
-
-  GfxSetBright(0, 0, 0);
-  resetRun(player, guards, *map, events, flags);
-
-  int brightR = -1;
-  GfxSetDrawListener([&brightR](const DrawCall& c) { brightR = c.brightR; });
-  GfxFillRect(0, 0, 1, 1, 0, true);
-  GfxSetDrawListener(nullptr);
-  EXPECT_EQ(brightR, 255) << "the title is drawn at full brightness";
-  EXPECT_EQ(runState.scene, Scene::Title);
-  EXPECT_EQ(runState.timer.hours + runState.timer.minutes +
-                runState.timer.seconds + runState.timer.frames,
-            0);
-  EXPECT_EQ(runState.gameOverCount, 0);
-  EXPECT_EQ(titleMenu.cursor, 1);
-  EXPECT_FALSE(peekFlag(flags, "noteflg"));
-  EXPECT_EQ(flags.flags.count("noteflg"), 1u);
-  EXPECT_EQ(player.fatigue, 0);
-  EXPECT_EQ(player.facing, Direction::Down);
-  EXPECT_EQ(map->stageNumber, 8);
-  EXPECT_EQ(map->scrollX, -176);
-  EXPECT_EQ(map->scrollY, -912);
-  EXPECT_EQ(map->floor, 1);
-  EXPECT_EQ(map->widthTiles, 3);
-  EXPECT_TRUE(guards.guards[0].active);
-}
-
-TEST_F(StageLoadingTest, ResetRunPlaysTheTitleMusicOfTheMode) {
-  sounds[GameSound::Op] = SndLoad(CLICK_OGG);
-  sounds[GameSound::Death] = SndLoad(CLICK_OGG);
-  sounds[GameSound::Pressure] = SndLoad(CLICK_OGG);
-  ASSERT_NE(sounds[GameSound::Op], -1);
-  std::vector<std::pair<int, int>> plays;
-  SndSetPlayListener(
-      [&plays](int sound, int mode) { plays.emplace_back(sound, mode); });
-  struct Case {
-    GameMode mode;
-    int music;
-  } cases[] = {{GameMode::Normal, sounds[GameSound::Op]},
-               {GameMode::Death, sounds[GameSound::Death]},
-               {GameMode::Extra, sounds[GameSound::Pressure]}};
-  for (const Case& c : cases) {
-    runState.gameMode = c.mode;
-    plays.clear();
-    resetRun(player, guards, *map, events, flags);
-    EXPECT_EQ(plays, (std::vector<std::pair<int, int>>{{c.music, 3}}))
-        << gameModeName(c.mode);
-    EXPECT_EQ(SndIsPlaying(c.music), 1);
-  }
-  SndSetPlayListener(nullptr);
-  runState.gameMode = GameMode::Normal;
-  for (int music : {sounds[GameSound::Op], sounds[GameSound::Death],
-                    sounds[GameSound::Pressure]}) {
-    SndStop(music);
-  }
 }
 
 }  // namespace

@@ -54,8 +54,7 @@ class WorldDrawingTest : public ::testing::Test {
     map->floor = 1;
     // The world is drawn at the brightness in force, which the play frame
     // leaves at the run's brightness.
-    runState.brightness = playBrightness;
-    setDrawBrightness(runState.brightness);
+    setDrawBrightness(playBrightness);
     GfxSetDrawListener([this](const DrawCall& call) { calls.push_back(call); });
   }
   void TearDown() override { GfxSetDrawListener(nullptr); }
@@ -64,7 +63,7 @@ class WorldDrawingTest : public ::testing::Test {
 
   std::vector<DrawCall> draw() {
     calls.clear();
-    drawWorld(*map, player, guards, flags);
+    drawWorld(*map, player, guards, flags, playBrightness);
     return calls;
   }
   std::vector<DrawCall> drawsOf(int handle) {

@@ -32,8 +32,6 @@ Sighting firstSighting(CheckedStage& stage, int column, int row,
   PlayerState player;
   player.footX = column * tileSize;
   player.footY = row * tileSize;
-  GameMode kept = runState.gameMode;
-  runState.gameMode = mode;
   Sighting seen;
   for (int frame = 1; frame <= safeArrivalFrames && seen.slot < 0; ++frame) {
     for (GuardRecord& g : roster.guards) {
@@ -41,14 +39,13 @@ Sighting firstSighting(CheckedStage& stage, int column, int row,
         continue;
       }
       player.spotted = false;
-      updateGuard(g, player, map, roster);
+      updateGuard(g, player, map, roster, mode);
       if (player.spotted) {
         seen = {g.slot, frame};
         break;
       }
     }
   }
-  runState.gameMode = kept;
   return seen;
 }
 

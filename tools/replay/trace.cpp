@@ -114,7 +114,7 @@ std::string playingMusic() {
 }  // namespace
 
 std::string traceLine(const GameObjects& game, const TraceFrame& frame) {
-  const RunState& rs = runState;
+  const RunState& rs = game.run;
   const StageMap& map = *game.map;
   std::ostringstream out;
   out << "{\"frame\":" << frame.frame << ",\"pass\":" << frame.pass
