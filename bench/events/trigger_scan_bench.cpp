@@ -15,8 +15,10 @@
 #include "platform.h"
 #include "player_state.h"
 #include "run_state.h"
+#include "sound_table.h"
 #include "stage_map.h"
 #include "triggers.h"
+#include "world_drawing.h"
 
 namespace {
 
@@ -64,10 +66,12 @@ void BM_TriggerScan(benchmark::State& state) {
   Stage stage(static_cast<int>(state.range(0)),
               static_cast<int>(state.range(1)));
   RunState run;
+  SoundTable sounds;
+  HudImages hud;
+  const ScriptWorld world{stage.events, stage.flags, stage.player, *stage.map,
+                          stage.guards, run,         sounds,       hud};
   for (auto _ : state) {
-    benchmark::DoNotOptimize(checkTriggers(stage.events, stage.flags,
-                                           stage.player, *stage.map,
-                                           stage.guards, run));
+    benchmark::DoNotOptimize(checkTriggers(world));
   }
 }
 // A stage's events against the game's few dozen flags, and against 700,000

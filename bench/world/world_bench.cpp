@@ -25,6 +25,7 @@ struct World {
   PlayerState player;
   GuardRoster guards;
   FlagStore flags;
+  HudImages hud;
 
   explicit World(int tiles = 200, int activeGuards = guardCount) {
     static bool started = false;
@@ -41,8 +42,8 @@ struct World {
     for (int& chip : map->chipImages) {
       chip = image;
     }
-    hudImages = HudImages{image, image, image, {image, image, image, image},
-                          image, image};
+    hud = HudImages{image, image, image, {image, image, image, image},
+                    image, image};
     map->widthTiles = tiles;
     map->heightTiles = tiles;
     for (int i = 0; i < mapLimit * mapLimit; ++i) {
@@ -105,7 +106,7 @@ void nextFrame(benchmark::State& state) {
 void BM_DrawWorldFullScreen(benchmark::State& state) {
   World w;
   for (auto _ : state) {
-    drawWorld(*w.map, w.player, w.guards, w.flags, playBrightness);
+    drawWorld(*w.map, w.player, w.guards, w.flags, w.hud, playBrightness);
     benchmark::ClobberMemory();
     nextFrame(state);
   }
@@ -123,7 +124,7 @@ void BM_DrawWorldScale(benchmark::State& state) {
     w.map->scrollY = -(state.range(0) * 32 - screenHeight) / 2;
   }
   for (auto _ : state) {
-    drawWorld(*w.map, w.player, w.guards, w.flags, playBrightness);
+    drawWorld(*w.map, w.player, w.guards, w.flags, w.hud, playBrightness);
     benchmark::ClobberMemory();
     nextFrame(state);
   }
@@ -138,13 +139,13 @@ BENCHMARK(BM_DrawWorldScale)
 void BM_DrawWorldWithoutPictures(benchmark::State& state) {
   World w;
   std::fill(std::begin(w.map->chipImages), std::end(w.map->chipImages), -1);
-  hudImages = HudImages{};
+  w.hud = HudImages{};
   std::fill(std::begin(w.player.images), std::end(w.player.images), -1);
   for (GuardRecord& g : w.guards.guards) {
     std::fill(std::begin(g.images), std::end(g.images), -1);
   }
   for (auto _ : state) {
-    drawWorld(*w.map, w.player, w.guards, w.flags, playBrightness);
+    drawWorld(*w.map, w.player, w.guards, w.flags, w.hud, playBrightness);
     benchmark::ClobberMemory();
   }
 }

@@ -2,6 +2,8 @@
 // stages. The choice lasts until the game exits.
 #pragma once
 
+struct SoundTable;
+
 // Set by Z on this visit, cleared on leaving: decides which sound X plays.
 // Reset by resetAudioRecords.
 // NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
@@ -9,4 +11,4 @@ extern bool musicChosenThisVisit;
 // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 // One frame of the screen; true on the frame the player leaves it.
-bool runSoundSettings();
+bool runSoundSettings(SoundTable& sounds);

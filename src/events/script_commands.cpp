@@ -20,15 +20,10 @@
 
 namespace {
 
-struct ScriptFrame {
-  EventTable& events;
-  FlagStore& flags;
-  PlayerState& player;
-  StageMap& map;
-  GuardRoster& guards;
-  RunState& run;
-
-  void drawWorldNow() { drawWorld(map, player, guards, flags, run.brightness); }
+struct ScriptFrame : ScriptWorld {
+  void drawWorldNow() {
+    drawWorld(map, player, guards, flags, hud, run.brightness);
+  }
 
   [[noreturn]] void fail(const std::string& what) const {
     SysFatal(scriptState.file, scriptState.line,
@@ -92,7 +87,8 @@ bool playText(ScriptFrame& frame) {
     return true;
   }
   frame.run.timerStopped = true;
-  bool closed = message != 0 && stepTextWindow(message, frame.run.timerStopped);
+  bool closed = message != 0 &&
+                stepTextWindow(message, frame.run.timerStopped, frame.sounds);
   frame.drawWorldNow();
   if (message != 0 && !closed) {
     drawTextWindow(message);
@@ -123,7 +119,7 @@ bool playFlag(ScriptFrame& frame) {
 }
 
 bool playSound(ScriptFrame& frame) {
-  playEventSound(frame.argument());
+  playEventSound(frame.sounds, frame.argument());
   frame.drawWorldNow();
   return true;
 }
@@ -188,7 +184,7 @@ bool playCommand(CommandKind kind, ScriptFrame& frame) {
     case CommandKind::Playermove:
       return playPlayermove(frame);
     case CommandKind::Okuzyouevent:
-      return playCannonSequence(frame.run);
+      return playCannonSequence(frame.run, frame.sounds);
   }
   return true;
 }
@@ -206,8 +202,8 @@ void loadScript(const EventRecord& event) {
 
 }  // namespace
 
-int runScript(EventTable& events, FlagStore& flags, PlayerState& player,
-              StageMap& map, GuardRoster& guards, RunState& run) {
+int runScript(const ScriptWorld& world) {
+  const EventTable& events = world.events;
   if (scriptState.reloadPending) {
     if (runningEvent < 0 ||
         runningEvent >= static_cast<int>(events.events.size())) {
@@ -223,7 +219,7 @@ int runScript(EventTable& events, FlagStore& flags, PlayerState& player,
     return 2;
   }
   CommandKind kind = scriptState.commandKinds[scriptState.commandCursor];
-  ScriptFrame frame{events, flags, player, map, guards, run};
+  ScriptFrame frame{world};
   // The rooftop finale draws the whole screen itself, from a black one.
   if (!commandEntry(kind).drawsWholeScreen) {
     frame.drawWorldNow();

@@ -90,19 +90,19 @@ bool conditionsHold(const EventRecord& event, const FlagStore& flags,
   return true;
 }
 
-int checkTriggers(EventTable& events, FlagStore& flags, PlayerState& player,
-                  StageMap& map, GuardRoster& guards, RunState& run) {
+int checkTriggers(const ScriptWorld& world) {
   if (runningEvent != -1) {
-    return finishIfEnded(runScript(events, flags, player, map, guards, run));
+    return finishIfEnded(runScript(world));
   }
+  const EventTable& events = world.events;
   for (int i = 0; i < static_cast<int>(events.events.size()); ++i) {
     const EventRecord& event = events.events[i];
-    if (!conditionsHold(event, flags, player)) {
+    if (!conditionsHold(event, world.flags, world.player)) {
       continue;
     }
     if (event.mode == modeRun) {
       runningEvent = i;
-      return finishIfEnded(runScript(events, flags, player, map, guards, run));
+      return finishIfEnded(runScript(world));
     }
     if (event.mode == modeHalt) {
       return 0;

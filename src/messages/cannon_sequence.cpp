@@ -67,9 +67,9 @@ void restoreStep(RunState& run) {
   setBrightness(run, raised > playBrightness ? playBrightness : raised);
 }
 
-void firstMessageStep(RunState& run) {
+void firstMessageStep(RunState& run, const SoundTable& sounds) {
   drawBlack();
-  if (stepTextWindow(firstMessage, run.timerStopped)) {
+  if (stepTextWindow(firstMessage, run.timerStopped, sounds)) {
     cs.cannonStep = stepDarkCut;
     return;
   }
@@ -89,22 +89,22 @@ void darkCutStep(RunState& run) {
   cs.cannonStep = stepFadeIn;
 }
 
-void fadeInStep(RunState& run) {
+void fadeInStep(RunState& run, const SoundTable& sounds) {
   drawBlack();
   drawBackground(0);
   int raised = run.brightness + playBrightness / 50;
   if (raised > playBrightness) {
     setBrightness(run, playBrightness);
-    stopAllMusic();
+    stopAllMusic(sounds);
     cs.cannonStep = stepExplosion;
     return;
   }
   setBrightness(run, raised);
 }
 
-void secondMessageStep(RunState& run) {
+void secondMessageStep(RunState& run, const SoundTable& sounds) {
   drawBlack();
-  bool closed = stepTextWindow(secondMessage, run.timerStopped);
+  bool closed = stepTextWindow(secondMessage, run.timerStopped, sounds);
   // Also on the closing frame, which shows line 0 once more.
   drawTextWindow(secondMessage);
   if (closed) {
@@ -135,7 +135,7 @@ void loadSceneImages() {
   cs.cannonStep = stepFadeOut;
 }
 
-void setUpShot() {
+void setUpShot(const SoundTable& sounds) {
   cs.explosionPhase = phaseFlight;
   cs.explosionFrame = 0;
   for (int k = 0; k < 3; ++k) {
@@ -147,25 +147,25 @@ void setUpShot() {
   playOnce(sounds[GameSound::Taihou]);
 }
 
-void backgroundPhase() {
+void backgroundPhase(const SoundTable& sounds) {
   drawBackground(0);
   if (++cs.explosionFrame > backgroundFrames) {
-    setUpShot();
+    setUpShot(sounds);
   }
 }
 
-void burst() {
+void burst(const SoundTable& sounds) {
   cs.explosionPhase = phaseBurst;
   cs.explosionFrame = 0;
   playOnce(sounds[GameSound::Taihou]);
   playOnce(sounds[GameSound::Taihou]);
-  startMusic(sounds[GameSound::Pressure]);
+  startMusic(sounds, sounds[GameSound::Pressure]);
   GfxFillRect(0, 0, screenWidth, screenHeight, GfxRgb(255, 255, 255), true);
 }
 
 // The ball rises ever more slowly and shrinks by a pixel every 5 frames as
 // it flies away.
-void flightPhase() {
+void flightPhase(const SoundTable& sounds) {
   Cannonball& ball = cs.cannonball;
   ball.x = ball.x + ball.vx;
   int f = ++cs.explosionFrame;
@@ -176,7 +176,7 @@ void flightPhase() {
                    static_cast<int>(ball.x + shrink),
                    static_cast<int>(ball.y + shrink), cs.ballImage, true);
   if (ball.y < burstHeight) {
-    burst();
+    burst(sounds);
   }
 }
 
@@ -197,7 +197,7 @@ void tickSprites() {
 
 // The background shakes by 5 pixels either way, and sprites 1 and 2 flicker
 // at half the frame rate.
-bool burstPhase() {
+bool burstPhase(const SoundTable& sounds) {
   double x = cs.cannonball.x;
   double y = cs.cannonball.y;
   if (cs.explosionFrame % 2 == 0) {
@@ -223,26 +223,26 @@ bool burstPhase() {
 
 }  // namespace
 
-bool playExplosion() {
+bool playExplosion(const SoundTable& sounds) {
   GfxSetBright(255, 255, 255);
   drawBlack();
   bool ended = false;
   switch (cs.explosionPhase) {
     case phaseBackground:
-      backgroundPhase();
+      backgroundPhase(sounds);
       break;
     case phaseFlight:
-      flightPhase();
+      flightPhase(sounds);
       break;
     default:
-      ended = burstPhase();
+      ended = burstPhase(sounds);
       break;
   }
   setDrawBrightness(playBrightness);
   return ended;
 }
 
-bool playCannonSequence(RunState& run) {
+bool playCannonSequence(RunState& run, const SoundTable& sounds) {
   if (cs.cannonStep == -1) {
     loadSceneImages();
   }
@@ -254,21 +254,21 @@ bool playCannonSequence(RunState& run) {
       restoreStep(run);
       break;
     case stepFirstMessage:
-      firstMessageStep(run);
+      firstMessageStep(run, sounds);
       break;
     case stepDarkCut:
       darkCutStep(run);
       break;
     case stepFadeIn:
-      fadeInStep(run);
+      fadeInStep(run, sounds);
       break;
     case stepExplosion:
-      if (playExplosion()) {
+      if (playExplosion(sounds)) {
         cs.cannonStep = stepSecondMessage;
       }
       break;
     case stepSecondMessage:
-      secondMessageStep(run);
+      secondMessageStep(run, sounds);
       break;
     case stepEnd:
       endStep(run);

@@ -3,6 +3,7 @@
 #pragma once
 
 struct RunState;
+struct SoundTable;
 
 struct Cannonball {
   double x = 0.0;
@@ -36,8 +37,8 @@ extern CannonState cannonState;
 // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 // One frame of the whole sequence; true on the frame it ends.
-bool playCannonSequence(RunState& run);
+bool playCannonSequence(RunState& run, const SoundTable& sounds);
 // One frame of the shot and the explosions; true on the frame they end.
-bool playExplosion();
+bool playExplosion(const SoundTable& sounds);
 // Back to the start of the sequence, with nothing loaded.
 void resetCannonSequence();

@@ -3,6 +3,8 @@
 
 #include <string>
 
+struct SoundTable;
+
 constexpr int messageSlots = 15;
 constexpr int messageLines = 50;
 constexpr int messageTextLimit = 61;  // Shift-JIS bytes of one line's text
@@ -40,5 +42,5 @@ const MessageLine& messageLine(int message, int index);
 
 // The window stops the run timer while it is open and lets it go on when
 // it closes.
-bool stepTextWindow(int message, bool& timerStopped);
+bool stepTextWindow(int message, bool& timerStopped, const SoundTable& sounds);
 void drawTextWindow(int message);

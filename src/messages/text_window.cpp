@@ -69,7 +69,7 @@ void drawRows(int message, char layoutCode) {
 
 }  // namespace
 
-bool stepTextWindow(int message, bool& timerStopped) {
+bool stepTextWindow(int message, bool& timerStopped, const SoundTable& sounds) {
   if (!validMessage(message)) {
     return true;
   }

@@ -65,7 +65,8 @@ void handleArrows(PlayerState& player, const StageMap& map,
 
 void playFootstep(int sound) { SndPlay(sound, 1); }
 
-void animateWalk(PlayerState& player, const StageMap& map) {
+void animateWalk(PlayerState& player, const StageMap& map,
+                 const SoundTable& sounds) {
   PlayerAnimation& a = player.animation;
   player.moving = true;
   if (++a.stepCounter < a.stepInterval) {
@@ -152,7 +153,7 @@ int probeStep(const PlayerState& player, const StageMap& map,
 }
 
 int movePlayer(PlayerState& player, StageMap& map, GuardRoster& guards,
-               GameMode mode) {
+               GameMode mode, const SoundTable& sounds) {
   player.footX = std::max(0, player.screenX - map.scrollX + footOffsetX);
   player.footY = std::max(0, player.screenY - map.scrollY + footOffsetY);
   player.stepX = 0;
@@ -161,7 +162,7 @@ int movePlayer(PlayerState& player, StageMap& map, GuardRoster& guards,
                   KeyIsDown(Key::Down) || KeyIsDown(Key::Up);
   if (anyArrow) {
     handleArrows(player, map, guards);
-    animateWalk(player, map);
+    animateWalk(player, map, sounds);
   } else {
     player.moving = false;
   }

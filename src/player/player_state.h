@@ -39,10 +39,12 @@ struct PlayerState {
 struct StageMap;
 struct GuardRoster;
 enum class GameMode;
+struct SoundTable;
 
 void initPlayer(PlayerState& player, bool loadImages);
+// Her footsteps are played from the sound table.
 int movePlayer(PlayerState& player, StageMap& map, GuardRoster& guards,
-               GameMode mode);
+               GameMode mode, const SoundTable& sounds);
 int probeStep(const PlayerState& player, const StageMap& map,
               const GuardRoster& guards);
 void chooseSprite(PlayerState& player);

@@ -22,7 +22,7 @@ void waitForBackspaceUp() {
 // one past the tenth) is refused aloud, so the player knows the key was
 // heard. A burst of them (a word from an input method, a held key) gives
 // one beep, not a pile of them.
-void refuse() {
+void refuse(const SoundTable& sounds) {
   if (SndIsPlaying(sounds[GameSound::Cancel]) == 0) {
     playOnce(sounds[GameSound::Cancel]);
   }
@@ -38,9 +38,10 @@ void drawPrompt() {
 
 }  // namespace
 
-int nameEntry(RankingTable& table, const RunTimer& timer) {
+int nameEntry(RankingTable& table, const RunTimer& timer, int backdrop,
+              const SoundTable& sounds) {
   int c = KeyReadChar();
-  GfxDrawStretched(0, 0, 640, 480, resultImage, true);
+  GfxDrawStretched(0, 0, 640, 480, backdrop, true);
   if (c == backspaceChar) {
     if (!enteredName.empty()) {
       enteredName.pop_back();
@@ -57,7 +58,7 @@ int nameEntry(RankingTable& table, const RunTimer& timer) {
     if (typable(c) && enteredName.size() < rankingNameLimit) {
       enteredName += static_cast<char>(c);
     } else {
-      refuse();
+      refuse(sounds);
     }
   }
   drawPrompt();

@@ -8,14 +8,10 @@
 std::string enteredName;
 int resultStep = 0;
 int resultFrame = 0;
-int resultImage = -1;
-int rankinImage = -1;
 // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 void resetRankingRecords() {
   enteredName.clear();
   resultStep = 0;
   resultFrame = 0;
-  resultImage = -1;
-  rankinImage = -1;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 struct RunTimer;
+struct SoundTable;
 
 constexpr int rankingRows = 10;
 constexpr int rankingNameLimit = 10;
@@ -64,6 +65,7 @@ void drawRanking(const RankingTable& table);
 // NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 extern std::string enteredName;
 // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
-// One frame of the name entry of the run timed so: 0 = stay, 1 = entered and
-// saved.
-int nameEntry(RankingTable& table, const RunTimer& timer);
+// One frame of the name entry of the run timed so, over the backdrop
+// picture: 0 = stay, 1 = entered and saved.
+int nameEntry(RankingTable& table, const RunTimer& timer, int backdrop,
+              const SoundTable& sounds);

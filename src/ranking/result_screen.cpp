@@ -44,7 +44,7 @@ void drawLines(const RunState& run) {
 }
 
 // Step 5: the rank-in picture flashes on every third frame, 20 times.
-int flashRankin() {
+int flashRankin(int rankinImage) {
   ++resultFrame;
   if (resultFrame % 3 == 0) {
     GfxDraw(0, 0, rankinImage, true);
@@ -99,11 +99,12 @@ const char* hintLine(GameMode mode) {
   return "※ノーコンティニュークリア！タイトルでDキーを押してみよう※";
 }
 
-int drawResult(const RunState& run, const RankingTable& table) {
-  GfxDrawStretched(0, 0, 640, 480, resultImage, true);
+int drawResult(const RunState& run, const RankingTable& table,
+               const ResultPictures& pictures, const SoundTable& sounds) {
+  GfxDrawStretched(0, 0, 640, 480, pictures.result, true);
   const Colour black = GfxRgb(0, 0, 0);
   if (resultStep == 5) {
-    return flashRankin();
+    return flashRankin(pictures.rankin);
   }
   if (resultStep == 0) {
     GfxText(280, 10, "-リザルト-", black);

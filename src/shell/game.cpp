@@ -16,10 +16,8 @@
 #include "result_screen.h"
 #include "run_state.h"
 #include "scene_flow.h"
-#include "shell_core_records.h"
 #include "sound_table.h"
 #include "stage_loading.h"
-#include "stage_records.h"
 #include "title_menu_state.h"
 #include "world_drawing.h"
 
@@ -30,18 +28,18 @@ constexpr int fpsPasses = 100;
 const char* const rankingFiles[3] = {
     "Data\\rank.dat", "Data\\deathmoderank.dat", "Data\\krank.dat"};
 
-void loadTitleBackdrops() {
-  titleMenu.backdropNormal = loadPicture(GamePicture::TitleNormal);
-  titleMenu.backdropDeath = loadPicture(GamePicture::TitleDeath);
+void loadTitleBackdrops(TitleMenu& menu) {
+  menu.backdropNormal = loadPicture(GamePicture::TitleNormal);
+  menu.backdropDeath = loadPicture(GamePicture::TitleDeath);
   // Extra mode shows the Death backdrop with its colours inverted.
   int second = loadPicture(GamePicture::TitleDeath);
-  titleMenu.backdropExtra = GfxInvert(second);
+  menu.backdropExtra = GfxInvert(second);
 }
 
 void loadEverything(GameObjects& game) {
   DbgPrintf("Now Loading...");
-  resultImage = loadPicture(GamePicture::ResultScreen);
-  rankinImage = loadPicture(GamePicture::RankIn);
+  game.resultPictures.result = loadPicture(GamePicture::ResultScreen);
+  game.resultPictures.rankin = loadPicture(GamePicture::RankIn);
   // The loading text shows while the rest loads.
   GfxPresent();
 
@@ -51,9 +49,9 @@ void loadEverything(GameObjects& game) {
   game.events.events.clear();
   game.flags.flags.clear();
 
-  loadHudImages();
-  loadTitleBackdrops();
-  resetTitleMenu();
+  loadHudImages(game.hud);
+  loadTitleBackdrops(game.titleMenu);
+  resetTitleMenu(game.titleMenu);
 
   loadMessages();
   loadFlagDeclarations(game.events, game.flags);
@@ -63,9 +61,9 @@ void loadEverything(GameObjects& game) {
     resetGuard(guard, true);
   }
 
-  loadConeImages();
+  loadConeImages(game.hud);
   createMarkers();
-  loadSounds();
+  loadSounds(game.sounds);
   game.gameOverPicture = loadPicture(GamePicture::GameOver);
   game.schoolMapPicture = loadPicture(GamePicture::SchoolMap);
 
@@ -92,9 +90,8 @@ void meterFrameRate(GameObjects& game) {
 }  // namespace
 
 void resetGameRecords() {
-  resetShellCoreRecords();
+  resetKeys();
   resetAudioRecords();
-  resetStageRecords();
   resetPlayerRecords();
   resetEventDataRecords();
   resetMessagesRecords();
@@ -114,6 +111,10 @@ bool startGame(GameObjects& game) {
   // Also when a test or a tool starts the game again in the same process.
   resetGameRecords();
   game.run = RunState{};
+  game.sounds = SoundTable{};
+  game.titleMenu = TitleMenu{};
+  game.hud = HudImages{};
+  game.resultPictures = ResultPictures{};
   game.fpsValue = 0.0f;
   game.fpsCounter = 0;
   game.fpsStart = 0;
@@ -121,9 +122,9 @@ bool startGame(GameObjects& game) {
   loadEverything(game);
 
   game.run.brightness = playBrightness;
-  titleMenu.font = GfxCreateFont("ＭＳ 明朝", 30, 15, 0);
+  game.titleMenu.font = GfxCreateFont("ＭＳ 明朝", 30, 15, 0);
   DbgClear();
-  startMusic(sounds[GameSound::Op]);
+  startMusic(game.sounds, game.sounds[GameSound::Op]);
   return KeyIsDown(Key::Escape) == 0;
 }
 

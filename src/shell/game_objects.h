@@ -10,8 +10,12 @@
 #include "guard_record.h"
 #include "player_state.h"
 #include "ranking_table.h"
+#include "result_screen.h"
 #include "run_state.h"
+#include "sound_table.h"
 #include "stage_map.h"
+#include "title_menu_state.h"
+#include "world_drawing.h"
 
 struct GameObjects {
   std::unique_ptr<StageMap> map = std::make_unique<StageMap>();
@@ -21,6 +25,12 @@ struct GameObjects {
   FlagStore flags;
   RankingTable rankings[3];  // Normal, Death, Extra
   RunState run;
+  // What start-up loads: every sound, and the pictures of the title, the
+  // HUD, the result screen, the game over and the school map.
+  SoundTable sounds;
+  TitleMenu titleMenu;
+  HudImages hud;
+  ResultPictures resultPictures;
   int gameOverPicture = -1;
   int schoolMapPicture = -1;
   float fpsValue = 0.0f;

@@ -13,14 +13,14 @@ constexpr int playResume = 0;  // from where the sound was stopped
 
 }  // namespace
 
-void pauseKey(bool& paused) {
+void pauseKey(bool& paused, SoundTable& sounds) {
   if (!keyPressed(Key::F1)) {
     return;
   }
   if (!paused) {
     playOnce(sounds[GameSound::PauseStart]);
-    findPlayingMusic();
-    stopAllMusic();
+    findPlayingMusic(sounds);
+    stopAllMusic(sounds);
     paused = true;
   } else {
     playOnce(sounds[GameSound::PauseEnd]);
@@ -30,7 +30,7 @@ void pauseKey(bool& paused) {
 }
 
 void drawPauseScreen(GameObjects& game) {
-  drawWorld(*game.map, game.player, game.guards, game.flags,
+  drawWorld(*game.map, game.player, game.guards, game.flags, game.hud,
             game.run.brightness);
   GfxSetBlend(2, 255);
   GfxText(290, 225, "-Pause!-", GfxRgb(250, 250, 250));

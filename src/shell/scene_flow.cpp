@@ -28,7 +28,7 @@ constexpr int openingFirstMessage = 4;   // opmessage.txt
 constexpr int openingSecondMessage = 9;  // opmessage2.txt
 
 void drawWorldOf(GameObjects& game) {
-  drawWorld(*game.map, game.player, game.guards, game.flags,
+  drawWorld(*game.map, game.player, game.guards, game.flags, game.hud,
             game.run.brightness);
 }
 
@@ -38,8 +38,9 @@ void drawGameOverPicture(const GameObjects& game) {
 
 // Step 4 of a play frame: true when the world moves this frame.
 bool worldMoves(GameObjects& game) {
-  int answer = checkTriggers(game.events, game.flags, game.player, *game.map,
-                             game.guards, game.run);
+  int answer =
+      checkTriggers(ScriptWorld{game.events, game.flags, game.player, *game.map,
+                                game.guards, game.run, game.sounds, game.hud});
   if (answer == 1) {
     // The school stays visible under the script from its first frame on,
     // except under the rooftop finale, which is black from its first frame.
@@ -59,7 +60,8 @@ bool worldMoves(GameObjects& game) {
 }
 
 void moveWorld(GameObjects& game) {
-  movePlayer(game.player, *game.map, game.guards, game.run.gameMode);
+  movePlayer(game.player, *game.map, game.guards, game.run.gameMode,
+             game.sounds);
   game.player.spotted = false;
   for (GuardRecord& guard : game.guards.guards) {
     if (guard.active) {
@@ -76,7 +78,7 @@ void enterResult(GameObjects& game) {
   // A script cut short by the clear must not go on in the next run.
   stopScript();
   game.run.eventHold = false;
-  startMusic(sounds[GameSound::Result]);
+  startMusic(game.sounds, game.sounds[GameSound::Result]);
   addClearPenalty(game.run);
   if (game.run.gameOverCount == 0) {
     takeNoContinueBonus(game.run.timer);
@@ -85,27 +87,27 @@ void enterResult(GameObjects& game) {
 }
 
 void gameOver(GameObjects& game) {
-  playOnce(sounds[GameSound::Detected]);
-  stopAllMusic();
+  playOnce(game.sounds[GameSound::Detected]);
+  stopAllMusic(game.sounds);
   ++game.run.gameOverCount;
   if (!fadeOut(game.run, [&game] { drawWorldOf(game); })) {
     return;
   }
-  startMusic(sounds[GameSound::GameOver]);
+  startMusic(game.sounds, game.sounds[GameSound::GameOver]);
   fadeIn(
       game.run, [&game] { drawGameOverPicture(game); }, Scene::GameOver);
 }
 
 int continueMusic(GameObjects& game) {
   if (game.map->stageNumber == rooftopStage) {
-    return sounds[GameSound::Rooftop];
+    return game.sounds[GameSound::Rooftop];
   }
-  return readFlag(game.flags, "houdaiflg") ? sounds[GameSound::Pressure]
-                                           : sounds.playMusic;
+  return readFlag(game.flags, "houdaiflg") ? game.sounds[GameSound::Pressure]
+                                           : game.sounds.playMusic;
 }
 
 void continueFromCheckpoint(GameObjects& game) {
-  playOnce(sounds[GameSound::Ok]);
+  playOnce(game.sounds[GameSound::Ok]);
   if (!fadeOut(game.run, [&game] { drawGameOverPicture(game); })) {
     return;
   }
@@ -114,7 +116,7 @@ void continueFromCheckpoint(GameObjects& game) {
   const Checkpoint& at = game.run.checkpoint;
   loadStage(*game.map, at.column, at.row, at.stageNumber, game.guards,
             game.events);
-  startMusic(continueMusic(game));
+  startMusic(game.sounds, continueMusic(game));
   fadeIn(
       game.run, [&game] { drawWorldOf(game); }, Scene::Play);
 }
@@ -126,12 +128,12 @@ void startRun(GameObjects& game) {
   if (game.run.gameMode == GameMode::Death) {
     writeFlag(game.flags, "Dflg", true);
   }
-  startMusic(sounds[GameSound::Greeting]);
+  startMusic(game.sounds, game.sounds[GameSound::Greeting]);
 }
 
 // The per-frame order of every message owner: step, draw, window.
-bool showMessage(int message, RunState& run) {
-  if (stepTextWindow(message, run.timerStopped)) {
+bool showMessage(int message, RunState& run, const SoundTable& sounds) {
+  if (stepTextWindow(message, run.timerStopped, sounds)) {
     return true;
   }
   drawTextWindow(message);
@@ -142,11 +144,11 @@ bool showMessage(int message, RunState& run) {
 
 void resetRun(GameObjects& game) {
   game.run.scene = Scene::Title;
-  startMusic(titleMusic(game.run.gameMode));
+  startMusic(game.sounds, titleMusic(game.sounds, game.run.gameMode));
   game.run.timer = RunTimer{};
   DbgClear();
   GfxSetBright(255, 255, 255);
-  resetTitleMenu();
+  resetTitleMenu(game.titleMenu);
   clearLayers(*game.map);
   loadFlagDeclarations(game.events, game.flags);
   initPlayer(game.player, false);
@@ -161,13 +163,13 @@ void setCheckpointHere(GameObjects& game) {
 }
 
 void titleScene(GameObjects& game) {
-  switch (titleStep(game.run)) {
+  switch (titleStep(game.run, game.titleMenu, game.sounds)) {
     case 1:
       startRun(game);
       break;
     case 2:
       game.run.scene = Scene::Ranking;
-      startMusic(sounds[GameSound::Result]);
+      startMusic(game.sounds, game.sounds[GameSound::Result]);
       break;
     case 3:
       game.run.scene = Scene::BgmConfig;
@@ -182,24 +184,24 @@ void titleScene(GameObjects& game) {
 
 void openingScene(GameObjects& game) {
   if (game.run.openingStep == 0) {
-    if (showMessage(openingFirstMessage, game.run)) {
-      playOnce(sounds[GameSound::Tsumugi]);
+    if (showMessage(openingFirstMessage, game.run, game.sounds)) {
+      playOnce(game.sounds[GameSound::Tsumugi]);
       game.run.openingStep = 1;
     }
     return;
   }
-  if (showMessage(openingSecondMessage, game.run)) {
+  if (showMessage(openingSecondMessage, game.run, game.sounds)) {
     setCheckpointHere(game);
     game.run.openingStep = 0;
     setDrawBrightness(playBrightness);
     game.run.scene = Scene::Play;
     game.run.gameOverCount = 0;
-    startMusic(sounds.playMusic);
+    startMusic(game.sounds, game.sounds.playMusic);
   }
 }
 
 void playScene(GameObjects& game) {
-  pauseKey(game.run.paused);
+  pauseKey(game.run.paused, game.sounds);
   if (keyPressed(Key::RShift) && !game.run.paused) {
     game.run.scene = Scene::SchoolMap;
   }
@@ -238,7 +240,7 @@ void schoolMapScene(GameObjects& game) {
 void gameOverScene(GameObjects& game) {
   drawGameOverPicture(game);
   if (keyPressed(Key::X)) {
-    playOnce(sounds[GameSound::Cancel]);
+    playOnce(game.sounds[GameSound::Cancel]);
     resetRun(game);
     game.run.gameOverCount = 0;
     return;  // back on the title: a held Z does not continue as well
@@ -249,7 +251,8 @@ void gameOverScene(GameObjects& game) {
 }
 
 void resultScene(GameObjects& game) {
-  switch (drawResult(game.run, currentRanking(game))) {
+  switch (drawResult(game.run, currentRanking(game), game.resultPictures,
+                     game.sounds)) {
     case 1:
       resetRun(game);
       GfxSetClearColour(0, 0, 0);
@@ -265,9 +268,9 @@ void resultScene(GameObjects& game) {
 }
 
 void bgmConfigScene(GameObjects& game) {
-  if (runSoundSettings()) {
+  if (runSoundSettings(game.sounds)) {
     game.run.scene = Scene::Title;
-    startMusic(titleMusic(game.run.gameMode));
+    startMusic(game.sounds, titleMusic(game.sounds, game.run.gameMode));
   }
 }
 
@@ -275,12 +278,13 @@ void rankingScene(GameObjects& game) {
   drawRanking(currentRanking(game));
   if (keyPressed(Key::Z)) {
     game.run.scene = Scene::Title;
-    startMusic(titleMusic(game.run.gameMode));
+    startMusic(game.sounds, titleMusic(game.sounds, game.run.gameMode));
   }
 }
 
 void nameEntryScene(GameObjects& game) {
-  if (nameEntry(currentRanking(game), game.run.timer) == 1) {
+  if (nameEntry(currentRanking(game), game.run.timer,
+                game.resultPictures.result, game.sounds) == 1) {
     resetRun(game);
     game.run.scene = Scene::Ranking;
   }

@@ -22,19 +22,19 @@ constexpr int selectedX = 250;
 
 // Pressing the key of the active mode goes back to Normal.
 void switchMode(GameMode& current, GameMode mode, int switchOnSound,
-                int modeMusic) {
+                int modeMusic, const SoundTable& sounds) {
   if (current != mode) {
     playOnce(switchOnSound);
     current = mode;
-    startMusic(modeMusic);
+    startMusic(sounds, modeMusic);
   } else {
     playOnce(sounds[GameSound::Ok]);
     current = GameMode::Normal;
-    startMusic(sounds[GameSound::Op]);
+    startMusic(sounds, sounds[GameSound::Op]);
   }
 }
 
-int backdrop(GameMode mode) {
+int backdrop(const TitleMenu& titleMenu, GameMode mode) {
   switch (mode) {
     case GameMode::Death:
       return titleMenu.backdropDeath;
@@ -46,9 +46,10 @@ int backdrop(GameMode mode) {
   return titleMenu.backdropNormal;
 }
 
-void drawMenu(GameMode mode) {
+void drawMenu(const TitleMenu& titleMenu, GameMode mode) {
   // One row below the screen: the backdrop is stretched to 481 rows.
-  GfxDrawStretched(0, 0, screenWidth, screenHeight + 1, backdrop(mode), true);
+  GfxDrawStretched(0, 0, screenWidth, screenHeight + 1,
+                   backdrop(titleMenu, mode), true);
   for (int i = 0; i < itemCount; ++i) {
     const MenuItem& item = menuItems[i];
     if (i + 1 == titleMenu.cursor) {
@@ -66,19 +67,19 @@ void drawMenu(GameMode mode) {
 
 }  // namespace
 
-int titleStep(RunState& run) {
+int titleStep(RunState& run, TitleMenu& titleMenu, const SoundTable& sounds) {
   debugSwitch(run.debugMode);
   // Both keys in one frame: Death acts first, so Extra wins.
   if (keyPressed(deathModeKey)) {
     switchMode(run.gameMode, GameMode::Death, sounds[GameSound::Metarugia],
-               sounds[GameSound::Death]);
+               sounds[GameSound::Death], sounds);
   }
   if (keyPressed(extraModeKey)) {
     switchMode(run.gameMode, GameMode::Extra, sounds[GameSound::Taihou],
-               sounds[GameSound::Pressure]);
+               sounds[GameSound::Pressure], sounds);
   }
   // Drawn before the cursor moves: a move shows from the next frame.
-  drawMenu(run.gameMode);
+  drawMenu(titleMenu, run.gameMode);
   if (keyPressed(Key::Up) && titleMenu.cursor > 1) {
     --titleMenu.cursor;
     playOnce(sounds[GameSound::Select]);

@@ -16,13 +16,9 @@ struct HudImages {
   int lightY = -1;                          // light_y.png, opens upward
 };
 
-// Reset by resetStageRecords.
-// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
-extern HudImages hudImages;
-// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
-
-void loadHudImages();
-void loadConeImages();
+// Two steps of the start-up's loading order, which decides the handles.
+void loadHudImages(HudImages& hud);
+void loadConeImages(HudImages& hud);
 // Drawn at the run's brightness, which the sky alone does not take.
 void drawWorld(StageMap& map, PlayerState& player, GuardRoster& guards,
-               FlagStore& flags, int brightness);
+               FlagStore& flags, const HudImages& hud, int brightness);

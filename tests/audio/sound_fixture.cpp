@@ -46,9 +46,9 @@ SoundFiles::SoundFiles() {
 
 double markLevel(int mark) { return 0.08 + 0.04 * mark; }
 
-PlayRecorder::PlayRecorder() {
-  SndSetPlayListener([this](int sound, int mode) {
-    const char* name = soundIdentifier(sound);
+PlayRecorder::PlayRecorder(const SoundTable& sounds) {
+  SndSetPlayListener([this, &sounds](int sound, int mode) {
+    const char* name = soundIdentifier(sounds, sound);
     plays.emplace_back(name != nullptr ? name : "?", mode);
   });
 }

@@ -26,9 +26,12 @@ constexpr int loopMarksMs[] = {0,     16175, 16555, 18519, 19872,
 constexpr int loopMarksLengthMs = 57000;
 
 // What SndPlay was asked since the recorder was made, by identifier.
+struct SoundTable;
+
 struct PlayRecorder {
   std::vector<std::pair<std::string, int>> plays;  // identifier, mode
-  PlayRecorder();
+  // Names the sounds as the table knows them.
+  explicit PlayRecorder(const SoundTable& sounds);
   ~PlayRecorder();
 };
 

@@ -9,7 +9,6 @@
 #include "audio_records.h"
 #include "key_states.h"
 #include "platform.h"
-#include "shell_core_records.h"
 #include "sound_fixture.h"
 #include "sound_table.h"
 
@@ -21,11 +20,11 @@ class SoundSettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ensureHeadlessPlatform();
-    resetShellCoreRecords();
+    resetKeys();
     resetAudioRecords();
-    loadSounds();
+    loadSounds(sounds);
   }
-  void TearDown() override { stopAllMusic(); }
+  void TearDown() override { stopAllMusic(sounds); }
 
   // One frame of the screen with these keys pressed; they are let go
   // afterwards so that the next frame can press them again.
@@ -34,7 +33,7 @@ class SoundSettingsTest : public ::testing::Test {
       KeySetDown(k, true);
     }
     updateKeys();
-    bool left = runSoundSettings();
+    bool left = runSoundSettings(sounds);
     for (Key k : keys) {
       KeySetDown(k, false);
     }
@@ -44,6 +43,7 @@ class SoundSettingsTest : public ::testing::Test {
 
   ScratchDir dir;
   SoundFiles files;
+  SoundTable sounds;
 };
 
 TEST_F(SoundSettingsTest, CursorWrapsAndPreviewsOnce) {
@@ -62,7 +62,7 @@ TEST_F(SoundSettingsTest, CursorWrapsAndPreviewsOnce) {
        {{"select", 1}, {"play", 1}, {"select", 1}, {"celeste", 1}}},
   };
   for (const Case& c : cases) {
-    PlayRecorder recorder;
+    PlayRecorder recorder(sounds);
     EXPECT_FALSE(frame(c.keys));
     EXPECT_EQ(sounds.musicCursor, c.cursor);
     EXPECT_EQ(recorder.plays, c.plays) << "cursor " << c.cursor;
@@ -82,7 +82,7 @@ TEST_F(SoundSettingsTest, PreviewStopsTheTitleMusic) {
 TEST_F(SoundSettingsTest, ZChoosesAndXLeaves) {
   frame({Key::Down});
   {
-    PlayRecorder recorder;
+    PlayRecorder recorder(sounds);
     frame({Key::Z});
     EXPECT_EQ(recorder.plays, (Plays{{"ok", 1}}));
   }
@@ -93,7 +93,7 @@ TEST_F(SoundSettingsTest, ZChoosesAndXLeaves) {
   EXPECT_EQ(sounds.chosenMusicIndex, 2);
   EXPECT_EQ(sounds.playMusic, sounds.musicHandles[2]);
 
-  PlayRecorder recorder;
+  PlayRecorder recorder(sounds);
   EXPECT_TRUE(frame({Key::X}));
   EXPECT_EQ(recorder.plays, (Plays{{"ok", 1}}));
   EXPECT_EQ(sounds.musicCursor, 0);

@@ -18,11 +18,12 @@
 #include "stage_map.h"
 #include "story_support.h"
 #include "triggers.h"
+#include "world_drawing.h"
 
 class EventStage : public testing::Test {
  protected:
   void SetUp() override {
-    startStoryTest();
+    startStoryTest(sounds);
     resetEventDataRecords();
     map = std::make_unique<StageMap>();
     map->sheetPending = false;
@@ -48,7 +49,8 @@ class EventStage : public testing::Test {
 
   int frame(bool zDown = false) {
     frameKeys(zDown);
-    return checkTriggers(events, flags, player, *map, guards, run);
+    return checkTriggers(
+        ScriptWorld{events, flags, player, *map, guards, run, sounds, hud});
   }
 
   ScratchDir dir;
@@ -58,4 +60,6 @@ class EventStage : public testing::Test {
   std::unique_ptr<StageMap> map;
   GuardRoster guards;
   RunState run;
+  SoundTable sounds;
+  HudImages hud;
 };

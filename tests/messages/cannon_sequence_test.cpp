@@ -15,7 +15,7 @@ namespace {
 class Cannon : public testing::Test {
  protected:
   void SetUp() override {
-    startStoryTest();
+    startStoryTest(sounds);
     resetCannonSequence();
     for (const char* name :
          {"black", "bakuhatu_haikei", "bakuhatu_anime", "bakuhatu_tama"}) {
@@ -28,6 +28,7 @@ class Cannon : public testing::Test {
   }
   ScratchDir dir;
   RunState state;
+  SoundTable sounds;
 };
 
 struct SequenceRun {
@@ -42,11 +43,12 @@ struct SequenceRun {
 
 // Plays the whole sequence. zEverywhere presses Z on every other frame
 // throughout; otherwise only while a message is shown.
-SequenceRun playThrough(RunState& state, bool zEverywhere) {
+SequenceRun playThrough(RunState& state, const SoundTable& sounds,
+                        bool zEverywhere) {
   SequenceRun run;
   PlayCounter counter;
   DrawRecorder recorder;
-  startMusic(sounds[GameSound::Op]);
+  startMusic(sounds, sounds[GameSound::Op]);
   for (int frame = 0; frame < 5000; ++frame) {
     int step = cannonState.cannonStep < 0 ? 0 : cannonState.cannonStep;
     bool inMessage = step == 2 || step == 6;
@@ -54,7 +56,7 @@ SequenceRun playThrough(RunState& state, bool zEverywhere) {
     int stepFrame = ++run.framesOfStep[step];
     int taihouBefore = counter.count(sounds[GameSound::Taihou]);
     size_t drawsBefore = recorder.calls.size();
-    bool ended = playCannonSequence(state);
+    bool ended = playCannonSequence(state, sounds);
     if (step == 0) {
       run.drawsDuringFadeOut += recorder.calls.size() - drawsBefore;
     }
@@ -82,7 +84,7 @@ TEST_F(Cannon, TimelineFrameCountsAndSounds) {
   for (bool zEverywhere : {false, true}) {
     resetCannonSequence();
     state.brightness = playBrightness;
-    SequenceRun run = playThrough(state, zEverywhere);
+    SequenceRun run = playThrough(state, sounds, zEverywhere);
     SCOPED_TRACE(zEverywhere ? "Z pressed throughout" : "Z in messages");
 
     EXPECT_EQ(run.framesOfStep[0], 22);
@@ -116,7 +118,7 @@ TEST_F(Cannon, BrightnessThroughTheFades) {
   state.brightness = playBrightness;
   std::vector<int> fadeOut;
   while (cannonState.cannonStep <= 0) {
-    playCannonSequence(state);
+    playCannonSequence(state, sounds);
     fadeOut.push_back(state.brightness);
   }
   ASSERT_EQ(fadeOut.size(), 22u);
@@ -125,26 +127,26 @@ TEST_F(Cannon, BrightnessThroughTheFades) {
   EXPECT_EQ(fadeOut[21], 0);
   EXPECT_EQ(state.fadeStep, 0);
 
-  playCannonSequence(state);
+  playCannonSequence(state, sounds);
   EXPECT_EQ(state.brightness, playBrightness);
-  playCannonSequence(state);
+  playCannonSequence(state, sounds);
   EXPECT_EQ(cannonState.cannonStep, 2);
 }
 
 TEST_F(Cannon, FadeOutBegunInTheDarkEndsAtOnce) {
   state.brightness = 19;
-  playCannonSequence(state);
+  playCannonSequence(state, sounds);
   EXPECT_EQ(cannonState.cannonStep, 1);
   EXPECT_EQ(state.brightness, 0);
   EXPECT_EQ(state.fadeStep, 0);
 }
 
 TEST_F(Cannon, SecondRunKeepsTheImagesLoadedTheFirstTime) {
-  playThrough(state, false);
+  playThrough(state, sounds, false);
   const CannonState first = cannonState;
   ASSERT_NE(first.blackImage, -1);
   state.brightness = playBrightness;
-  SequenceRun again = playThrough(state, false);
+  SequenceRun again = playThrough(state, sounds, false);
   EXPECT_EQ(cannonState.blackImage, first.blackImage);
   EXPECT_EQ(cannonState.backgroundImage, first.backgroundImage);
   // The shot's pictures too: they are not loaded again at each shot.
@@ -159,36 +161,37 @@ TEST_F(Cannon, SecondRunKeepsTheImagesLoadedTheFirstTime) {
   EXPECT_EQ(again.framesOfStep[5], 314);
 }
 
-std::vector<DrawCall> explosionFrame(DrawRecorder& recorder) {
+std::vector<DrawCall> explosionFrame(DrawRecorder& recorder,
+                                     const SoundTable& sounds) {
   recorder.calls.clear();
-  playExplosion();
+  playExplosion(sounds);
   return recorder.calls;
 }
 
 TEST_F(Cannon, ShotFlightFlashAndShakingExplosions) {
-  playCannonSequence(state);  // loads black and the background
+  playCannonSequence(state, sounds);  // loads black and the background
   const int background = cannonState.backgroundImage;
   DrawRecorder recorder;
   for (int frame = 1; frame <= 50; ++frame) {
-    std::vector<DrawCall> calls = explosionFrame(recorder);
+    std::vector<DrawCall> calls = explosionFrame(recorder, sounds);
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[1].image, background);
     EXPECT_EQ(calls[1].brightR, 255);
   }
-  explosionFrame(recorder);  // the shot is set up
+  explosionFrame(recorder, sounds);  // the shot is set up
   ASSERT_EQ(cannonState.explosionPhase, 2);
 
-  std::vector<DrawCall> first = explosionFrame(recorder);
+  std::vector<DrawCall> first = explosionFrame(recorder, sounds);
   ASSERT_EQ(first.size(), 3u);
   EXPECT_EQ(first[2].image, cannonState.ballImage);
   EXPECT_EQ(
       (std::vector<int>{first[2].x1, first[2].y1, first[2].x2, first[2].y2}),
       (std::vector<int>{163, 279, 193, 309}));
   for (int frame = 2; frame < 82; ++frame) {
-    explosionFrame(recorder);
+    explosionFrame(recorder, sounds);
     ASSERT_EQ(cannonState.explosionPhase, 2) << "flight frame " << frame;
   }
-  std::vector<DrawCall> burst = explosionFrame(recorder);
+  std::vector<DrawCall> burst = explosionFrame(recorder, sounds);
   EXPECT_EQ(cannonState.explosionPhase, 3);
   EXPECT_NEAR(cannonState.cannonball.x, 442.44, 0.01);
   EXPECT_LT(cannonState.cannonball.y, 110.0);
@@ -204,7 +207,7 @@ TEST_F(Cannon, ShotFlightFlashAndShakingExplosions) {
   const double x = cannonState.cannonball.x;
   const double y = cannonState.cannonball.y;
   for (int frame = 0; frame < 8; ++frame) {
-    std::vector<DrawCall> calls = explosionFrame(recorder);
+    std::vector<DrawCall> calls = explosionFrame(recorder, sounds);
     ASSERT_GE(calls.size(), 2u);
     const DrawCall& shaken = calls[1];
     EXPECT_EQ(shaken.image, background);

@@ -13,13 +13,12 @@
 #include "messages_records.h"
 #include "platform.h"
 #include "run_state.h"
-#include "shell_core_records.h"
 #include "sound_table.h"
 #include "tiny_png.h"
 
 // Every slot the scripts, the text window and the cannon play gets its own
 // handle of a 10 ms click.
-inline void loadClickSounds() {
+inline void loadClickSounds(SoundTable& sounds) {
   for (int* slot : {&sounds[GameSound::Ok], &sounds[GameSound::Select],
                     &sounds[GameSound::Taihou], &sounds[GameSound::Pressure],
                     &sounds[GameSound::Door], &sounds[GameSound::Stairs],
@@ -31,14 +30,13 @@ inline void loadClickSounds() {
 }
 
 // What every story test starts from: a fresh headless platform, fresh
-// records of the shell core, the audio and the messages, and the click
-// sounds.
-inline void startStoryTest() {
+// keys and records of the audio and the messages, and the click sounds.
+inline void startStoryTest(SoundTable& sounds) {
   ensureHeadlessPlatform();
-  resetShellCoreRecords();
+  resetKeys();
   resetAudioRecords();
   resetMessagesRecords();
-  loadClickSounds();
+  loadClickSounds(sounds);
 }
 
 struct PlayCounter {

@@ -15,12 +15,13 @@ constexpr int message = 7;
 
 class TextWindow : public testing::Test {
  protected:
-  void SetUp() override { startStoryTest(); }
+  void SetUp() override { startStoryTest(sounds); }
   void setMessage(const std::string& bytes) {
     dir.write("m.txt", bytes);
     readMessageFile(message, "m.txt");
   }
   ScratchDir dir;
+  SoundTable sounds;
 };
 
 // Frame by frame: the Z key ('z' down, '.' up), then textLine and the sound
@@ -57,7 +58,7 @@ TEST_P(TextWindowSteps, FollowsTheKeys) {
   for (int frame = 0; c.keys[frame] != 0; ++frame) {
     PlayCounter counter;
     frameKeys(c.keys[frame] == 'z');
-    bool closed = stepTextWindow(message, timerStopped);
+    bool closed = stepTextWindow(message, timerStopped, sounds);
     char sound = counter.count(sounds[GameSound::Ok])       ? 'o'
                  : counter.count(sounds[GameSound::Select]) ? 's'
                                                             : '-';
@@ -74,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextWindowSteps, testing::ValuesIn(stepCases),
 
 TEST_F(TextWindow, MessageNumbersOutsideTheTableCloseAtOnce) {
   bool timerStopped = false;
-  EXPECT_TRUE(stepTextWindow(15, timerStopped));
-  EXPECT_TRUE(stepTextWindow(-1, timerStopped));
+  EXPECT_TRUE(stepTextWindow(15, timerStopped, sounds));
+  EXPECT_TRUE(stepTextWindow(-1, timerStopped, sounds));
   EXPECT_FALSE(timerStopped);
 }
 

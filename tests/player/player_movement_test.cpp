@@ -49,7 +49,7 @@ class PlayerMovementTest : public ::testing::Test {
   }
   void frames(int count) {
     for (int i = 0; i < count; ++i) {
-      movePlayer(player, *map, guards, mode);
+      movePlayer(player, *map, guards, mode, sounds);
     }
   }
   void setTile(int column, int row, int chip) {
@@ -67,6 +67,7 @@ class PlayerMovementTest : public ::testing::Test {
   PlayerState player;
   GuardRoster guards;
   GameMode mode = GameMode::Normal;
+  SoundTable sounds;
 };
 
 TEST_F(PlayerMovementTest, CreepsFlushToAWall) {

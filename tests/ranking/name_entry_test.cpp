@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "headless_fixture.h"
+#include "key_states.h"
 #include "platform.h"
 #include "ranking_records.h"
 #include "ranking_table.h"
 #include "run_state.h"
-#include "shell_core_records.h"
 #include "sound_table.h"
 
 namespace {
@@ -19,7 +19,7 @@ class NameEntryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ensureHeadlessPlatform();
-    resetShellCoreRecords();
+    resetKeys();
     resetRankingRecords();
     table.fileName = "Data\\rank.dat";
     dir.write("Data\\.keep", "");
@@ -29,13 +29,14 @@ class NameEntryTest : public ::testing::Test {
     int answer = 0;
     for (int c : chars) {
       KeyPushChar(c);
-      answer = nameEntry(table, timer);
+      answer = nameEntry(table, timer, -1, sounds);
     }
     return answer;
   }
   ScratchDir dir;
   RankingTable table;
   RunTimer timer;
+  SoundTable sounds;
 };
 
 TEST_F(NameEntryTest, WhatIsTyped) {
@@ -85,7 +86,7 @@ TEST_F(NameEntryTest, RefusedCharactersBeep) {
   };
   sounds[GameSound::Cancel] = SndLoad(CLICK_OGG);
   int beeps = 0;
-  SndSetPlayListener([&beeps](int sound, int) {
+  SndSetPlayListener([this, &beeps](int sound, int) {
     beeps += sound == sounds[GameSound::Cancel] ? 1 : 0;
   });
   for (const Case& c : cases) {
@@ -103,7 +104,6 @@ TEST_F(NameEntryTest, RefusedCharactersBeep) {
   type({13});
   EXPECT_EQ(beeps, 0) << "Return";
   SndSetPlayListener(nullptr);
-  sounds[GameSound::Cancel] = -1;
 }
 
 TEST_F(NameEntryTest, ReturnSavesTheClearTime) {
@@ -127,7 +127,7 @@ TEST_F(NameEntryTest, ReturnWithAnEmptyName) {
 }
 
 TEST_F(NameEntryTest, NothingTypedStays) {
-  EXPECT_EQ(nameEntry(table, timer), 0);
+  EXPECT_EQ(nameEntry(table, timer, -1, sounds), 0);
   EXPECT_EQ(enteredName, "");
 }
 
@@ -140,7 +140,7 @@ TEST_F(NameEntryTest, HeldBackspaceWaitsUntilTheWindowCloses) {
         KeySetDown(Key::Backspace, true);
         KeyPushChar(8);
         SysRequestClose();
-        int answer = nameEntry(table, timer);
+        int answer = nameEntry(table, timer, -1, sounds);
         std::exit(answer == 0 && enteredName == "a" ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");

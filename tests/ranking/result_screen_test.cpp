@@ -11,7 +11,6 @@
 #include "ranking_records.h"
 #include "ranking_table.h"
 #include "run_state.h"
-#include "shell_core_records.h"
 #include "sound_table.h"
 #include "tiny_png.h"
 
@@ -66,16 +65,18 @@ class ResultScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ensureHeadlessPlatform();
-    resetShellCoreRecords();
+    resetKeys();
     resetRankingRecords();
   }
   int frame(bool z) {
     KeySetDown(Key::Z, z);
     updateKeys();
-    return drawResult(run, table);
+    return drawResult(run, table, pictures, sounds);
   }
   RankingTable table;
   RunState run{.timer = {0, 1, 40, 0}};
+  ResultPictures pictures;
+  SoundTable sounds;
 };
 
 TEST_F(ResultScreenTest, StepsEveryFiftyFramesAndWaitsForZ) {
@@ -107,13 +108,13 @@ TEST_F(ResultScreenTest, StepsEveryFiftyFramesAndWaitsForZ) {
 TEST_F(ResultScreenTest, RankInFlashesEveryThirdFrame) {
   ScratchDir dir;
   dir.write("rankin.png", tinyPng);
-  rankinImage = GfxLoadImage("rankin.png");
-  ASSERT_NE(rankinImage, -1);
+  pictures.rankin = GfxLoadImage("rankin.png");
+  ASSERT_NE(pictures.rankin, -1);
   resultStep = 5;
   std::vector<int> flashFrames;
   int f = 0;
   GfxSetDrawListener([&](const DrawCall& call) {
-    if (call.image == rankinImage) {
+    if (call.image == pictures.rankin) {
       flashFrames.push_back(f);
     }
   });
@@ -123,7 +124,6 @@ TEST_F(ResultScreenTest, RankInFlashesEveryThirdFrame) {
     answer = frame(false);
   }
   GfxSetDrawListener(nullptr);
-  rankinImage = -1;
   EXPECT_EQ(answer, 2);
   ASSERT_EQ(flashFrames.size(), 20u);
   EXPECT_EQ(flashFrames.front(), 3);

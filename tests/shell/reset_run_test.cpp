@@ -52,7 +52,7 @@ TEST_F(ResetRunTest, StartsTheRunAfresh) {
   game.run.scene = Scene::Play;
   game.run.timer = RunTimer{1, 2, 3, 4};
   game.run.gameOverCount = 5;
-  titleMenu.cursor = 3;
+  game.titleMenu.cursor = 3;
   loadStage(*game.map, 0, 0, 6, game.guards, game.events);
   game.player.fatigue = 100;
   game.player.facing = Direction::Up;
@@ -70,7 +70,7 @@ TEST_F(ResetRunTest, StartsTheRunAfresh) {
                 game.run.timer.seconds + game.run.timer.frames,
             0);
   EXPECT_EQ(game.run.gameOverCount, 0);
-  EXPECT_EQ(titleMenu.cursor, 1);
+  EXPECT_EQ(game.titleMenu.cursor, 1);
   EXPECT_FALSE(peekFlag(game.flags, "noteflg"));
   EXPECT_EQ(game.flags.flags.count("noteflg"), 1u);
   EXPECT_EQ(game.player.fatigue, 0);
@@ -84,19 +84,19 @@ TEST_F(ResetRunTest, StartsTheRunAfresh) {
 }
 
 TEST_F(ResetRunTest, PlaysTheTitleMusicOfTheMode) {
-  sounds[GameSound::Op] = SndLoad(CLICK_OGG);
-  sounds[GameSound::Death] = SndLoad(CLICK_OGG);
-  sounds[GameSound::Pressure] = SndLoad(CLICK_OGG);
-  ASSERT_NE(sounds[GameSound::Op], -1);
+  game.sounds[GameSound::Op] = SndLoad(CLICK_OGG);
+  game.sounds[GameSound::Death] = SndLoad(CLICK_OGG);
+  game.sounds[GameSound::Pressure] = SndLoad(CLICK_OGG);
+  ASSERT_NE(game.sounds[GameSound::Op], -1);
   std::vector<std::pair<int, int>> plays;
   SndSetPlayListener(
       [&plays](int sound, int mode) { plays.emplace_back(sound, mode); });
   struct Case {
     GameMode mode;
     int music;
-  } cases[] = {{GameMode::Normal, sounds[GameSound::Op]},
-               {GameMode::Death, sounds[GameSound::Death]},
-               {GameMode::Extra, sounds[GameSound::Pressure]}};
+  } cases[] = {{GameMode::Normal, game.sounds[GameSound::Op]},
+               {GameMode::Death, game.sounds[GameSound::Death]},
+               {GameMode::Extra, game.sounds[GameSound::Pressure]}};
   for (const Case& c : cases) {
     game.run.gameMode = c.mode;
     plays.clear();
@@ -106,8 +106,8 @@ TEST_F(ResetRunTest, PlaysTheTitleMusicOfTheMode) {
     EXPECT_EQ(SndIsPlaying(c.music), 1);
   }
   SndSetPlayListener(nullptr);
-  for (int music : {sounds[GameSound::Op], sounds[GameSound::Death],
-                    sounds[GameSound::Pressure]}) {
+  for (int music : {game.sounds[GameSound::Op], game.sounds[GameSound::Death],
+                    game.sounds[GameSound::Pressure]}) {
     SndStop(music);
   }
 }

@@ -107,14 +107,14 @@ class SceneFlowTest : public ShellTest {};
 
 TEST_F(SceneFlowTest, StartOpeningAndPlay) {
   start();
-  PlayRecorder recorder;
+  PlayRecorder recorder(game->sounds);
   press({Key::Z});
   EXPECT_EQ(game->run.scene, Scene::Opening);
   EXPECT_EQ(game->run.checkpoint.stageNumber, 8);
   EXPECT_EQ(game->run.checkpoint.column, 15);
   EXPECT_EQ(game->run.checkpoint.row, 36);
   EXPECT_FALSE(peekFlag(game->flags, "Dflg"));
-  EXPECT_EQ(musicPlaying(), std::vector<std::string>{"greeting"});
+  EXPECT_EQ(musicPlaying(game->sounds), std::vector<std::string>{"greeting"});
   recorder.plays.clear();
   pressZWhile(Scene::Opening);
   EXPECT_EQ(game->run.scene, Scene::Play);
@@ -166,10 +166,10 @@ TEST_F(SceneFlowTest, ScriptHoldsTheWorld) {
             "15,36,0,zonst,sound(2),sound(2),sound(2)\r\n");
   loadEventFile(StageTable[firstStage].eventFile, game->events);
   dir.write("frame.png", tinyPng);
-  hudImages.staminaFrame = GfxLoadImage("frame.png");
+  game->hud.staminaFrame = GfxLoadImage("frame.png");
   int worldDraws = 0;
-  GfxSetDrawListener([&worldDraws](const DrawCall& call) {
-    worldDraws += call.image == hudImages.staminaFrame ? 1 : 0;
+  GfxSetDrawListener([this, &worldDraws](const DrawCall& call) {
+    worldDraws += call.image == game->hud.staminaFrame ? 1 : 0;
   });
   pass();  // Z let go after the opening
   struct Frame {
@@ -187,7 +187,7 @@ TEST_F(SceneFlowTest, ScriptHoldsTheWorld) {
     EXPECT_EQ(game->map->scrollX != scrollX, frames[i].moved) << "frame " << i;
   }
   GfxSetDrawListener(nullptr);
-  hudImages.staminaFrame = -1;
+  game->hud.staminaFrame = -1;
   EXPECT_EQ(draws[0], draws[1] + 1) << "the scene's own draw, first frame";
   EXPECT_EQ(draws[2], draws[1] + 1) << "the world moved and was drawn";
 }
@@ -203,10 +203,10 @@ TEST_F(SceneFlowTest, TheRooftopFinaleIsBlackFromItsFirstFrame) {
             "2,2,0,zonst,okuzyouevent(),gameclear(1)\r\n");
   loadStage(*game->map, 2, 2, 11, game->guards, game->events);
   dir.write("frame.png", tinyPng);
-  hudImages.staminaFrame = GfxLoadImage("frame.png");
+  game->hud.staminaFrame = GfxLoadImage("frame.png");
   int worldDraws = 0;
-  GfxSetDrawListener([&worldDraws](const DrawCall& call) {
-    worldDraws += call.image == hudImages.staminaFrame ? 1 : 0;
+  GfxSetDrawListener([this, &worldDraws](const DrawCall& call) {
+    worldDraws += call.image == game->hud.staminaFrame ? 1 : 0;
   });
   pass();
   ASSERT_EQ(worldDraws, 1) << "the school is drawn before the finale";
@@ -219,7 +219,7 @@ TEST_F(SceneFlowTest, TheRooftopFinaleIsBlackFromItsFirstFrame) {
     brightness.push_back(game->run.brightness);
   }
   GfxSetDrawListener(nullptr);
-  hudImages.staminaFrame = -1;
+  game->hud.staminaFrame = -1;
   EXPECT_TRUE(game->run.eventHold);
   EXPECT_EQ(brightness.front(), 124);
   EXPECT_EQ(brightness.back(), 0);
@@ -248,16 +248,16 @@ TEST_F(SceneFlowTest, NoHudAfterTheCannonShotUpToTheClear) {
                   c.commands + "\r\n");
     loadStage(*game->map, 2, 2, 11, game->guards, game->events);
     dir.write("frame.png", tinyPng);
-    hudImages.staminaFrame = GfxLoadImage("frame.png");
+    game->hud.staminaFrame = GfxLoadImage("frame.png");
     // The rooftop's sky stands for the school: it is drawn with it.
-    hudImages.skyBackground = GfxLoadImage("frame.png");
+    game->hud.skyBackground = GfxLoadImage("frame.png");
     // The shot is past: its last step ends the finale in its first frame.
     cannonState.cannonStep = 7;
     int hudDraws = 0;
     int skyDraws = 0;
-    GfxSetDrawListener([&hudDraws, &skyDraws](const DrawCall& call) {
-      hudDraws += call.image == hudImages.staminaFrame ? 1 : 0;
-      skyDraws += call.image == hudImages.skyBackground ? 1 : 0;
+    GfxSetDrawListener([this, &hudDraws, &skyDraws](const DrawCall& call) {
+      hudDraws += call.image == game->hud.staminaFrame ? 1 : 0;
+      skyDraws += call.image == game->hud.skyBackground ? 1 : 0;
     });
     pass();
     pass({Key::Z});  // the finale (or the first sound)
@@ -270,8 +270,8 @@ TEST_F(SceneFlowTest, NoHudAfterTheCannonShotUpToTheClear) {
       EXPECT_EQ(hudDraws > 0, c.hud) << "frame " << frame;
     }
     GfxSetDrawListener(nullptr);
-    hudImages.staminaFrame = -1;
-    hudImages.skyBackground = -1;
+    game->hud.staminaFrame = -1;
+    game->hud.skyBackground = -1;
     EXPECT_EQ(game->run.scene, Scene::Result) << "the clear's frame was last";
     cannonState = CannonState{};
   }
@@ -357,7 +357,7 @@ TEST_F(SceneFlowTest, CaughtFadesIntoGameOverAndContinues) {
   startRun();
   game->run.checkpoint = {8, 15, 36};
   long long before = SysPresentedFrames();
-  PlayRecorder recorder;
+  PlayRecorder recorder(game->sounds);
   pass();
   EXPECT_EQ(SysPresentedFrames(), before + 65 + 65 + 1);
   EXPECT_EQ(game->run.scene, Scene::GameOver);
@@ -365,7 +365,7 @@ TEST_F(SceneFlowTest, CaughtFadesIntoGameOverAndContinues) {
   EXPECT_EQ(game->run.brightness, playBrightness);
   EXPECT_EQ(recorder.plays.front(),
             (std::pair<std::string, int>{"detected", 1}));
-  EXPECT_EQ(musicPlaying(), std::vector<std::string>{"game over"});
+  EXPECT_EQ(musicPlaying(game->sounds), std::vector<std::string>{"game over"});
 
   writeFlag(game->flags, "noteflg", true);
   game->run.timer = {0, 3, 0, 0};
@@ -379,7 +379,7 @@ TEST_F(SceneFlowTest, CaughtFadesIntoGameOverAndContinues) {
   EXPECT_TRUE(peekFlag(game->flags, "noteflg")) << "flags kept";
   EXPECT_EQ(game->run.gameOverCount, 1);
   EXPECT_EQ(show(game->run.timer), "0:3:0.0");
-  EXPECT_EQ(musicPlaying(), std::vector<std::string>{"play"});
+  EXPECT_EQ(musicPlaying(game->sounds), std::vector<std::string>{"play"});
 }
 
 TEST_F(SceneFlowTest, ContinueMusicByStageAndFlag) {
@@ -400,7 +400,8 @@ TEST_F(SceneFlowTest, ContinueMusicByStageAndFlag) {
     writeFlag(game->flags, "houdaiflg", c.houdai);
     pass({Key::Z});
     EXPECT_EQ(game->map->stageNumber, c.stage);
-    EXPECT_EQ(musicPlaying(), std::vector<std::string>{c.music}) << c.stage;
+    EXPECT_EQ(musicPlaying(game->sounds), std::vector<std::string>{c.music})
+        << c.stage;
   }
 }
 
@@ -409,15 +410,15 @@ TEST_F(SceneFlowTest, GivingUpResetsTheRun) {
   startRun();
   pass();
   ASSERT_EQ(game->run.scene, Scene::GameOver);
-  titleMenu.cursor = 3;
-  PlayRecorder recorder;
+  game->titleMenu.cursor = 3;
+  PlayRecorder recorder(game->sounds);
   pass({Key::X, Key::Z});
   EXPECT_EQ(game->run.scene, Scene::Title) << "a held Z does not continue";
   EXPECT_EQ(recorder.plays.front(), (std::pair<std::string, int>{"cancel", 1}));
   EXPECT_EQ(game->run.gameOverCount, 0);
   EXPECT_EQ(show(game->run.timer), "0:0:0.0");
-  EXPECT_EQ(titleMenu.cursor, 1);
-  EXPECT_EQ(musicPlaying(), std::vector<std::string>{"op"});
+  EXPECT_EQ(game->titleMenu.cursor, 1);
+  EXPECT_EQ(musicPlaying(game->sounds), std::vector<std::string>{"op"});
 }
 
 TEST_F(SceneFlowTest, DebugModeCannotBeCaught) {
@@ -439,7 +440,7 @@ TEST_F(SceneFlowTest, ClearResultNameEntryRanking) {
   pass();
   EXPECT_EQ(game->run.scene, Scene::Result);
   EXPECT_EQ(show(game->run.timer), "0:1:40.31") << "no game over: 30 s off";
-  EXPECT_EQ(musicPlaying(), std::vector<std::string>{"result"});
+  EXPECT_EQ(musicPlaying(game->sounds), std::vector<std::string>{"result"});
   resultStep = 4;
   KeyPushChar('q');  // typed before the name entry: dropped
   press({Key::Z});
@@ -453,7 +454,7 @@ TEST_F(SceneFlowTest, ClearResultNameEntryRanking) {
     pass();
   }
   EXPECT_EQ(game->run.scene, Scene::Ranking);
-  EXPECT_EQ(musicPlaying(), std::vector<std::string>{"op"});
+  EXPECT_EQ(musicPlaying(game->sounds), std::vector<std::string>{"op"});
   EXPECT_EQ(game->rankings[0].rows[0].name, "ab");
   EXPECT_EQ(game->rankings[0].rows[0].time, 100);
   EXPECT_EQ(loadRanking("Data\\rank.dat").rows[0].time, 100);
@@ -471,8 +472,8 @@ TEST_F(SceneFlowTest, AClearAndACaptureInOneFrameStayAClear) {
   game->run.timer = {0, 1, 0, 0};
   writeFlag(game->flags, "gameclear", true);
   int detected = 0;
-  SndSetPlayListener([&detected](int sound, int) {
-    detected += sound == sounds[GameSound::Detected] ? 1 : 0;
+  SndSetPlayListener([this, &detected](int sound, int) {
+    detected += sound == game->sounds[GameSound::Detected] ? 1 : 0;
   });
   pass();
   EXPECT_TRUE(game->player.spotted) << "the guard saw her in that frame";
@@ -529,7 +530,7 @@ TEST_F(SceneFlowTest, ClearWithGameOversAndNoPlace) {
   resultStep = 4;
   press({Key::Z});
   EXPECT_EQ(game->run.scene, Scene::Title);
-  EXPECT_EQ(musicPlaying(), std::vector<std::string>{"pressure"});
+  EXPECT_EQ(musicPlaying(game->sounds), std::vector<std::string>{"pressure"});
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ void ShellTest::startRun() {
   ASSERT_EQ(game->run.scene, Scene::Play);
 }
 
-std::vector<std::string> musicPlaying() {
+std::vector<std::string> musicPlaying(const SoundTable& sounds) {
   std::vector<int> slots;
   for (int i = 0; i < soundCount; ++i) {
     if (!soundFiles[i].effect) {
@@ -73,7 +73,7 @@ std::vector<std::string> musicPlaying() {
   std::vector<std::string> playing;
   for (int h : slots) {
     if (SndIsPlaying(h) != 0) {
-      playing.push_back(soundIdentifier(h));
+      playing.push_back(soundIdentifier(sounds, h));
     }
   }
   return playing;

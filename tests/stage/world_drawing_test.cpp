@@ -9,13 +9,12 @@
 #include "flag_store.h"
 #include "guard_record.h"
 #include "headless_fixture.h"
+#include "key_states.h"
 #include "markers.h"
 #include "player_records.h"
 #include "player_state.h"
 #include "run_state.h"
-#include "shell_core_records.h"
 #include "stage_map.h"
-#include "stage_records.h"
 #include "tiny_png.h"
 
 namespace {
@@ -24,8 +23,7 @@ class WorldDrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ensureHeadlessPlatform();
-    resetShellCoreRecords();
-    resetStageRecords();
+    resetKeys();
     resetPlayerRecords();
     dir.write("pixel.png", tinyPng);
     base = image();
@@ -36,14 +34,14 @@ class WorldDrawingTest : public ::testing::Test {
     map->chipImages[1] = base;
     map->chipImages[2] = object;
     map->chipImages[3] = top;
-    hudImages.skyBackground = image();
-    hudImages.staminaBar = image();
-    hudImages.staminaFrame = image();
-    for (int& picture : hudImages.floorPictures) {
+    hud.skyBackground = image();
+    hud.staminaBar = image();
+    hud.staminaFrame = image();
+    for (int& picture : hud.floorPictures) {
       picture = image();
     }
-    hudImages.lightX = image();
-    hudImages.lightY = image();
+    hud.lightX = image();
+    hud.lightY = image();
     initPlayer(player, false);
     std::fill(std::begin(player.images), std::end(player.images), heroine);
     for (GuardRecord& g : guards.guards) {
@@ -63,7 +61,7 @@ class WorldDrawingTest : public ::testing::Test {
 
   std::vector<DrawCall> draw() {
     calls.clear();
-    drawWorld(*map, player, guards, flags, playBrightness);
+    drawWorld(*map, player, guards, flags, hud, playBrightness);
     return calls;
   }
   std::vector<DrawCall> drawsOf(int handle) {
@@ -98,6 +96,7 @@ class WorldDrawingTest : public ::testing::Test {
   std::unique_ptr<StageMap> map = std::make_unique<StageMap>();
   PlayerState player;
   GuardRoster guards;
+  HudImages hud;
   FlagStore flags;
   std::vector<DrawCall> calls;
   int base = -1, object = -1, top = -1, heroine = -1, guardImage = -1;
@@ -148,14 +147,14 @@ TEST_F(WorldDrawingTest, PaintsLayersConesCharactersTopAndHudInOrder) {
   std::vector<int> expected = {base,
                                object,
                                base,
-                               hudImages.lightX,
+                               hud.lightX,
                                guardImage,
                                heroine,
                                top,
                                sparkle,
-                               hudImages.staminaFrame,
-                               hudImages.staminaBar,
-                               hudImages.floorPictures[0]};
+                               hud.staminaFrame,
+                               hud.staminaBar,
+                               hud.floorPictures[0]};
   EXPECT_EQ(order, expected);
 }
 
@@ -182,10 +181,10 @@ TEST_F(WorldDrawingTest, ConesAreAddedAlongTheFacing) {
     int image;
     int x1, y1, x2, y2;
   } cases[] = {
-      {Direction::Left, hudImages.lightX, 5, 73, 114, 226},
-      {Direction::Right, hudImages.lightX, 222, 226, 114, 73},
-      {Direction::Up, hudImages.lightY, 37, 41, 190, 150},
-      {Direction::Down, hudImages.lightY, 190, 258, 37, 150},
+      {Direction::Left, hud.lightX, 5, 73, 114, 226},
+      {Direction::Right, hud.lightX, 222, 226, 114, 73},
+      {Direction::Up, hud.lightY, 37, 41, 190, 150},
+      {Direction::Down, hud.lightY, 190, 258, 37, 150},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(directionName(c.facing));
@@ -200,7 +199,7 @@ TEST_F(WorldDrawingTest, ConesAreAddedAlongTheFacing) {
     EXPECT_EQ(found[0].blendAmount, 250);
   }
   guards.guards[0].active = false;
-  EXPECT_TRUE(drawsOf(hudImages.lightX).empty());
+  EXPECT_TRUE(drawsOf(hud.lightX).empty());
   EXPECT_EQ(drawsOf(heroine)[0].blendMode, 0);
 }
 
@@ -211,7 +210,7 @@ TEST_F(WorldDrawingTest, StaminaBarShowsWhatIsLeft) {
   } cases[] = {{0, 97}, {150, 49}, {300, 2}, {1, 96}};
   for (const Case& c : cases) {
     player.fatigue = c.fatigue;
-    std::vector<DrawCall> bar = drawsOf(hudImages.staminaBar);
+    std::vector<DrawCall> bar = drawsOf(hud.staminaBar);
     ASSERT_EQ(bar.size(), 1u);
     EXPECT_EQ(bar[0].x2, c.right) << "fatigue " << c.fatigue;
     EXPECT_EQ(bar[0].x1, 4);
@@ -226,11 +225,11 @@ TEST_F(WorldDrawingTest, WorldIsDarkHudIsBrightUnlessSpotted) {
   map->baseLayer[0] = 1;
   EXPECT_EQ(drawsOf(base)[0].brightR, playBrightness);
   EXPECT_EQ(drawsOf(heroine)[0].brightR, playBrightness);
-  EXPECT_EQ(drawsOf(hudImages.staminaFrame)[0].brightR, 255);
-  EXPECT_EQ(drawsOf(hudImages.floorPictures[0])[0].brightG, 255);
+  EXPECT_EQ(drawsOf(hud.staminaFrame)[0].brightR, 255);
+  EXPECT_EQ(drawsOf(hud.floorPictures[0])[0].brightG, 255);
   player.spotted = true;
-  EXPECT_EQ(drawsOf(hudImages.staminaFrame)[0].brightR, playBrightness);
-  EXPECT_EQ(drawsOf(hudImages.floorPictures[0])[0].brightB, playBrightness);
+  EXPECT_EQ(drawsOf(hud.staminaFrame)[0].brightR, playBrightness);
+  EXPECT_EQ(drawsOf(hud.floorPictures[0])[0].brightB, playBrightness);
 }
 
 TEST_F(WorldDrawingTest, SkyOnlyOnTheRooftop) {
@@ -241,7 +240,7 @@ TEST_F(WorldDrawingTest, SkyOnlyOnTheRooftop) {
     map->stageNumber = stage;
     EXPECT_EQ(drawsOf(base)[0].brightR, playBrightness)
         << "the map under the sky keeps the run's brightness, stage " << stage;
-    std::vector<DrawCall> sky = drawsOf(hudImages.skyBackground);
+    std::vector<DrawCall> sky = drawsOf(hud.skyBackground);
     bool rooftop = stage == 11 || stage == 12;
     ASSERT_EQ(sky.size(), rooftop ? 1u : 0u) << "stage " << stage;
     if (rooftop) {
@@ -259,7 +258,7 @@ TEST_F(WorldDrawingTest, FloorPictureByFloor) {
     map->floor = floor;
     std::vector<DrawCall> list = draw();
     for (int f = 1; f <= 4; ++f) {
-      int position = positionOf(list, hudImages.floorPictures[f - 1]);
+      int position = positionOf(list, hud.floorPictures[f - 1]);
       EXPECT_EQ(position >= 0, f == floor) << "floor " << floor;
       if (position >= 0) {
         EXPECT_EQ(list[position].x1, 576);
