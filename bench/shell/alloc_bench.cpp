@@ -107,8 +107,8 @@ struct Run {
 Run* run = nullptr;
 
 bool steadyPlay(const GameObjects& game) {
-  return game.run.scene == Scene::Play && runningEvent == -1 &&
-         openMessage <= 0;
+  return game.run.scene == Scene::Play && game.script.event == -1 &&
+         game.messages.openMessage <= 0;
 }
 
 void afterPresent() {

@@ -113,7 +113,7 @@ fs::path gameCopy(bool big) {
 
 bool reachPlay(GameObjects& game) {
   for (int frame = 0; frame < 4000; ++frame) {
-    bool idle = game.run.scene == Scene::Play && runningEvent == -1;
+    bool idle = game.run.scene == Scene::Play && game.script.event == -1;
     if (idle && frame % 2 == 0) {
       return true;
     }

@@ -40,7 +40,7 @@ fs::path gameWithFlags(int extra) {
 // frame.
 bool reachPlay(GameObjects& game) {
   for (int frame = 0; frame < 4000; ++frame) {
-    bool idle = game.run.scene == Scene::Play && runningEvent == -1;
+    bool idle = game.run.scene == Scene::Play && game.script.event == -1;
     if (idle && frame % 2 == 0) {
       return true;
     }

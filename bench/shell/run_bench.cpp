@@ -99,11 +99,12 @@ const char* screenKind(const GameObjects& game) {
   if (game.run.scene != Scene::Play) {
     return "other";
   }
-  if (cannonState.cannonStep == 5) {
+  if (game.cannon.cannonStep == 5) {
     return "explosion";
   }
   bool rooftop = game.map->stageNumber == 11 || game.map->stageNumber == 12;
-  bool worldMessage = openMessage > 0 && cannonState.cannonStep <= 0;
+  bool worldMessage =
+      game.messages.openMessage > 0 && game.cannon.cannonStep <= 0;
   if (rooftop) {
     return worldMessage ? "rooftop with message" : "rooftop";
   }
@@ -124,10 +125,10 @@ const char* sceneName(const GameObjects& game) {
     case Scene::Opening:
       return "message";
     case Scene::Play:
-      if (cannonState.cannonStep >= 0) {
+      if (game.cannon.cannonStep >= 0) {
         return "cannon";
       }
-      return openMessage > 0 ? "message" : "play";
+      return game.messages.openMessage > 0 ? "message" : "play";
     case Scene::SchoolMap:
       return "school map";
     case Scene::Result:

@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
   frame(*game);
   writeFlag(game->flags, "gameclear", true);
   frame(*game);
-  for (int i = 0; i < 240 && resultStep < 4; ++i) {
+  for (int i = 0; i < 240 && game->rankingScreens.resultStep < 4; ++i) {
     frame(*game);
   }
   frame(*game);

@@ -11,6 +11,7 @@
 #include "flag_store.h"
 #include "guard_record.h"
 #include "guard_update.h"
+#include "markers.h"
 #include "platform.h"
 #include "player_state.h"
 #include "run_state.h"
@@ -26,6 +27,7 @@ struct World {
   GuardRoster guards;
   FlagStore flags;
   HudImages hud;
+  MarkerSets markers;
 
   explicit World(int tiles = 200, int activeGuards = guardCount) {
     static bool started = false;
@@ -106,7 +108,8 @@ void nextFrame(benchmark::State& state) {
 void BM_DrawWorldFullScreen(benchmark::State& state) {
   World w;
   for (auto _ : state) {
-    drawWorld(*w.map, w.player, w.guards, w.flags, w.hud, playBrightness);
+    drawWorld(*w.map, w.player, w.guards, w.flags, w.markers, w.hud, false,
+              playBrightness);
     benchmark::ClobberMemory();
     nextFrame(state);
   }
@@ -124,7 +127,8 @@ void BM_DrawWorldScale(benchmark::State& state) {
     w.map->scrollY = -(state.range(0) * 32 - screenHeight) / 2;
   }
   for (auto _ : state) {
-    drawWorld(*w.map, w.player, w.guards, w.flags, w.hud, playBrightness);
+    drawWorld(*w.map, w.player, w.guards, w.flags, w.markers, w.hud, false,
+              playBrightness);
     benchmark::ClobberMemory();
     nextFrame(state);
   }
@@ -145,7 +149,8 @@ void BM_DrawWorldWithoutPictures(benchmark::State& state) {
     std::fill(std::begin(g.images), std::end(g.images), -1);
   }
   for (auto _ : state) {
-    drawWorld(*w.map, w.player, w.guards, w.flags, w.hud, playBrightness);
+    drawWorld(*w.map, w.player, w.guards, w.flags, w.markers, w.hud, false,
+              playBrightness);
     benchmark::ClobberMemory();
   }
 }

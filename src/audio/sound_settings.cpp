@@ -53,13 +53,13 @@ bool runSoundSettings(SoundTable& sounds) {
       playOnce(sounds[GameSound::Ok]);
       sounds.playMusic = sounds.musicHandles[sounds.musicCursor];
       sounds.chosenMusicIndex = sounds.musicCursor;
-      musicChosenThisVisit = true;
+      sounds.musicChosenThisVisit = true;
     }
   }
   if (keyPressed(Key::X)) {
-    playOnce(musicChosenThisVisit ? sounds[GameSound::Ok]
-                                  : sounds[GameSound::Cancel]);
-    musicChosenThisVisit = false;
+    playOnce(sounds.musicChosenThisVisit ? sounds[GameSound::Ok]
+                                         : sounds[GameSound::Cancel]);
+    sounds.musicChosenThisVisit = false;
     sounds.musicCursor = 0;
     stopAllMusic(sounds);
     GfxSetFontSize(defaultFontSize);

@@ -4,11 +4,5 @@
 
 struct SoundTable;
 
-// Set by Z on this visit, cleared on leaving: decides which sound X plays.
-// Reset by resetAudioRecords.
-// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
-extern bool musicChosenThisVisit;
-// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
-
 // One frame of the screen; true on the frame the player leaves it.
 bool runSoundSettings(SoundTable& sounds);

@@ -21,6 +21,9 @@ struct SoundTable {
   int chosenMusicIndex = 0;
   int musicCursor = 0;
   int lastPlayingMusic = -1;
+  // The sound settings screen: set by Z on this visit, cleared on leaving;
+  // decides which sound X plays.
+  bool musicChosenThisVisit = false;
 
   int& operator[](GameSound sound) {
     return handles[static_cast<std::size_t>(sound)];

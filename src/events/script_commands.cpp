@@ -22,19 +22,21 @@ namespace {
 
 struct ScriptFrame : ScriptWorld {
   void drawWorldNow() {
-    drawWorld(map, player, guards, flags, hud, run.brightness);
+    drawWorld(map, player, guards, flags, markers, hud,
+              scriptPastFinale(script), run.brightness);
   }
 
   [[noreturn]] void fail(const std::string& what) const {
-    SysFatal(scriptState.file, scriptState.line,
-             scriptState.commandColumns[scriptState.commandCursor], what);
+    const ScriptState& s = script.state;
+    SysFatal(s.file, s.line, s.commandColumns[s.commandCursor], what);
   }
 
   // The first argument list not used by an earlier command of the script:
   // flag commands have none.
   const std::vector<int>& arguments() const {
-    int index = scriptState.commandCursor - scriptState.flagCursor;
-    return scriptState.argumentLists[index];
+    const ScriptState& s = script.state;
+    int index = s.commandCursor - s.flagCursor;
+    return s.argumentLists[index];
   }
   int argument() const { return arguments()[0]; }
 };
@@ -69,7 +71,8 @@ bool playMapch(ScriptFrame& frame) {
   if (column < 0 || row < 0 || column >= mapLimit || row >= mapLimit) {
     frame.fail(entryOutside(column, row, stageNumber));
   }
-  loadStage(frame.map, column, row, stageNumber, frame.guards, frame.events);
+  loadStage(frame.map, column, row, stageNumber, frame.guards, frame.events,
+            frame.markers);
   if (column >= frame.map.widthTiles || row >= frame.map.heightTiles) {
     frame.fail(entryOutside(column, row, stageNumber) + " (" +
                std::to_string(frame.map.widthTiles) + " x " +
@@ -87,16 +90,18 @@ bool playText(ScriptFrame& frame) {
     return true;
   }
   frame.run.timerStopped = true;
-  bool closed = message != 0 &&
-                stepTextWindow(message, frame.run.timerStopped, frame.sounds);
+  bool closed =
+      message != 0 && stepTextWindow(frame.messages, message,
+                                     frame.run.timerStopped, frame.sounds);
   frame.drawWorldNow();
   if (message != 0 && !closed) {
-    drawTextWindow(message);
+    drawTextWindow(frame.messages, message);
   }
   return message == 0 || closed;
 }
 
 bool playFlag(ScriptFrame& frame) {
+  ScriptState& scriptState = frame.script.state;
   const auto& [name, value] = scriptState.flagSettings[scriptState.flagCursor];
   // Any word that is not a command's is read as a flag's name; one that no
   // declaration names either is most likely a misspelt command.
@@ -184,12 +189,13 @@ bool playCommand(CommandKind kind, ScriptFrame& frame) {
     case CommandKind::Playermove:
       return playPlayermove(frame);
     case CommandKind::Okuzyouevent:
-      return playCannonSequence(frame.run, frame.sounds);
+      return playCannonSequence(frame.cannon, frame.messages, frame.run,
+                                frame.sounds);
   }
   return true;
 }
 
-void loadScript(const EventRecord& event) {
+void loadScript(ScriptState& scriptState, const EventRecord& event) {
   scriptState.commandKinds = event.commandKinds;
   scriptState.argumentLists = event.argumentLists;
   scriptState.flagSettings = event.flagSettings;
@@ -204,13 +210,15 @@ void loadScript(const EventRecord& event) {
 
 int runScript(const ScriptWorld& world) {
   const EventTable& events = world.events;
+  const int runningEvent = world.script.event;
+  ScriptState& scriptState = world.script.state;
   if (scriptState.reloadPending) {
     if (runningEvent < 0 ||
         runningEvent >= static_cast<int>(events.events.size())) {
       scriptState = ScriptState{};
       return 2;
     }
-    loadScript(events.events[runningEvent]);
+    loadScript(scriptState, events.events[runningEvent]);
   }
   scriptState.reloadPending = false;
   int count = static_cast<int>(scriptState.commandKinds.size());

@@ -56,9 +56,9 @@ bool triggerValue(const std::string& name, const EventRecord& event,
   return keyPressed(Key::Z) && facesTile(player, event);
 }
 
-int finishIfEnded(int result) {
+int finishIfEnded(RunningScript& script, int result) {
   if (result == 2) {
-    stopScript();
+    stopScript(script);
   }
   return result;
 }
@@ -91,8 +91,8 @@ bool conditionsHold(const EventRecord& event, const FlagStore& flags,
 }
 
 int checkTriggers(const ScriptWorld& world) {
-  if (runningEvent != -1) {
-    return finishIfEnded(runScript(world));
+  if (world.script.event != -1) {
+    return finishIfEnded(world.script, runScript(world));
   }
   const EventTable& events = world.events;
   for (int i = 0; i < static_cast<int>(events.events.size()); ++i) {
@@ -101,8 +101,8 @@ int checkTriggers(const ScriptWorld& world) {
       continue;
     }
     if (event.mode == modeRun) {
-      runningEvent = i;
-      return finishIfEnded(runScript(world));
+      world.script.event = i;
+      return finishIfEnded(world.script, runScript(world));
     }
     if (event.mode == modeHalt) {
       return 0;

@@ -10,6 +10,10 @@ struct GuardRoster;
 struct RunState;
 struct SoundTable;
 struct HudImages;
+struct RunningScript;
+struct MessageState;
+struct CannonState;
+struct MarkerSets;
 
 // What the trigger scan and a running script read and change: the play
 // scene's objects, handed in by the shell.
@@ -20,6 +24,10 @@ struct ScriptWorld {
   StageMap& map;
   GuardRoster& guards;
   RunState& run;
+  RunningScript& script;
+  MessageState& messages;
+  CannonState& cannon;
+  MarkerSets& markers;
   const SoundTable& sounds;
   const HudImages& hud;  // the scripts draw the world under their commands
 };

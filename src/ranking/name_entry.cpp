@@ -28,7 +28,7 @@ void refuse(const SoundTable& sounds) {
   }
 }
 
-void drawPrompt() {
+void drawPrompt(const std::string& enteredName) {
   const Colour black = GfxRgb(0, 0, 0);
   GfxText(100, 200, "名前を入力して下さい", black);
   GfxSetFontSize(20);
@@ -38,8 +38,8 @@ void drawPrompt() {
 
 }  // namespace
 
-int nameEntry(RankingTable& table, const RunTimer& timer, int backdrop,
-              const SoundTable& sounds) {
+int nameEntry(std::string& enteredName, RankingTable& table,
+              const RunTimer& timer, int backdrop, const SoundTable& sounds) {
   int c = KeyReadChar();
   GfxDrawStretched(0, 0, 640, 480, backdrop, true);
   if (c == backspaceChar) {
@@ -61,6 +61,6 @@ int nameEntry(RankingTable& table, const RunTimer& timer, int backdrop,
       refuse(sounds);
     }
   }
-  drawPrompt();
+  drawPrompt(enteredName);
   return 0;
 }

@@ -10,11 +10,12 @@ struct RunTimer;
 struct SoundTable;
 enum class GameMode;
 
-// Reset by resetRankingRecords.
-// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
-extern int resultStep;   // 0..5
-extern int resultFrame;  // frames counted in the current step
-// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
+// What the result screen and the name entry keep from frame to frame.
+struct RankingScreens {
+  int resultStep = 0;   // 0..5
+  int resultFrame = 0;  // frames counted in the current step
+  std::string enteredName;
+};
 
 // The pictures of the result screen, loaded at start-up.
 struct ResultPictures {
@@ -32,7 +33,8 @@ int clearTime(const RunTimer& timer);
 // One frame of the screen for the run just cleared, its clear time on the
 // run timer. 0 = stay, 1 = finished without a ranking place, 2 = finished
 // with one.
-int drawResult(const RunState& run, const RankingTable& table,
-               const ResultPictures& pictures, const SoundTable& sounds);
+int drawResult(RankingScreens& screens, const RunState& run,
+               const RankingTable& table, const ResultPictures& pictures,
+               const SoundTable& sounds);
 // The line under "Congratulations!" after a run without a game over.
 const char* hintLine(GameMode mode);

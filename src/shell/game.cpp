@@ -1,18 +1,13 @@
 #include "game.h"
 
-#include "audio_records.h"
-#include "event_data_records.h"
 #include "flag_store.h"
 #include "guard_record.h"
 #include "key_states.h"
 #include "markers.h"
 #include "media_files.h"
 #include "message_table.h"
-#include "messages_records.h"
 #include "platform.h"
-#include "player_records.h"
 #include "player_state.h"
-#include "ranking_records.h"
 #include "result_screen.h"
 #include "run_state.h"
 #include "scene_flow.h"
@@ -53,8 +48,8 @@ void loadEverything(GameObjects& game) {
   loadTitleBackdrops(game.titleMenu);
   resetTitleMenu(game.titleMenu);
 
-  loadMessages();
-  loadFlagDeclarations(game.events, game.flags);
+  loadMessages(game.messages.table);
+  loadFlagDeclarations(game.events, game.flags, game.script);
 
   initPlayer(game.player, true);
   for (GuardRecord& guard : game.guards.guards) {
@@ -62,14 +57,14 @@ void loadEverything(GameObjects& game) {
   }
 
   loadConeImages(game.hud);
-  createMarkers();
+  createMarkers(game.markers);
   loadSounds(game.sounds);
   game.gameOverPicture = loadPicture(GamePicture::GameOver);
   game.schoolMapPicture = loadPicture(GamePicture::SchoolMap);
 
   // The same first load as resetRun's; it places the markers as well.
   loadStage(*game.map, firstColumn, firstRow, firstStage, game.guards,
-            game.events);
+            game.events, game.markers);
   loadEveryPictureAhead();
 }
 
@@ -89,16 +84,14 @@ void meterFrameRate(GameObjects& game) {
 
 }  // namespace
 
-void resetGameRecords() {
+void resetGameRecords(GameObjects& game) {
   resetKeys();
-  resetAudioRecords();
-  resetPlayerRecords();
-  resetEventDataRecords();
-  resetMessagesRecords();
-  resetRankingRecords();
+  game = GameObjects{};
 }
 
 bool startGame(GameObjects& game) {
+  // Also when a test or a tool starts the game again in the same process.
+  resetGameRecords(game);
   SysSetWindowed(1);
   SysUseArchives(1);
   if (SysInit() == -1) {
@@ -107,17 +100,6 @@ bool startGame(GameObjects& game) {
   game.platformStarted = true;
   GfxUseBackBuffer();
   SysSetTitle("ツムギの夜間脱出");
-
-  // Also when a test or a tool starts the game again in the same process.
-  resetGameRecords();
-  game.run = RunState{};
-  game.sounds = SoundTable{};
-  game.titleMenu = TitleMenu{};
-  game.hud = HudImages{};
-  game.resultPictures = ResultPictures{};
-  game.fpsValue = 0.0f;
-  game.fpsCounter = 0;
-  game.fpsStart = 0;
 
   loadEverything(game);
 

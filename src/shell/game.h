@@ -9,10 +9,10 @@
 // or 1 when the platform could not start (no display to show the window on).
 int runGame();
 
-// Every subsystem's records that live as long as the process back as a fresh
-// process has them: what startGame does before it loads, and what the
-// fixtures of tests that start the game do.
-void resetGameRecords();
+// The entry's objects, and the key table with them, back as a fresh process
+// has them: what startGame does before it starts the platform and loads.
+// The platform's own state is put back by SysEnd and SysReset.
+void resetGameRecords(GameObjects& game);
 
 // The pieces of runGame, for tests and tools that drive the game themselves.
 // startGame returns false when the platform could not start or Escape was

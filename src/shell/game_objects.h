@@ -5,13 +5,17 @@
 
 #include <memory>
 
+#include "cannon_sequence.h"
 #include "event_table.h"
 #include "flag_store.h"
 #include "guard_record.h"
+#include "markers.h"
+#include "message_table.h"
 #include "player_state.h"
 #include "ranking_table.h"
 #include "result_screen.h"
 #include "run_state.h"
+#include "script_state.h"
 #include "sound_table.h"
 #include "stage_map.h"
 #include "title_menu_state.h"
@@ -25,6 +29,11 @@ struct GameObjects {
   FlagStore flags;
   RankingTable rankings[3];  // Normal, Death, Extra
   RunState run;
+  RunningScript script;
+  MessageState messages;
+  CannonState cannon;
+  MarkerSets markers;
+  RankingScreens rankingScreens;
   // What start-up loads: every sound, and the pictures of the title, the
   // HUD, the result screen, the game over and the school map.
   SoundTable sounds;

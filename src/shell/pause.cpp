@@ -4,6 +4,7 @@
 #include "key_states.h"
 #include "platform.h"
 #include "run_state.h"
+#include "script_state.h"
 #include "sound_table.h"
 #include "world_drawing.h"
 
@@ -30,8 +31,8 @@ void pauseKey(bool& paused, SoundTable& sounds) {
 }
 
 void drawPauseScreen(GameObjects& game) {
-  drawWorld(*game.map, game.player, game.guards, game.flags, game.hud,
-            game.run.brightness);
+  drawWorld(*game.map, game.player, game.guards, game.flags, game.markers,
+            game.hud, scriptPastFinale(game.script), game.run.brightness);
   GfxSetBlend(2, 255);
   GfxText(290, 225, "-Pause!-", GfxRgb(250, 250, 250));
   GfxSetBlend(0, 0);

@@ -28,8 +28,8 @@ constexpr int openingFirstMessage = 4;   // opmessage.txt
 constexpr int openingSecondMessage = 9;  // opmessage2.txt
 
 void drawWorldOf(GameObjects& game) {
-  drawWorld(*game.map, game.player, game.guards, game.flags, game.hud,
-            game.run.brightness);
+  drawWorld(*game.map, game.player, game.guards, game.flags, game.markers,
+            game.hud, scriptPastFinale(game.script), game.run.brightness);
 }
 
 void drawGameOverPicture(const GameObjects& game) {
@@ -38,14 +38,15 @@ void drawGameOverPicture(const GameObjects& game) {
 
 // Step 4 of a play frame: true when the world moves this frame.
 bool worldMoves(GameObjects& game) {
-  int answer =
-      checkTriggers(ScriptWorld{game.events, game.flags, game.player, *game.map,
-                                game.guards, game.run, game.sounds, game.hud});
+  int answer = checkTriggers(
+      ScriptWorld{game.events, game.flags, game.player, *game.map, game.guards,
+                  game.run, game.script, game.messages, game.cannon,
+                  game.markers, game.sounds, game.hud});
   if (answer == 1) {
     // The school stays visible under the script from its first frame on,
     // except under the rooftop finale, which is black from its first frame.
     if (!game.run.eventHold) {
-      if (!scriptDrawsWholeScreen()) {
+      if (!scriptDrawsWholeScreen(game.script)) {
         drawWorldOf(game);
       }
       game.run.eventHold = true;
@@ -69,14 +70,14 @@ void moveWorld(GameObjects& game) {
                   game.run.gameMode);
     }
   }
-  updateMarkers(*game.map);
+  updateMarkers(game.markers, *game.map);
   drawWorldOf(game);
 }
 
 void enterResult(GameObjects& game) {
   game.run.scene = Scene::Result;
   // A script cut short by the clear must not go on in the next run.
-  stopScript();
+  stopScript(game.script);
   game.run.eventHold = false;
   startMusic(game.sounds, game.sounds[GameSound::Result]);
   addClearPenalty(game.run);
@@ -115,7 +116,7 @@ void continueFromCheckpoint(GameObjects& game) {
   setContinueStamina(game.player, game.run.gameMode);
   const Checkpoint& at = game.run.checkpoint;
   loadStage(*game.map, at.column, at.row, at.stageNumber, game.guards,
-            game.events);
+            game.events, game.markers);
   startMusic(game.sounds, continueMusic(game));
   fadeIn(
       game.run, [&game] { drawWorldOf(game); }, Scene::Play);
@@ -132,11 +133,12 @@ void startRun(GameObjects& game) {
 }
 
 // The per-frame order of every message owner: step, draw, window.
-bool showMessage(int message, RunState& run, const SoundTable& sounds) {
-  if (stepTextWindow(message, run.timerStopped, sounds)) {
+bool showMessage(GameObjects& game, int message) {
+  if (stepTextWindow(game.messages, message, game.run.timerStopped,
+                     game.sounds)) {
     return true;
   }
-  drawTextWindow(message);
+  drawTextWindow(game.messages, message);
   return false;
 }
 
@@ -150,9 +152,9 @@ void resetRun(GameObjects& game) {
   GfxSetBright(255, 255, 255);
   resetTitleMenu(game.titleMenu);
   clearLayers(*game.map);
-  loadFlagDeclarations(game.events, game.flags);
+  loadFlagDeclarations(game.events, game.flags, game.script);
   initPlayer(game.player, false);
-  loadFirstStage(*game.map, game.guards, game.events);
+  loadFirstStage(*game.map, game.guards, game.events, game.markers);
   game.run.gameOverCount = 0;
 }
 
@@ -184,13 +186,13 @@ void titleScene(GameObjects& game) {
 
 void openingScene(GameObjects& game) {
   if (game.run.openingStep == 0) {
-    if (showMessage(openingFirstMessage, game.run, game.sounds)) {
+    if (showMessage(game, openingFirstMessage)) {
       playOnce(game.sounds[GameSound::Tsumugi]);
       game.run.openingStep = 1;
     }
     return;
   }
-  if (showMessage(openingSecondMessage, game.run, game.sounds)) {
+  if (showMessage(game, openingSecondMessage)) {
     setCheckpointHere(game);
     game.run.openingStep = 0;
     setDrawBrightness(playBrightness);
@@ -251,8 +253,8 @@ void gameOverScene(GameObjects& game) {
 }
 
 void resultScene(GameObjects& game) {
-  switch (drawResult(game.run, currentRanking(game), game.resultPictures,
-                     game.sounds)) {
+  switch (drawResult(game.rankingScreens, game.run, currentRanking(game),
+                     game.resultPictures, game.sounds)) {
     case 1:
       resetRun(game);
       GfxSetClearColour(0, 0, 0);
@@ -283,8 +285,8 @@ void rankingScene(GameObjects& game) {
 }
 
 void nameEntryScene(GameObjects& game) {
-  if (nameEntry(currentRanking(game), game.run.timer,
-                game.resultPictures.result, game.sounds) == 1) {
+  if (nameEntry(game.rankingScreens.enteredName, currentRanking(game),
+                game.run.timer, game.resultPictures.result, game.sounds) == 1) {
     resetRun(game);
     game.run.scene = Scene::Ranking;
   }

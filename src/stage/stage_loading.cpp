@@ -15,7 +15,7 @@ constexpr int entryScreenY = 240;
 }  // namespace
 
 int loadStage(StageMap& map, int column, int row, int stageNumber,
-              GuardRoster& guards, EventTable& events) {
+              GuardRoster& guards, EventTable& events, MarkerSets& markers) {
   // The scroll comes first: the guard reader places the guards on screen.
   map.scrollX = entryScreenX - tileSize * column;
   map.scrollY = entryScreenY - tileSize * row;
@@ -34,10 +34,11 @@ int loadStage(StageMap& map, int column, int row, int stageNumber,
   loadChipSheetOnce(map);
   map.floor = stage.floor;
   // Markers of the new stage must already stand in the first frame drawn.
-  updateMarkers(map);
+  updateMarkers(markers, map);
   return 0;
 }
 
-void loadFirstStage(StageMap& map, GuardRoster& guards, EventTable& events) {
-  loadStage(map, firstColumn, firstRow, firstStage, guards, events);
+void loadFirstStage(StageMap& map, GuardRoster& guards, EventTable& events,
+                    MarkerSets& markers) {
+  loadStage(map, firstColumn, firstRow, firstStage, guards, events, markers);
 }

@@ -11,7 +11,6 @@
 #include "platform.h"
 #include "player_state.h"
 #include "run_state.h"
-#include "script_state.h"
 #include "sprite_draw_record.h"
 #include "stage_map.h"
 #include "stage_table.h"
@@ -171,7 +170,8 @@ void drawHud(const StageMap& map, const PlayerState& player,
 }  // namespace
 
 void drawWorld(StageMap& map, PlayerState& player, GuardRoster& guards,
-               FlagStore& flags, const HudImages& hud, int brightness) {
+               const FlagStore& flags, const MarkerSets& markers,
+               const HudImages& hud, bool pastFinale, int brightness) {
   chooseSprite(player);
   for (GuardRecord& guard : guards.guards) {
     fillGuardSprite(guard);
@@ -196,11 +196,11 @@ void drawWorld(StageMap& map, PlayerState& player, GuardRoster& guards,
   walkOnScreenCells(map, [&map](int cell, int x, int y) {
     drawChip(map.topLayer[cell], x, y, map);
   });
-  drawMarkers(flags);
+  drawMarkers(markers, flags);
   // The landing after the cannon shot closes the run: no stamina to spend
   // and no floor to cross, so it reads as an ending, up to the clear's own
   // frame.
-  if (!scriptPastFinale() && !peekFlag(flags, "gameclear")) {
+  if (!pastFinale && !peekFlag(flags, "gameclear")) {
     drawHud(map, player, hud);
   }
   setDrawBrightness(brightness);

@@ -6,6 +6,7 @@ struct StageMap;
 struct PlayerState;
 struct GuardRoster;
 struct FlagStore;
+struct MarkerSets;
 
 struct HudImages {
   int skyBackground = -1;
@@ -19,6 +20,8 @@ struct HudImages {
 // Two steps of the start-up's loading order, which decides the handles.
 void loadHudImages(HudImages& hud);
 void loadConeImages(HudImages& hud);
-// Drawn at the run's brightness, which the sky alone does not take.
+// Drawn at the run's brightness, which the sky alone does not take; after
+// the rooftop finale (pastFinale) and at the clear without the HUD.
 void drawWorld(StageMap& map, PlayerState& player, GuardRoster& guards,
-               FlagStore& flags, const HudImages& hud, int brightness);
+               const FlagStore& flags, const MarkerSets& markers,
+               const HudImages& hud, bool pastFinale, int brightness);

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "audio_records.h"
 #include "key_states.h"
 #include "platform.h"
 #include "sound_fixture.h"
@@ -21,7 +20,6 @@ class SoundSettingsTest : public ::testing::Test {
   void SetUp() override {
     ensureHeadlessPlatform();
     resetKeys();
-    resetAudioRecords();
     loadSounds(sounds);
   }
   void TearDown() override { stopAllMusic(sounds); }
@@ -97,7 +95,7 @@ TEST_F(SoundSettingsTest, ZChoosesAndXLeaves) {
   EXPECT_TRUE(frame({Key::X}));
   EXPECT_EQ(recorder.plays, (Plays{{"ok", 1}}));
   EXPECT_EQ(sounds.musicCursor, 0);
-  EXPECT_FALSE(musicChosenThisVisit);
+  EXPECT_FALSE(sounds.musicChosenThisVisit);
   EXPECT_EQ(SndIsPlaying(sounds.musicHandles[2]), 0);
   EXPECT_EQ(GfxFontSize(), 16);
 

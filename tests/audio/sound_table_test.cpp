@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "audio_records.h"
 #include "key_states.h"
 #include "platform.h"
 #include "run_state.h"
@@ -19,7 +18,6 @@ class SoundTableTest : public ::testing::Test {
   void SetUp() override {
     ensureHeadlessPlatform();
     resetKeys();
-    resetAudioRecords();
     loadSounds(sounds);
   }
   void TearDown() override {

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "cannon_sequence.h"
-#include "event_data_records.h"
 #include "event_table.h"
 #include "flag_store.h"
 #include "guard_record.h"
 #include "headless_fixture.h"
+#include "markers.h"
 #include "message_table.h"
 #include "player_state.h"
 #include "run_state.h"
@@ -24,7 +24,6 @@ class EventStage : public testing::Test {
  protected:
   void SetUp() override {
     startStoryTest(sounds);
-    resetEventDataRecords();
     map = std::make_unique<StageMap>();
     map->sheetPending = false;
     map->stageNumber = 9;
@@ -49,8 +48,9 @@ class EventStage : public testing::Test {
 
   int frame(bool zDown = false) {
     frameKeys(zDown);
-    return checkTriggers(
-        ScriptWorld{events, flags, player, *map, guards, run, sounds, hud});
+    return checkTriggers(ScriptWorld{events, flags, player, *map, guards, run,
+                                     running, messages, cannon, markers, sounds,
+                                     hud});
   }
 
   ScratchDir dir;
@@ -60,6 +60,10 @@ class EventStage : public testing::Test {
   std::unique_ptr<StageMap> map;
   GuardRoster guards;
   RunState run;
+  RunningScript running;
+  MessageState messages;
+  CannonState cannon;
+  MarkerSets markers;
   SoundTable sounds;
   HudImages hud;
 };

@@ -50,7 +50,7 @@ TEST_F(Script, FadeTiming) {
       bool last = i + 1 == c.brightness.size();
       EXPECT_EQ(answer, last ? 2 : 1) << c.commands << " frame " << i + 1;
     }
-    stopScript();
+    stopScript(running);
     EXPECT_EQ(run.fadeStep, 0) << c.commands;
   }
 }
@@ -77,12 +77,12 @@ TEST_F(Script, InstantCommandsTakeOneFrameEach) {
   EXPECT_EQ(frame(), 2);
   EXPECT_EQ(player.facing, Direction::Left);
   EXPECT_EQ(counter.total(), 1);
-  EXPECT_EQ(runningEvent, -1);
+  EXPECT_EQ(running.event, -1);
 }
 
 TEST_F(Script, TextAfterAFlagCommandTakesTheFirstArgumentList) {
   dir.write("m.txt", "aaOne\r\nabTwo\r\n");
-  readMessageFile(2, "m.txt");
+  readMessageFile(messages.table, 2, "m.txt");
   script("noteflg(1),text(2),sound(1)");
   PlayCounter counter;
   EXPECT_EQ(frame(), 1);
@@ -173,7 +173,7 @@ TEST_F(Script, BadCommandsAreFatalWhenTheyRun) {
       EXPECT_EQ(e.error.column, 32) << c.commands;
       EXPECT_NE(e.error.what.find(c.what), std::string::npos) << e.error.what;
     }
-    stopScript();
+    stopScript(running);
   }
 }
 
@@ -200,7 +200,7 @@ TEST_F(Script, MapChangeOntoATileOutsideItsMapIsFatal) {
                 std::string::npos)
           << e.error.what;
     }
-    stopScript();
+    stopScript(running);
   }
   script("sound(1),mapch(2/1/2)");
   EXPECT_EQ(frame(), 1);
@@ -214,7 +214,7 @@ TEST_F(Script, StoppedScriptDoesNotLeakIntoTheNext) {
   EXPECT_EQ(frame(), 1);
   EXPECT_EQ(frame(), 1);
   // The play scene is left (the clear) while the fade runs.
-  stopScript();
+  stopScript(running);
   script("sound(2)");
   PlayCounter counter;
   EXPECT_EQ(frame(), 2);
@@ -227,7 +227,7 @@ TEST_F(Script, FinaleCommandPlaysTheCannonSequenceWithoutTheWorld) {
   run.brightness = 130;
   DrawRecorder recorder;
   EXPECT_EQ(frame(), 1);
-  EXPECT_EQ(cannonState.cannonStep, 0);
+  EXPECT_EQ(cannon.cannonStep, 0);
   EXPECT_EQ(run.brightness, 124);
   EXPECT_TRUE(recorder.calls.empty());
 }

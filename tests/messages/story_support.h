@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "audio_records.h"
 #include "headless_fixture.h"
 #include "key_states.h"
 #include "message_table.h"
-#include "messages_records.h"
 #include "platform.h"
 #include "run_state.h"
 #include "sound_table.h"
@@ -29,13 +27,11 @@ inline void loadClickSounds(SoundTable& sounds) {
   }
 }
 
-// What every story test starts from: a fresh headless platform, fresh
-// keys and records of the audio and the messages, and the click sounds.
+// What every story test starts from: a fresh headless platform, fresh keys
+// and the click sounds.
 inline void startStoryTest(SoundTable& sounds) {
   ensureHeadlessPlatform();
   resetKeys();
-  resetAudioRecords();
-  resetMessagesRecords();
   loadClickSounds(sounds);
 }
 

@@ -8,7 +8,6 @@
 #include "headless_fixture.h"
 #include "key_states.h"
 #include "platform.h"
-#include "ranking_records.h"
 #include "ranking_table.h"
 #include "run_state.h"
 #include "sound_table.h"
@@ -20,7 +19,6 @@ class NameEntryTest : public ::testing::Test {
   void SetUp() override {
     ensureHeadlessPlatform();
     resetKeys();
-    resetRankingRecords();
     table.fileName = "Data\\rank.dat";
     dir.write("Data\\.keep", "");
   }
@@ -29,7 +27,7 @@ class NameEntryTest : public ::testing::Test {
     int answer = 0;
     for (int c : chars) {
       KeyPushChar(c);
-      answer = nameEntry(table, timer, -1, sounds);
+      answer = nameEntry(enteredName, table, timer, -1, sounds);
     }
     return answer;
   }
@@ -37,6 +35,7 @@ class NameEntryTest : public ::testing::Test {
   RankingTable table;
   RunTimer timer;
   SoundTable sounds;
+  std::string enteredName;
 };
 
 TEST_F(NameEntryTest, WhatIsTyped) {
@@ -127,7 +126,7 @@ TEST_F(NameEntryTest, ReturnWithAnEmptyName) {
 }
 
 TEST_F(NameEntryTest, NothingTypedStays) {
-  EXPECT_EQ(nameEntry(table, timer, -1, sounds), 0);
+  EXPECT_EQ(nameEntry(enteredName, table, timer, -1, sounds), 0);
   EXPECT_EQ(enteredName, "");
 }
 
@@ -140,7 +139,7 @@ TEST_F(NameEntryTest, HeldBackspaceWaitsUntilTheWindowCloses) {
         KeySetDown(Key::Backspace, true);
         KeyPushChar(8);
         SysRequestClose();
-        int answer = nameEntry(table, timer, -1, sounds);
+        int answer = nameEntry(enteredName, table, timer, -1, sounds);
         std::exit(answer == 0 && enteredName == "a" ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");

@@ -8,7 +8,6 @@
 #include "headless_fixture.h"
 #include "key_states.h"
 #include "platform.h"
-#include "ranking_records.h"
 #include "ranking_table.h"
 #include "run_state.h"
 #include "sound_table.h"
@@ -66,17 +65,17 @@ class ResultScreenTest : public ::testing::Test {
   void SetUp() override {
     ensureHeadlessPlatform();
     resetKeys();
-    resetRankingRecords();
   }
   int frame(bool z) {
     KeySetDown(Key::Z, z);
     updateKeys();
-    return drawResult(run, table, pictures, sounds);
+    return drawResult(screens, run, table, pictures, sounds);
   }
   RankingTable table;
   RunState run{.timer = {0, 1, 40, 0}};
   ResultPictures pictures;
   SoundTable sounds;
+  RankingScreens screens;
 };
 
 TEST_F(ResultScreenTest, StepsEveryFiftyFramesAndWaitsForZ) {
@@ -84,15 +83,15 @@ TEST_F(ResultScreenTest, StepsEveryFiftyFramesAndWaitsForZ) {
   auto zDown = [](int f) { return f == 1 || f == 75 || f == 120 || f == 170; };
   for (int f = 1; f <= 200; ++f) {
     EXPECT_EQ(frame(zDown(f)), 0) << "frame " << f;
-    EXPECT_EQ(resultStep, f / 50) << "frame " << f;
+    EXPECT_EQ(screens.resultStep, f / 50) << "frame " << f;
   }
   for (int f = 0; f < 30; ++f) {
     EXPECT_EQ(frame(false), 0);
-    EXPECT_EQ(resultStep, 4);
+    EXPECT_EQ(screens.resultStep, 4);
   }
   EXPECT_EQ(frame(true), 0) << "the first Z of step 4 is taken";
-  EXPECT_EQ(resultStep, 5);
-  EXPECT_EQ(resultFrame, 0);
+  EXPECT_EQ(screens.resultStep, 5);
+  EXPECT_EQ(screens.resultFrame, 0);
   int frames = 0;
   int answer = 0;
   while (answer == 0 && frames < 100) {
@@ -101,8 +100,8 @@ TEST_F(ResultScreenTest, StepsEveryFiftyFramesAndWaitsForZ) {
   }
   EXPECT_EQ(answer, 2);
   EXPECT_EQ(frames, 61);
-  EXPECT_EQ(resultStep, 0);
-  EXPECT_EQ(resultFrame, 0);
+  EXPECT_EQ(screens.resultStep, 0);
+  EXPECT_EQ(screens.resultFrame, 0);
 }
 
 TEST_F(ResultScreenTest, RankInFlashesEveryThirdFrame) {
@@ -110,7 +109,7 @@ TEST_F(ResultScreenTest, RankInFlashesEveryThirdFrame) {
   dir.write("rankin.png", tinyPng);
   pictures.rankin = GfxLoadImage("rankin.png");
   ASSERT_NE(pictures.rankin, -1);
-  resultStep = 5;
+  screens.resultStep = 5;
   std::vector<int> flashFrames;
   int f = 0;
   GfxSetDrawListener([&](const DrawCall& call) {
@@ -135,14 +134,14 @@ TEST_F(ResultScreenTest, ZWithoutAPlaceReturnsToTheTitle) {
     table.rows[k] = {"x", 60 + k};
   }
   table.rows[9].time = 100;  // equal to the clear time: no place
-  resultStep = 4;
+  screens.resultStep = 4;
   EXPECT_EQ(frame(true), 1);
-  EXPECT_EQ(resultStep, 0);
+  EXPECT_EQ(screens.resultStep, 0);
   table.rows[9].time = 101;
-  resultStep = 4;
+  screens.resultStep = 4;
   frame(false);
   EXPECT_EQ(frame(true), 0);
-  EXPECT_EQ(resultStep, 5);
+  EXPECT_EQ(screens.resultStep, 5);
 }
 
 TEST_F(ResultScreenTest, TextPositionsByStep) {
@@ -167,8 +166,8 @@ TEST_F(ResultScreenTest, TextPositionsByStep) {
       [&drawn](const DrawCall& c) { drawn.emplace_back(c.x1, c.y1); });
   for (const Case& c : cases) {
     run.gameOverCount = c.gameOvers;
-    resultStep = c.step;
-    resultFrame = 0;
+    screens.resultStep = c.step;
+    screens.resultFrame = 0;
     drawn.clear();
     frame(false);
     EXPECT_EQ(drawn, c.places) << "step " << c.step;

@@ -40,20 +40,20 @@ class ResetRunTest : public ::testing::Test {
         dir.write(row.guardFile, "2,3,L,8,l1\n");
       }
     }
-    createMarkers();
+    createMarkers(game.markers);
   }
   ScratchDir dir;
   GameObjects game;
 };
 
 TEST_F(ResetRunTest, StartsTheRunAfresh) {
-  loadFlagDeclarations(game.events, game.flags);
+  loadFlagDeclarations(game.events, game.flags, game.script);
   writeFlag(game.flags, "noteflg", true);
   game.run.scene = Scene::Play;
   game.run.timer = RunTimer{1, 2, 3, 4};
   game.run.gameOverCount = 5;
   game.titleMenu.cursor = 3;
-  loadStage(*game.map, 0, 0, 6, game.guards, game.events);
+  loadStage(*game.map, 0, 0, 6, game.guards, game.events, game.markers);
   game.player.fatigue = 100;
   game.player.facing = Direction::Up;
 

@@ -201,7 +201,7 @@ TEST_F(SceneFlowTest, TheRooftopFinaleIsBlackFromItsFirstFrame) {
   dir.write(rooftop.eventFile,
             "column,row,mode,conditions,commands\r\n"
             "2,2,0,zonst,okuzyouevent(),gameclear(1)\r\n");
-  loadStage(*game->map, 2, 2, 11, game->guards, game->events);
+  loadStage(*game->map, 2, 2, 11, game->guards, game->events, game->markers);
   dir.write("frame.png", tinyPng);
   game->hud.staminaFrame = GfxLoadImage("frame.png");
   int worldDraws = 0;
@@ -239,20 +239,19 @@ TEST_F(SceneFlowTest, NoHudAfterTheCannonShotUpToTheClear) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.commands);
-    resetGameRecords();
     start();
     startRun();
     dir.write(StageTable[11].eventFile,
               std::string("column,row,mode,conditions,commands\r\n"
                           "2,2,0,zonst,") +
                   c.commands + "\r\n");
-    loadStage(*game->map, 2, 2, 11, game->guards, game->events);
+    loadStage(*game->map, 2, 2, 11, game->guards, game->events, game->markers);
     dir.write("frame.png", tinyPng);
     game->hud.staminaFrame = GfxLoadImage("frame.png");
     // The rooftop's sky stands for the school: it is drawn with it.
     game->hud.skyBackground = GfxLoadImage("frame.png");
     // The shot is past: its last step ends the finale in its first frame.
-    cannonState.cannonStep = 7;
+    game->cannon.cannonStep = 7;
     int hudDraws = 0;
     int skyDraws = 0;
     GfxSetDrawListener([this, &hudDraws, &skyDraws](const DrawCall& call) {
@@ -261,7 +260,7 @@ TEST_F(SceneFlowTest, NoHudAfterTheCannonShotUpToTheClear) {
     });
     pass();
     pass({Key::Z});  // the finale (or the first sound)
-    ASSERT_GE(runningEvent, 0) << "the script runs";
+    ASSERT_GE(game->script.event, 0) << "the script runs";
     for (int frame = 0; frame < 2; ++frame) {
       hudDraws = 0;
       skyDraws = 0;
@@ -273,7 +272,6 @@ TEST_F(SceneFlowTest, NoHudAfterTheCannonShotUpToTheClear) {
     game->hud.staminaFrame = -1;
     game->hud.skyBackground = -1;
     EXPECT_EQ(game->run.scene, Scene::Result) << "the clear's frame was last";
-    cannonState = CannonState{};
   }
 }
 
@@ -441,10 +439,10 @@ TEST_F(SceneFlowTest, ClearResultNameEntryRanking) {
   EXPECT_EQ(game->run.scene, Scene::Result);
   EXPECT_EQ(show(game->run.timer), "0:1:40.31") << "no game over: 30 s off";
   EXPECT_EQ(musicPlaying(game->sounds), std::vector<std::string>{"result"});
-  resultStep = 4;
+  game->rankingScreens.resultStep = 4;
   KeyPushChar('q');  // typed before the name entry: dropped
   press({Key::Z});
-  EXPECT_EQ(resultStep, 5);
+  EXPECT_EQ(game->rankingScreens.resultStep, 5);
   for (int i = 0; i < 61 && game->run.scene == Scene::Result; ++i) {
     pass();
   }
@@ -501,9 +499,9 @@ TEST_F(SceneFlowTest, AClearInTheMiddleOfAScriptEndsIt) {
   pass({Key::Z});
   ASSERT_EQ(game->run.scene, Scene::Result);
   EXPECT_FALSE(game->run.eventHold);
-  EXPECT_EQ(runningEvent, -1);
+  EXPECT_EQ(game->script.event, -1);
   pass();
-  resultStep = 4;
+  game->rankingScreens.resultStep = 4;
   press({Key::Z});
   ASSERT_EQ(game->run.scene, Scene::Title) << "no ranking place";
   pass();
@@ -527,7 +525,7 @@ TEST_F(SceneFlowTest, ClearWithGameOversAndNoPlace) {
   writeFlag(game->flags, "gameclear", true);
   pass();
   EXPECT_EQ(show(game->run.timer), "0:1:20.1") << "3 game overs: 30 s on";
-  resultStep = 4;
+  game->rankingScreens.resultStep = 4;
   press({Key::Z});
   EXPECT_EQ(game->run.scene, Scene::Title);
   EXPECT_EQ(musicPlaying(game->sounds), std::vector<std::string>{"pressure"});

@@ -22,7 +22,6 @@ void writeShellGame(const ScratchDir& dir,
 
 void ShellTest::SetUp() {
   ensureHeadlessPlatform();
-  resetGameRecords();
   soundFiles = std::make_unique<SoundFiles>();
 }
 

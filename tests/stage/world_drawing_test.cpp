@@ -11,7 +11,6 @@
 #include "headless_fixture.h"
 #include "key_states.h"
 #include "markers.h"
-#include "player_records.h"
 #include "player_state.h"
 #include "run_state.h"
 #include "stage_map.h"
@@ -24,7 +23,6 @@ class WorldDrawingTest : public ::testing::Test {
   void SetUp() override {
     ensureHeadlessPlatform();
     resetKeys();
-    resetPlayerRecords();
     dir.write("pixel.png", tinyPng);
     base = image();
     object = image();
@@ -61,7 +59,7 @@ class WorldDrawingTest : public ::testing::Test {
 
   std::vector<DrawCall> draw() {
     calls.clear();
-    drawWorld(*map, player, guards, flags, hud, playBrightness);
+    drawWorld(*map, player, guards, flags, markers, hud, false, playBrightness);
     return calls;
   }
   std::vector<DrawCall> drawsOf(int handle) {
@@ -97,6 +95,7 @@ class WorldDrawingTest : public ::testing::Test {
   PlayerState player;
   GuardRoster guards;
   HudImages hud;
+  MarkerSets markers;
   FlagStore flags;
   std::vector<DrawCall> calls;
   int base = -1, object = -1, top = -1, heroine = -1, guardImage = -1;
@@ -136,9 +135,9 @@ TEST_F(WorldDrawingTest, PaintsLayersConesCharactersTopAndHudInOrder) {
   map->baseLayer[cellIndex(1, 0)] = 1;
   placeGuard(0, 100, 100, Direction::Left);
   dir.write("GameData\\Picture\\hikari.png", tinyPng);
-  createMarkers();
+  createMarkers(markers);
   map->stageNumber = 6;  // the note's sparkle
-  updateMarkers(*map);
+  updateMarkers(markers, *map);
   int sparkle = markers.noteSparkles[0].images[0];
   std::vector<int> order;
   for (const DrawCall& c : draw()) {

@@ -132,12 +132,13 @@ std::string traceLine(const GameObjects& game, const TraceFrame& frame) {
       << ",\"brightness\":" << rs.brightness
       << ",\"paused\":" << boolean(rs.paused)
       << ",\"eventHold\":" << boolean(rs.eventHold)
-      << ",\"runningEvent\":" << runningEvent << ",";
+      << ",\"runningEvent\":" << game.script.event << ",";
   writeFlags(out, game.flags);
   out << ",\"checkpoint\":[" << rs.checkpoint.stageNumber << ","
       << rs.checkpoint.column << "," << rs.checkpoint.row << "],\"message\":";
-  if (openMessage > 0) {
-    out << "[" << openMessage << "," << textLine << "]";
+  if (game.messages.openMessage > 0) {
+    out << "[" << game.messages.openMessage << "," << game.messages.textLine
+        << "]";
   } else {
     out << "null";
   }
