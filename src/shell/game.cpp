@@ -63,8 +63,7 @@ void loadEverything(GameObjects& game) {
   game.schoolMapPicture = loadPicture(GamePicture::SchoolMap);
 
   // The same first load as resetRun's; it places the markers as well.
-  loadStage(*game.map, firstColumn, firstRow, firstStage, game.guards,
-            game.events, game.markers);
+  loadFirstStage(*game.map, game.guards, game.events, game.markers);
   loadEveryPictureAhead();
 }
 

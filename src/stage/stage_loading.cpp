@@ -1,6 +1,7 @@
 #include "stage_loading.h"
 
 #include "event_table.h"
+#include "first_stage.h"
 #include "guard_record.h"
 #include "markers.h"
 #include "stage_map.h"
@@ -40,5 +41,6 @@ int loadStage(StageMap& map, int column, int row, int stageNumber,
 
 void loadFirstStage(StageMap& map, GuardRoster& guards, EventTable& events,
                     MarkerSets& markers) {
-  loadStage(map, firstColumn, firstRow, firstStage, guards, events, markers);
+  loadStage(map, firstStage.column, firstStage.row, firstStage.stageNumber,
+            guards, events, markers);
 }

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "first_stage.h"
 #include "game.h"
 #include "headless_fixture.h"
 #include "replay_input.h"
 #include "replay_run.h"
 #include "small_school.h"
 #include "sound_fixture.h"
-#include "stage_loading.h"
 #include "stage_table.h"
 #include "trace.h"
 
@@ -76,7 +76,7 @@ std::vector<std::string> playOn(GameObjects& game) {
 // message, the cannon sequence, the clear.
 void writeScriptedSchool(const ScratchDir& dir) {
   writeSmallSchool(dir);
-  dir.write(StageTable[firstStage].eventFile,
+  dir.write(StageTable[firstStage.stageNumber].eventFile,
             "column,row,mode,conditions,commands\r\n"
             "15,34,0,onst,text(2),okuzyouevent(),gameclear(1)\r\n");
   dir.write("GameData\\TextData\\noteget.txt", "aaOne\r\naaTwo\r\naaThree\r\n");

@@ -9,6 +9,7 @@
 #include "debug_overlay.h"
 #include "event_table.h"
 #include "fades.h"
+#include "first_stage.h"
 #include "flag_store.h"
 #include "platform.h"
 #include "ranking_table.h"
@@ -161,10 +162,10 @@ TEST_F(SceneFlowTest, ScriptHoldsTheWorld) {
   start();
   startRun();
   game->events.events.clear();
-  dir.write(StageTable[firstStage].eventFile,
+  dir.write(StageTable[firstStage.stageNumber].eventFile,
             "column,row,mode,conditions,commands\r\n"
             "15,36,0,zonst,sound(2),sound(2),sound(2)\r\n");
-  loadEventFile(StageTable[firstStage].eventFile, game->events);
+  loadEventFile(StageTable[firstStage.stageNumber].eventFile, game->events);
   dir.write("frame.png", tinyPng);
   game->hud.staminaFrame = GfxLoadImage("frame.png");
   int worldDraws = 0;
@@ -490,10 +491,10 @@ TEST_F(SceneFlowTest, AClearInTheMiddleOfAScriptEndsIt) {
   for (RankingEntry& row : game->rankings[0].rows) {
     row = {"fast", 0};
   }
-  dir.write(StageTable[firstStage].eventFile,
+  dir.write(StageTable[firstStage.stageNumber].eventFile,
             "column,row,mode,conditions,commands\r\n"
             "15,36,0,zonst&!gameclear,gameclear(1),sound(2),sound(2)\r\n");
-  loadEventFile(StageTable[firstStage].eventFile, game->events);
+  loadEventFile(StageTable[firstStage.stageNumber].eventFile, game->events);
   startRun();
   pass();
   pass({Key::Z});

@@ -3,6 +3,8 @@
 // RunState and hands each subsystem the part it reads or changes.
 #pragma once
 
+#include "first_stage.h"
+
 enum class Scene {
   Title,
   Opening,
@@ -29,9 +31,9 @@ struct RunTimer {
 };
 
 struct Checkpoint {
-  int stageNumber = 8;
-  int column = 15;
-  int row = 36;
+  int stageNumber = firstStage.stageNumber;
+  int column = firstStage.column;
+  int row = firstStage.row;
 };
 
 struct RunState {
