@@ -92,6 +92,7 @@ struct World {
       g.framesPerTile = 8;
       g.anchorX = g.footX + map->scrollX;
       g.anchorY = g.footY + map->scrollY - 33;
+      fillGuardSprite(g);
     }
   }
 };
@@ -147,6 +148,7 @@ void BM_DrawWorldWithoutPictures(benchmark::State& state) {
   std::fill(std::begin(w.player.images), std::end(w.player.images), -1);
   for (GuardRecord& g : w.guards.guards) {
     std::fill(std::begin(g.images), std::end(g.images), -1);
+    fillGuardSprite(g);
   }
   for (auto _ : state) {
     drawWorld(*w.map, w.player, w.guards, w.flags, w.markers, w.hud, false,

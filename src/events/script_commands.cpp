@@ -21,7 +21,7 @@
 namespace {
 
 struct ScriptFrame : ScriptWorld {
-  void drawWorldNow() {
+  void drawWorldNow() const {
     drawWorld(map, player, guards, flags, markers, hud,
               scriptPastFinale(script), run.brightness);
   }

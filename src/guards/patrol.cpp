@@ -113,4 +113,5 @@ void updateGuard(GuardRecord& guard, PlayerState& player, StageMap& map,
   animate(guard);
   guard.anchorX = guard.footX + map.scrollX;
   guard.anchorY = guard.footY + map.scrollY - 33;
+  fillGuardSprite(guard);
 }

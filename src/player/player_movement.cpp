@@ -185,12 +185,12 @@ int movePlayer(PlayerState& player, StageMap& map, GuardRoster& guards,
   return 0;
 }
 
-void chooseSprite(PlayerState& player) {
+SpriteDrawRecord heroineSprite(const PlayerState& player) {
   int column = player.moving ? player.animation.walkFrame : 1;
   int image = player.images[sheetRowOf(player.facing) * 3 + column];
-  player.sprite =
-      SpriteDrawRecord{player.screenX,      player.screenY, player.screenX + 40,
-                       player.screenY + 68, image,          true};
+  return SpriteDrawRecord{
+      player.screenX,      player.screenY, player.screenX + 40,
+      player.screenY + 68, image,          true};
 }
 
 void setContinueStamina(PlayerState& player, GameMode mode) {

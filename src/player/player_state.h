@@ -32,7 +32,6 @@ struct PlayerState {
   int recoveryDivider = 4;
   int fatigue = 0;
   int recoveryCounter = 0;
-  SpriteDrawRecord sprite;
   PlayerAnimation animation;
 };
 
@@ -47,6 +46,7 @@ int movePlayer(PlayerState& player, StageMap& map, GuardRoster& guards,
                GameMode mode, const SoundTable& sounds);
 int probeStep(const PlayerState& player, const StageMap& map,
               const GuardRoster& guards);
-void chooseSprite(PlayerState& player);
+// Her picture of this frame, at her fixed place on the screen.
+SpriteDrawRecord heroineSprite(const PlayerState& player);
 // Stamina after a continue: half a bar, a full one in Extra mode.
 void setContinueStamina(PlayerState& player, GameMode mode);

@@ -30,7 +30,7 @@ void pauseKey(bool& paused, SoundTable& sounds) {
   }
 }
 
-void drawPauseScreen(GameObjects& game) {
+void drawPauseScreen(const GameObjects& game) {
   drawWorld(*game.map, game.player, game.guards, game.flags, game.markers,
             game.hud, scriptPastFinale(game.script), game.run.brightness);
   GfxSetBlend(2, 255);

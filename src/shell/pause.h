@@ -8,4 +8,4 @@ struct SoundTable;
 // the pause stopped it.
 void pauseKey(bool& paused, SoundTable& sounds);
 // The unchanged world with "-Pause!-" over it.
-void drawPauseScreen(GameObjects& game);
+void drawPauseScreen(const GameObjects& game);

@@ -27,7 +27,7 @@ namespace {
 constexpr int openingFirstMessage = 4;   // opmessage.txt
 constexpr int openingSecondMessage = 9;  // opmessage2.txt
 
-void drawWorldOf(GameObjects& game) {
+void drawWorldOf(const GameObjects& game) {
   drawWorld(*game.map, game.player, game.guards, game.flags, game.markers,
             game.hud, scriptPastFinale(game.script), game.run.brightness);
 }

@@ -3,6 +3,7 @@
 #include "event_table.h"
 #include "first_stage.h"
 #include "guard_record.h"
+#include "guard_update.h"
 #include "markers.h"
 #include "stage_map.h"
 #include "stage_table.h"
@@ -34,6 +35,10 @@ int loadStage(StageMap& map, int column, int row, int stageNumber,
   }
   loadChipSheetOnce(map);
   map.floor = stage.floor;
+  // The first frame drawn shows the guards where the file put them.
+  for (GuardRecord& guard : guards.guards) {
+    fillGuardSprite(guard);
+  }
   // Markers of the new stage must already stand in the first frame drawn.
   updateMarkers(markers, map);
   return 0;

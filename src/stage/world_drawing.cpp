@@ -5,7 +5,6 @@
 
 #include "flag_store.h"
 #include "guard_record.h"
-#include "guard_update.h"
 #include "markers.h"
 #include "media_files.h"
 #include "platform.h"
@@ -132,7 +131,7 @@ void drawCharacters(const PlayerState& player, const GuardRoster& guards) {
   for (int i = 0; i < guardCount; ++i) {
     depth[i] = guards.guards[i].sprite;
   }
-  depth[guardCount] = player.sprite;
+  depth[guardCount] = heroineSprite(player);
   for (int i = 1; i < depthListSize; ++i) {
     SpriteDrawRecord moving = depth[i];
     int j = i;
@@ -169,13 +168,10 @@ void drawHud(const StageMap& map, const PlayerState& player,
 
 }  // namespace
 
-void drawWorld(StageMap& map, PlayerState& player, GuardRoster& guards,
-               const FlagStore& flags, const MarkerSets& markers,
-               const HudImages& hud, bool pastFinale, int brightness) {
-  chooseSprite(player);
-  for (GuardRecord& guard : guards.guards) {
-    fillGuardSprite(guard);
-  }
+void drawWorld(const StageMap& map, const PlayerState& player,
+               const GuardRoster& guards, const FlagStore& flags,
+               const MarkerSets& markers, const HudImages& hud, bool pastFinale,
+               int brightness) {
   if (isRooftop(map.stageNumber)) {
     GfxSetBright(255, 255, 255);
     GfxDrawStretched(-10, -10, 650, 490, hud.skyBackground, true);

@@ -22,6 +22,9 @@ void loadHudImages(HudImages& hud);
 void loadConeImages(HudImages& hud);
 // Drawn at the run's brightness, which the sky alone does not take; after
 // the rooftop finale (pastFinale) and at the clear without the HUD.
-void drawWorld(StageMap& map, PlayerState& player, GuardRoster& guards,
-               const FlagStore& flags, const MarkerSets& markers,
-               const HudImages& hud, bool pastFinale, int brightness);
+// It only reads: the guards' sprites are filled by their update and the
+// stage loader.
+void drawWorld(const StageMap& map, const PlayerState& player,
+               const GuardRoster& guards, const FlagStore& flags,
+               const MarkerSets& markers, const HudImages& hud, bool pastFinale,
+               int brightness);

@@ -290,14 +290,14 @@ TEST_F(PlayerMovementTest, SpriteByFacingAndPose) {
     player.facing = c.facing;
     player.moving = c.moving;
     player.animation.walkFrame = c.walkFrame;
-    chooseSprite(player);
-    EXPECT_EQ(player.sprite.image, c.image) << directionName(c.facing);
+    EXPECT_EQ(heroineSprite(player).image, c.image) << directionName(c.facing);
   }
-  EXPECT_EQ(player.sprite.x1, 300);
-  EXPECT_EQ(player.sprite.y1, 204);
-  EXPECT_EQ(player.sprite.x2, 340);
-  EXPECT_EQ(player.sprite.y2, 272);
-  EXPECT_TRUE(player.sprite.visible);
+  const SpriteDrawRecord sprite = heroineSprite(player);
+  EXPECT_EQ(sprite.x1, 300);
+  EXPECT_EQ(sprite.y1, 204);
+  EXPECT_EQ(sprite.x2, 340);
+  EXPECT_EQ(sprite.y2, 272);
+  EXPECT_TRUE(sprite.visible);
   initPlayer(player, false);
   EXPECT_EQ(player.images[4], 104) << "images kept without a reload";
   EXPECT_EQ(player.footX, 480);

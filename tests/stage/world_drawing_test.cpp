@@ -8,6 +8,7 @@
 
 #include "flag_store.h"
 #include "guard_record.h"
+#include "guard_update.h"
 #include "headless_fixture.h"
 #include "key_states.h"
 #include "markers.h"
@@ -80,13 +81,15 @@ class WorldDrawingTest : public ::testing::Test {
     return -1;
   }
 
-  // A guard standing at screen anchor (x, y).
+  // A guard standing at screen anchor (x, y), his sprite filled as his
+  // update fills it.
   GuardRecord& placeGuard(int slot, int x, int y, Direction facing) {
     GuardRecord& g = guards.guards[slot];
     g.active = true;
     g.anchorX = x;
     g.anchorY = y;
     g.facing = facing;
+    fillGuardSprite(g);
     return g;
   }
 
@@ -158,8 +161,7 @@ TEST_F(WorldDrawingTest, PaintsLayersConesCharactersTopAndHudInOrder) {
 }
 
 TEST_F(WorldDrawingTest, SortsCharactersByDepthHeroineLastOnTies) {
-  chooseSprite(player);
-  int heroineY1 = player.sprite.y1;  // 204
+  int heroineY1 = heroineSprite(player).y1;  // 204
   // The guard's sprite starts 4 pixels above its anchor.
   struct Case {
     int guardY1;
