@@ -169,14 +169,16 @@ void BM_UpdateTenGuards(benchmark::State& state) {
       }
     }
   }
+  bool seen = false;
   for (auto _ : state) {
-    w.player.spotted = false;
+    seen = false;
     for (GuardRecord& g : w.guards.guards) {
-      updateGuard(g, w.player, *w.map, w.guards, GameMode::Normal);
+      seen =
+          updateGuard(g, w.player, *w.map, w.guards, GameMode::Normal) || seen;
     }
-    benchmark::DoNotOptimize(w.player.spotted);
+    benchmark::DoNotOptimize(seen);
   }
-  state.counters["spotted"] = w.player.spotted;
+  state.counters["spotted"] = seen;
 }
 BENCHMARK(BM_UpdateTenGuards)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

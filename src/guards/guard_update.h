@@ -6,10 +6,13 @@ struct PlayerState;
 struct StageMap;
 enum class GameMode;
 
-void updateGuard(GuardRecord& guard, PlayerState& player, StageMap& map,
-                 GuardRoster& roster, GameMode mode);
-void patrolStep(GuardRecord& guard, PlayerState& player, StageMap& map,
-                GuardRoster& roster);
+// One frame of the guard: his mode's settings, a step of his patrol, his
+// look for her and his walk. True when he sees her: the play scene marks
+// her spotted when any guard does.
+bool updateGuard(GuardRecord& guard, const PlayerState& player,
+                 const StageMap& map, const GuardRoster& roster, GameMode mode);
+void patrolStep(GuardRecord& guard, const PlayerState& player,
+                const StageMap& map, const GuardRoster& roster);
 bool guardStepBlocked(const GuardRecord& guard, const PlayerState& player,
                       const StageMap& map, const GuardRoster& roster);
 bool canSee(const GuardRecord& guard, const PlayerState& player,

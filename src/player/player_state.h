@@ -23,7 +23,7 @@ struct PlayerState {
   int speed = 3;
   Direction facing = Direction::Down;
   bool moving = false;
-  bool spotted = false;
+  bool spotted = false;  // a guard saw her this frame: the play scene sets it
   int runSpeed = 5;
   int walkSpeed = 3;
   int runStepInterval = 4;

@@ -63,13 +63,16 @@ bool worldMoves(GameObjects& game) {
 void moveWorld(GameObjects& game) {
   movePlayer(game.player, *game.map, game.guards, game.run.gameMode,
              game.sounds);
-  game.player.spotted = false;
+  // Seen by any guard in this frame's look: the play scene's game-over test
+  // and the HUD read it.
+  bool seen = false;
   for (GuardRecord& guard : game.guards.guards) {
-    if (guard.active) {
-      updateGuard(guard, game.player, *game.map, game.guards,
-                  game.run.gameMode);
+    if (guard.active && updateGuard(guard, game.player, *game.map, game.guards,
+                                    game.run.gameMode)) {
+      seen = true;
     }
   }
+  game.player.spotted = seen;
   updateMarkers(game.markers, *game.map);
   drawWorldOf(game);
 }

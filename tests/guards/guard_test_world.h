@@ -55,12 +55,13 @@ struct GuardWorld {
   // One play frame of the guards, in slot order.
   void frames(int count) {
     for (int f = 0; f < count; ++f) {
-      player.spotted = false;
+      bool seen = false;
       for (GuardRecord& g : roster.guards) {
-        if (g.active) {
-          updateGuard(g, player, *map, roster, mode);
+        if (g.active && updateGuard(g, player, *map, roster, mode)) {
+          seen = true;
         }
       }
+      player.spotted = seen;  // as the play scene records it
     }
   }
 };

@@ -38,9 +38,7 @@ Sighting firstSighting(CheckedStage& stage, int column, int row,
       if (!g.active) {
         continue;
       }
-      player.spotted = false;
-      updateGuard(g, player, map, roster, mode);
-      if (player.spotted) {
+      if (updateGuard(g, player, map, roster, mode)) {
         seen = {g.slot, frame};
         break;
       }
