@@ -9,13 +9,20 @@
 #include <memory>
 #include <string>
 
+#include "cannon_sequence.h"
 #include "event_table.h"
 #include "flag_store.h"
 #include "guard_record.h"
+#include "markers.h"
+#include "message_table.h"
 #include "platform.h"
 #include "player_state.h"
+#include "run_state.h"
+#include "script_state.h"
+#include "sound_table.h"
 #include "stage_map.h"
 #include "triggers.h"
+#include "world_drawing.h"
 
 namespace {
 
@@ -62,9 +69,18 @@ void BM_TriggerScan(benchmark::State& state) {
   startPlatform();
   Stage stage(static_cast<int>(state.range(0)),
               static_cast<int>(state.range(1)));
+  RunState run;
+  RunningScript script;
+  MessageState messages;
+  CannonState cannon;
+  MarkerSets markers;
+  SoundTable sounds;
+  HudImages hud;
+  const ScriptWorld world{stage.events, stage.flags, stage.player, *stage.map,
+                          stage.guards, run,         script,       messages,
+                          cannon,       markers,     sounds,       hud};
   for (auto _ : state) {
-    benchmark::DoNotOptimize(checkTriggers(
-        stage.events, stage.flags, stage.player, *stage.map, stage.guards));
+    benchmark::DoNotOptimize(checkTriggers(world));
   }
 }
 // A stage's events against the game's few dozen flags, and against 700,000
@@ -97,8 +113,9 @@ void BM_FlagDeclarations(benchmark::State& state) {
   fs::current_path(dir);
   EventTable events;
   FlagStore flags;
+  RunningScript script;
   for (auto _ : state) {
-    loadFlagDeclarations(events, flags);
+    loadFlagDeclarations(events, flags, script);
     benchmark::DoNotOptimize(flags.flags.size());
   }
   fs::current_path(home);

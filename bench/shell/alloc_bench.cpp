@@ -107,15 +107,15 @@ struct Run {
 
 Run* run = nullptr;
 
-bool steadyPlay() {
-  return runState.scene == Scene::Play && runningEvent == -1 &&
-         openMessage <= 0;
+bool steadyPlay(const GameObjects& game) {
+  return game.run.scene == Scene::Play && game.script.event == -1 &&
+         game.messages.openMessage <= 0;
 }
 
 void afterPresent() {
   Run& r = *run;
   long long made = allocations - r.before;
-  bool steady = steadyPlay();
+  bool steady = steadyPlay(r.game);
   int stage = r.game.map->stageNumber;
   bool again = r.cursor > r.scriptLength;
   bool steadyFrame = steady && r.lastSteady && stage == r.lastStage;

@@ -13,7 +13,7 @@ namespace {
 
 bool reachPlay(GameObjects& game) {
   for (int frame = 0; frame < 4000; ++frame) {
-    bool idle = runState.scene == Scene::Play && runningEvent == -1;
+    bool idle = game.run.scene == Scene::Play && game.script.event == -1;
     if (idle && frame % 2 == 0) {
       return true;
     }
@@ -44,7 +44,7 @@ void timePlayFrames(
   if (!startGame(*game)) {
     state.SkipWithError("the game did not start");
   } else {
-    runState.debugMode = true;
+    game->run.debugMode = true;
     KeySetDown(Key::Z, false);
     if (!reachPlay(*game)) {
       state.SkipWithError("no play frame reached");

@@ -94,17 +94,18 @@ double millisSince(Clock::time_point from, Clock::time_point to) {
 
 // The screens whose cost the issue of speed is about.
 const char* screenKind(const GameObjects& game) {
-  if (runState.scene == Scene::Title) {
+  if (game.run.scene == Scene::Title) {
     return "title";
   }
-  if (runState.scene != Scene::Play) {
+  if (game.run.scene != Scene::Play) {
     return "other";
   }
-  if (cannonState.cannonStep == 5) {
+  if (game.cannon.cannonStep == 5) {
     return "explosion";
   }
   bool rooftop = game.map->stageNumber == 11 || game.map->stageNumber == 12;
-  bool worldMessage = openMessage > 0 && cannonState.cannonStep <= 0;
+  bool worldMessage =
+      game.messages.openMessage > 0 && game.cannon.cannonStep <= 0;
   if (rooftop) {
     return worldMessage ? "rooftop with message" : "rooftop";
   }
@@ -118,17 +119,17 @@ const char* screenKind(const GameObjects& game) {
 }
 
 // The scenes the cost per scene is told for.
-const char* sceneName() {
-  switch (runState.scene) {
+const char* sceneName(const GameObjects& game) {
+  switch (game.run.scene) {
     case Scene::Title:
       return "title";
     case Scene::Opening:
       return "message";
     case Scene::Play:
-      if (cannonState.cannonStep >= 0) {
+      if (game.cannon.cannonStep >= 0) {
         return "cannon";
       }
-      return openMessage > 0 ? "message" : "play";
+      return game.messages.openMessage > 0 ? "message" : "play";
     case Scene::SchoolMap:
       return "school map";
     case Scene::Result:
@@ -275,7 +276,7 @@ void noteMeasurement(Run& r, Clock::time_point now) {
 void noteSceneCost(Run& r) {
   long long cpu = processCpuNanos();
   long long wall = monotonicNanos();
-  const char* scene = sceneName();
+  const char* scene = sceneName(r.game);
   if (r.lastScene != nullptr) {
     SceneCost& cost = r.scenes[scene];
     ++cost.frames;
@@ -307,7 +308,7 @@ void afterPresent() {
     double ms = millisSince(r.lastPresent, now);
     if (r.measuring) {
       r.intervals.add(ms);
-      r.slowest.push_back({ms, r.presents, sceneName()});
+      r.slowest.push_back({ms, r.presents, sceneName(r.game)});
       std::sort(r.slowest.rbegin(), r.slowest.rend());
       if (r.slowest.size() > 5) {
         r.slowest.pop_back();

@@ -77,9 +77,9 @@ int main(int argc, char** argv) {
   frame(*game, {});
 
   // Straight into play, then a clear two seconds later.
-  runState.scene = Scene::Play;
+  game->run.scene = Scene::Play;
   setDrawBrightness(playBrightness);
-  runState.timer = {0, 4, 12, 0};
+  game->run.timer = {0, 4, 12, 0};
   for (int i = 0; i < 30; ++i) {
     frame(*game);
   }
@@ -90,13 +90,13 @@ int main(int argc, char** argv) {
   frame(*game);
   writeFlag(game->flags, "gameclear", true);
   frame(*game);
-  for (int i = 0; i < 240 && resultStep < 4; ++i) {
+  for (int i = 0; i < 240 && game->rankingScreens.resultStep < 4; ++i) {
     frame(*game);
   }
   frame(*game);
   save("result");
   frame(*game, {Key::Z});
-  for (int i = 0; i < 70 && runState.scene == Scene::Result; ++i) {
+  for (int i = 0; i < 70 && game->run.scene == Scene::Result; ++i) {
     frame(*game);
   }
   for (int c : {int{'T'}, int{'s'}, int{'u'}, int{'m'}, int{'u'}, int{'g'},
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
   frame(*game, {Key::Z});
   frame(*game);
   save("opening");
-  for (int i = 0; i < 200 && runState.scene == Scene::Opening; ++i) {
+  for (int i = 0; i < 200 && game->run.scene == Scene::Opening; ++i) {
     frame(*game, {Key::Z});
     frame(*game);
   }
@@ -125,8 +125,8 @@ int main(int argc, char** argv) {
   }
   save("play");
   std::printf("after the opening: scene %s, timer %d:%02d.%02d\n",
-              sceneName(runState.scene), runState.timer.minutes,
-              runState.timer.seconds, runState.timer.frames);
+              sceneName(game->run.scene), game->run.timer.minutes,
+              game->run.timer.seconds, game->run.timer.frames);
   endGame(*game);
   return 0;
 }

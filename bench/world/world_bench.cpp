@@ -11,6 +11,7 @@
 #include "flag_store.h"
 #include "guard_record.h"
 #include "guard_update.h"
+#include "markers.h"
 #include "platform.h"
 #include "player_state.h"
 #include "run_state.h"
@@ -25,6 +26,8 @@ struct World {
   PlayerState player;
   GuardRoster guards;
   FlagStore flags;
+  HudImages hud;
+  MarkerSets markers;
 
   explicit World(int tiles = 200, int activeGuards = guardCount) {
     static bool started = false;
@@ -41,8 +44,8 @@ struct World {
     for (int& chip : map->chipImages) {
       chip = image;
     }
-    hudImages = HudImages{image, image, image, {image, image, image, image},
-                          image, image};
+    hud = HudImages{image, image, image, {image, image, image, image},
+                    image, image};
     map->widthTiles = tiles;
     map->heightTiles = tiles;
     for (int i = 0; i < mapLimit * mapLimit; ++i) {
@@ -89,8 +92,8 @@ struct World {
       g.framesPerTile = 8;
       g.anchorX = g.footX + map->scrollX;
       g.anchorY = g.footY + map->scrollY - 33;
+      fillGuardSprite(g);
     }
-    runState.brightness = playBrightness;
   }
 };
 
@@ -106,7 +109,8 @@ void nextFrame(benchmark::State& state) {
 void BM_DrawWorldFullScreen(benchmark::State& state) {
   World w;
   for (auto _ : state) {
-    drawWorld(*w.map, w.player, w.guards, w.flags);
+    drawWorld(*w.map, w.player, w.guards, w.flags, w.markers, w.hud, false,
+              playBrightness);
     benchmark::ClobberMemory();
     nextFrame(state);
   }
@@ -124,7 +128,8 @@ void BM_DrawWorldScale(benchmark::State& state) {
     w.map->scrollY = -(state.range(0) * 32 - screenHeight) / 2;
   }
   for (auto _ : state) {
-    drawWorld(*w.map, w.player, w.guards, w.flags);
+    drawWorld(*w.map, w.player, w.guards, w.flags, w.markers, w.hud, false,
+              playBrightness);
     benchmark::ClobberMemory();
     nextFrame(state);
   }
@@ -139,13 +144,15 @@ BENCHMARK(BM_DrawWorldScale)
 void BM_DrawWorldWithoutPictures(benchmark::State& state) {
   World w;
   std::fill(std::begin(w.map->chipImages), std::end(w.map->chipImages), -1);
-  hudImages = HudImages{};
+  w.hud = HudImages{};
   std::fill(std::begin(w.player.images), std::end(w.player.images), -1);
   for (GuardRecord& g : w.guards.guards) {
     std::fill(std::begin(g.images), std::end(g.images), -1);
+    fillGuardSprite(g);
   }
   for (auto _ : state) {
-    drawWorld(*w.map, w.player, w.guards, w.flags);
+    drawWorld(*w.map, w.player, w.guards, w.flags, w.markers, w.hud, false,
+              playBrightness);
     benchmark::ClobberMemory();
   }
 }
@@ -162,14 +169,16 @@ void BM_UpdateTenGuards(benchmark::State& state) {
       }
     }
   }
+  bool seen = false;
   for (auto _ : state) {
-    w.player.spotted = false;
+    seen = false;
     for (GuardRecord& g : w.guards.guards) {
-      updateGuard(g, w.player, *w.map, w.guards);
+      seen =
+          updateGuard(g, w.player, *w.map, w.guards, GameMode::Normal) || seen;
     }
-    benchmark::DoNotOptimize(w.player.spotted);
+    benchmark::DoNotOptimize(seen);
   }
-  state.counters["spotted"] = w.player.spotted;
+  state.counters["spotted"] = seen;
 }
 BENCHMARK(BM_UpdateTenGuards)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -10,19 +10,19 @@ constexpr int screenFontSize = 20;
 constexpr int defaultFontSize = 16;
 
 // A preview plays once from its beginning; it does not loop.
-void preview() {
-  stopAllMusic();
+void preview(const SoundTable& sounds) {
+  stopAllMusic(sounds);
   playOnce(sounds.musicHandles[sounds.musicCursor]);
 }
 
-void moveCursor(int delta) {
+void moveCursor(SoundTable& sounds, int delta) {
   int n = static_cast<int>(sounds.musicHandles.size());
   playOnce(sounds[GameSound::Select]);
   sounds.musicCursor = (sounds.musicCursor + delta + n) % n;
-  preview();
+  preview(sounds);
 }
 
-void drawRows() {
+void drawRows(const SoundTable& sounds) {
   const Colour white = GfxRgb(255, 255, 255);
   const Colour yellow = GfxRgb(255, 255, 0);
   int n = static_cast<int>(sounds.musicHandles.size());
@@ -40,32 +40,32 @@ void drawRows() {
 
 }  // namespace
 
-bool runSoundSettings() {
+bool runSoundSettings(SoundTable& sounds) {
   GfxSetFontSize(screenFontSize);
   if (!sounds.musicHandles.empty()) {
     if (keyPressed(Key::Up)) {
-      moveCursor(-1);
+      moveCursor(sounds, -1);
     }
     if (keyPressed(Key::Down)) {
-      moveCursor(+1);
+      moveCursor(sounds, +1);
     }
     if (keyPressed(Key::Z)) {
       playOnce(sounds[GameSound::Ok]);
       sounds.playMusic = sounds.musicHandles[sounds.musicCursor];
       sounds.chosenMusicIndex = sounds.musicCursor;
-      musicChosenThisVisit = true;
+      sounds.musicChosenThisVisit = true;
     }
   }
   if (keyPressed(Key::X)) {
-    playOnce(musicChosenThisVisit ? sounds[GameSound::Ok]
-                                  : sounds[GameSound::Cancel]);
-    musicChosenThisVisit = false;
+    playOnce(sounds.musicChosenThisVisit ? sounds[GameSound::Ok]
+                                         : sounds[GameSound::Cancel]);
+    sounds.musicChosenThisVisit = false;
     sounds.musicCursor = 0;
-    stopAllMusic();
+    stopAllMusic(sounds);
     GfxSetFontSize(defaultFontSize);
     return true;
   }
-  drawRows();
+  drawRows(sounds);
   GfxSetFontSize(defaultFontSize);
   return false;
 }

@@ -2,11 +2,7 @@
 // stages. The choice lasts until the game exits.
 #pragma once
 
-// Set by Z on this visit, cleared on leaving: decides which sound X plays.
-// Reset by resetAudioRecords.
-// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
-extern bool musicChosenThisVisit;
-// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
+struct SoundTable;
 
 // One frame of the screen; true on the frame the player leaves it.
-bool runSoundSettings();
+bool runSoundSettings(SoundTable& sounds);

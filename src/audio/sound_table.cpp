@@ -13,11 +13,11 @@ GameSound soundAt(int index) { return static_cast<GameSound>(index); }
 
 // The handle a music row plays through: the stage music's slot holds the
 // track the sound settings chose.
-int slotOf(GameSound sound) {
+int slotOf(const SoundTable& sounds, GameSound sound) {
   return sound == GameSound::Play ? sounds.playMusic : sounds[sound];
 }
 
-void loadMusicList() {
+void loadMusicList(SoundTable& sounds) {
   sounds.musicHandles.clear();
   sounds.musicNames.clear();
   for (int i = 0; i < soundCount; ++i) {
@@ -30,7 +30,7 @@ void loadMusicList() {
 
 }  // namespace
 
-void loadSounds() {
+void loadSounds(SoundTable& sounds) {
   sounds.chosenMusicIndex = 0;
   sounds.musicCursor = 0;
   // In GameSound order: it decides the handles, and so the traces of
@@ -39,10 +39,10 @@ void loadSounds() {
     sounds.handles[i] = loadSound(soundAt(i));
   }
   sounds.playMusic = sounds[GameSound::Play];
-  loadMusicList();
+  loadMusicList(sounds);
 }
 
-void stopAllMusic() {
+void stopAllMusic(const SoundTable& sounds) {
   SndStop(sounds.playMusic);
   for (int i = 0; i < soundCount; ++i) {
     if (!soundFiles[i].effect) {
@@ -54,10 +54,10 @@ void stopAllMusic() {
   }
 }
 
-void findPlayingMusic() {
+void findPlayingMusic(SoundTable& sounds) {
   int rank = 0;
   for (int i = 0; i < soundCount; ++i) {
-    int handle = slotOf(soundAt(i));
+    int handle = slotOf(sounds, soundAt(i));
     if (soundFiles[i].pauseRank > rank && handle != -1 &&
         SndIsPlaying(handle) != 0) {
       rank = soundFiles[i].pauseRank;
@@ -66,15 +66,15 @@ void findPlayingMusic() {
   }
 }
 
-void startMusic(int handle) {
-  stopAllMusic();
+void startMusic(const SoundTable& sounds, int handle) {
+  stopAllMusic(sounds);
   SndPlay(handle, playModeLooped);
 }
 
 void playOnce(int handle) { SndPlay(handle, playModeOnce); }
 
-int titleMusic() {
-  switch (runState.gameMode) {
+int titleMusic(const SoundTable& sounds, GameMode mode) {
+  switch (mode) {
     case GameMode::Death:
       return sounds[GameSound::Death];
     case GameMode::Extra:
@@ -85,10 +85,10 @@ int titleMusic() {
   return sounds[GameSound::Op];
 }
 
-void playEventSound(int number) {
+void playEventSound(const SoundTable& sounds, int number) {
   switch (number) {
     case -1:
-      stopAllMusic();
+      stopAllMusic(sounds);
       break;
     case 0:
       playOnce(sounds[GameSound::Stairs]);
@@ -106,13 +106,13 @@ void playEventSound(int number) {
       playOnce(sounds[GameSound::Ok]);
       break;
     case 5:
-      startMusic(sounds[GameSound::Rooftop]);
+      startMusic(sounds, sounds[GameSound::Rooftop]);
       break;
     case 6:
-      startMusic(sounds[GameSound::Pressure]);
+      startMusic(sounds, sounds[GameSound::Pressure]);
       break;
     case 7:
-      startMusic(sounds.playMusic);
+      startMusic(sounds, sounds.playMusic);
       break;
     case 8:
       playOnce(sounds[GameSound::Metarugia]);
@@ -122,7 +122,7 @@ void playEventSound(int number) {
   }
 }
 
-const char* soundIdentifier(int handle) {
+const char* soundIdentifier(const SoundTable& sounds, int handle) {
   if (handle == -1) {
     return nullptr;
   }

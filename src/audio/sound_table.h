@@ -1,4 +1,4 @@
-// Every effect and music of the game, loaded once.
+// Every effect and music of the game, loaded once into the entry's table.
 #pragma once
 
 #include <array>
@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "media_files.h"
+
+enum class GameMode;
 
 struct SoundTable {
   // One handle per sound, indexed by GameSound; soundFiles says the rest.
@@ -19,6 +21,9 @@ struct SoundTable {
   int chosenMusicIndex = 0;
   int musicCursor = 0;
   int lastPlayingMusic = -1;
+  // The sound settings screen: set by Z on this visit, cleared on leaving;
+  // decides which sound X plays.
+  bool musicChosenThisVisit = false;
 
   int& operator[](GameSound sound) {
     return handles[static_cast<std::size_t>(sound)];
@@ -33,21 +38,17 @@ struct SoundTable {
   }
 };
 
-// Reset by resetAudioRecords.
-// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
-extern SoundTable sounds;
-// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
-
-void loadSounds();
-void stopAllMusic();
-void findPlayingMusic();
+void loadSounds(SoundTable& sounds);
+void stopAllMusic(const SoundTable& sounds);
+// Remembers the music the pause stops, for the resume.
+void findPlayingMusic(SoundTable& sounds);
 // stopAllMusic, then the music looped from its beginning.
-void startMusic(int handle);
+void startMusic(const SoundTable& sounds, int handle);
 void playOnce(int handle);
-// The title music of the current mode: op, death or pressure.
-int titleMusic();
+// The title music of a mode: op, death or pressure.
+int titleMusic(const SoundTable& sounds, GameMode mode);
 // The action of an event sound number (-1 .. 8).
-void playEventSound(int number);
+void playEventSound(const SoundTable& sounds, int number);
 // The identifier of a handle as the trace names it ("op", "game over",
 // "step", ...); nullptr for an unknown handle.
-const char* soundIdentifier(int handle);
+const char* soundIdentifier(const SoundTable& sounds, int handle);

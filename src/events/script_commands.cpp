@@ -20,33 +20,32 @@
 
 namespace {
 
-struct ScriptFrame {
-  EventTable& events;
-  FlagStore& flags;
-  PlayerState& player;
-  StageMap& map;
-  GuardRoster& guards;
-
-  void drawWorldNow() { drawWorld(map, player, guards, flags); }
+struct ScriptFrame : ScriptWorld {
+  void drawWorldNow() const {
+    drawWorld(map, player, guards, flags, markers, hud,
+              scriptPastFinale(script), run.brightness);
+  }
 
   [[noreturn]] void fail(const std::string& what) const {
-    SysFatal(scriptState.file, scriptState.line,
-             scriptState.commandColumns[scriptState.commandCursor], what);
+    const ScriptState& s = script.state;
+    SysFatal(s.file, s.line, s.commandColumns[s.commandCursor], what);
   }
 
   // The first argument list not used by an earlier command of the script:
   // flag commands have none.
   const std::vector<int>& arguments() const {
-    int index = scriptState.commandCursor - scriptState.flagCursor;
-    return scriptState.argumentLists[index];
+    const ScriptState& s = script.state;
+    int index = s.commandCursor - s.flagCursor;
+    return s.argumentLists[index];
   }
   int argument() const { return arguments()[0]; }
 };
 
-void setCheckpoint(int stageNumber, int column, int row) {
-  runState.checkpoint.stageNumber = stageNumber;
-  runState.checkpoint.column = column;
-  runState.checkpoint.row = row;
+void setCheckpoint(Checkpoint& checkpoint, int stageNumber, int column,
+                   int row) {
+  checkpoint.stageNumber = stageNumber;
+  checkpoint.column = column;
+  checkpoint.row = row;
 }
 
 std::string entryOutside(int column, int row, int stageNumber) {
@@ -72,13 +71,14 @@ bool playMapch(ScriptFrame& frame) {
   if (column < 0 || row < 0 || column >= mapLimit || row >= mapLimit) {
     frame.fail(entryOutside(column, row, stageNumber));
   }
-  loadStage(frame.map, column, row, stageNumber, frame.guards, frame.events);
+  loadStage(frame.map, column, row, stageNumber, frame.guards, frame.events,
+            frame.markers);
   if (column >= frame.map.widthTiles || row >= frame.map.heightTiles) {
     frame.fail(entryOutside(column, row, stageNumber) + " (" +
                std::to_string(frame.map.widthTiles) + " x " +
                std::to_string(frame.map.heightTiles) + " tiles)");
   }
-  setCheckpoint(stageNumber, column, row);
+  setCheckpoint(frame.run.checkpoint, stageNumber, column, row);
   frame.drawWorldNow();
   return true;
 }
@@ -89,16 +89,19 @@ bool playText(ScriptFrame& frame) {
   if (message < 0 || message >= messageSlots) {
     return true;
   }
-  runState.timerStopped = true;
-  bool closed = message != 0 && stepTextWindow(message);
+  frame.run.timerStopped = true;
+  bool closed =
+      message != 0 && stepTextWindow(frame.messages, message,
+                                     frame.run.timerStopped, frame.sounds);
   frame.drawWorldNow();
   if (message != 0 && !closed) {
-    drawTextWindow(message);
+    drawTextWindow(frame.messages, message);
   }
   return message == 0 || closed;
 }
 
 bool playFlag(ScriptFrame& frame) {
+  ScriptState& scriptState = frame.script.state;
   const auto& [name, value] = scriptState.flagSettings[scriptState.flagCursor];
   // Any word that is not a command's is read as a flag's name; one that no
   // declaration names either is most likely a misspelt command.
@@ -113,50 +116,51 @@ bool playFlag(ScriptFrame& frame) {
   // The two riddle flags are side stories: taking them must not move the
   // place a continue starts from.
   if (name != "NazoNflg" && name != "NazoDflg") {
-    setCheckpoint(frame.map.stageNumber, frame.player.footX / tileSize,
-                  frame.player.footY / tileSize);
+    setCheckpoint(frame.run.checkpoint, frame.map.stageNumber,
+                  frame.player.footX / tileSize, frame.player.footY / tileSize);
   }
   ++scriptState.flagCursor;
   return true;
 }
 
 bool playSound(ScriptFrame& frame) {
-  playEventSound(frame.argument());
+  playEventSound(frame.sounds, frame.argument());
   frame.drawWorldNow();
   return true;
 }
 
 bool playFadein(ScriptFrame& frame) {
+  RunState& run = frame.run;
   int divisor = frame.argument();
   // A divisor outside 1-130 gives no step; the fade ends at once instead of
   // freezing the game.
   bool done = divisor < 1 || divisor > playBrightness;
   if (!done) {
-    int raised = runState.brightness + playBrightness / divisor;
+    int raised = run.brightness + playBrightness / divisor;
     done = raised > playBrightness;
-    runState.brightness = raised;
+    run.brightness = raised;
   }
   if (done) {
-    runState.brightness = playBrightness;
+    run.brightness = playBrightness;
   }
-  setDrawBrightness(runState.brightness);
+  setDrawBrightness(run.brightness);
   return done;
 }
 
-bool playFadeout() {
-  if (runState.fadeStep == 0) {
-    runState.fadeStep = runState.brightness;
+bool playFadeout(RunState& run) {
+  if (run.fadeStep == 0) {
+    run.fadeStep = run.brightness;
   }
-  int step = runState.fadeStep / 15;
+  int step = run.fadeStep / 15;
   // Begun below 15 the step would be 0 and the fade would never end.
-  bool done = runState.brightness < step || step == 0;
+  bool done = run.brightness < step || step == 0;
   if (done) {
-    runState.brightness = 0;
-    runState.fadeStep = 0;
+    run.brightness = 0;
+    run.fadeStep = 0;
   } else {
-    runState.brightness -= step;
+    run.brightness -= step;
   }
-  setDrawBrightness(runState.brightness);
+  setDrawBrightness(run.brightness);
   return done;
 }
 
@@ -181,16 +185,17 @@ bool playCommand(CommandKind kind, ScriptFrame& frame) {
     case CommandKind::Fadein:
       return playFadein(frame);
     case CommandKind::Fadeout:
-      return playFadeout();
+      return playFadeout(frame.run);
     case CommandKind::Playermove:
       return playPlayermove(frame);
     case CommandKind::Okuzyouevent:
-      return playCannonSequence();
+      return playCannonSequence(frame.cannon, frame.messages, frame.run,
+                                frame.sounds);
   }
   return true;
 }
 
-void loadScript(const EventRecord& event) {
+void loadScript(ScriptState& scriptState, const EventRecord& event) {
   scriptState.commandKinds = event.commandKinds;
   scriptState.argumentLists = event.argumentLists;
   scriptState.flagSettings = event.flagSettings;
@@ -203,15 +208,17 @@ void loadScript(const EventRecord& event) {
 
 }  // namespace
 
-int runScript(EventTable& events, FlagStore& flags, PlayerState& player,
-              StageMap& map, GuardRoster& guards) {
+int runScript(const ScriptWorld& world) {
+  const EventTable& events = world.events;
+  const int runningEvent = world.script.event;
+  ScriptState& scriptState = world.script.state;
   if (scriptState.reloadPending) {
     if (runningEvent < 0 ||
         runningEvent >= static_cast<int>(events.events.size())) {
       scriptState = ScriptState{};
       return 2;
     }
-    loadScript(events.events[runningEvent]);
+    loadScript(scriptState, events.events[runningEvent]);
   }
   scriptState.reloadPending = false;
   int count = static_cast<int>(scriptState.commandKinds.size());
@@ -220,7 +227,7 @@ int runScript(EventTable& events, FlagStore& flags, PlayerState& player,
     return 2;
   }
   CommandKind kind = scriptState.commandKinds[scriptState.commandCursor];
-  ScriptFrame frame{events, flags, player, map, guards};
+  ScriptFrame frame{world};
   // The rooftop finale draws the whole screen itself, from a black one.
   if (!commandEntry(kind).drawsWholeScreen) {
     frame.drawWorldNow();

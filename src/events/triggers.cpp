@@ -56,9 +56,9 @@ bool triggerValue(const std::string& name, const EventRecord& event,
   return keyPressed(Key::Z) && facesTile(player, event);
 }
 
-int finishIfEnded(int result) {
+int finishIfEnded(RunningScript& script, int result) {
   if (result == 2) {
-    stopScript();
+    stopScript(script);
   }
   return result;
 }
@@ -90,19 +90,19 @@ bool conditionsHold(const EventRecord& event, const FlagStore& flags,
   return true;
 }
 
-int checkTriggers(EventTable& events, FlagStore& flags, PlayerState& player,
-                  StageMap& map, GuardRoster& guards) {
-  if (runningEvent != -1) {
-    return finishIfEnded(runScript(events, flags, player, map, guards));
+int checkTriggers(const ScriptWorld& world) {
+  if (world.script.event != -1) {
+    return finishIfEnded(world.script, runScript(world));
   }
+  const EventTable& events = world.events;
   for (int i = 0; i < static_cast<int>(events.events.size()); ++i) {
     const EventRecord& event = events.events[i];
-    if (!conditionsHold(event, flags, player)) {
+    if (!conditionsHold(event, world.flags, world.player)) {
       continue;
     }
     if (event.mode == modeRun) {
-      runningEvent = i;
-      return finishIfEnded(runScript(events, flags, player, map, guards));
+      world.script.event = i;
+      return finishIfEnded(world.script, runScript(world));
     }
     if (event.mode == modeHalt) {
       return 0;

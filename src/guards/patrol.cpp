@@ -10,12 +10,12 @@ namespace {
 
 constexpr int walkCycle[4] = {0, 1, 2, 1};
 
-void applyModeSettings(GuardRecord& guard) {
-  if (runState.gameMode == GameMode::Death) {
+void applyModeSettings(GuardRecord& guard, GameMode mode) {
+  if (mode == GameMode::Death) {
     guard.framesPerTile = 8;
     guard.sightLength = 120;
     guard.animPeriod = 7;
-  } else if (runState.gameMode == GameMode::Extra) {
+  } else if (mode == GameMode::Extra) {
     guard.framesPerTile = 4;
     guard.sightLength = 96;
     guard.animPeriod = 3;
@@ -77,8 +77,8 @@ bool guardStepBlocked(const GuardRecord& guard, const PlayerState& player,
   return false;
 }
 
-void patrolStep(GuardRecord& guard, PlayerState& player, StageMap& map,
-                GuardRoster& roster) {
+void patrolStep(GuardRecord& guard, const PlayerState& player,
+                const StageMap& map, const GuardRoster& roster) {
   guard.walking = false;
   if (guard.route.empty()) {
     return;  // the guard file never leaves a route empty
@@ -103,14 +103,15 @@ void patrolStep(GuardRecord& guard, PlayerState& player, StageMap& map,
   ++guard.routeTicks;
 }
 
-void updateGuard(GuardRecord& guard, PlayerState& player, StageMap& map,
-                 GuardRoster& roster) {
-  applyModeSettings(guard);
+bool updateGuard(GuardRecord& guard, const PlayerState& player,
+                 const StageMap& map, const GuardRoster& roster,
+                 GameMode mode) {
+  applyModeSettings(guard, mode);
   patrolStep(guard, player, map, roster);
-  if (canSee(guard, player, map)) {
-    player.spotted = true;
-  }
+  bool seesHer = canSee(guard, player, map);
   animate(guard);
   guard.anchorX = guard.footX + map.scrollX;
   guard.anchorY = guard.footY + map.scrollY - 33;
+  fillGuardSprite(guard);
+  return seesHer;
 }

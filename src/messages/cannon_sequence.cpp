@@ -30,94 +30,96 @@ constexpr int backgroundFrames = 50;  // the shot follows in the 51st
 constexpr int burstFrames = 180;
 constexpr double burstHeight = 110.0;
 
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
-CannonState& cs = cannonState;
+void drawBlack(const CannonState& cs) { GfxDraw(0, 0, cs.blackImage, false); }
+void drawBackground(const CannonState& cs, int x) {
+  GfxDraw(x, 0, cs.backgroundImage, false);
+}
 
-void drawBlack() { GfxDraw(0, 0, cs.blackImage, false); }
-void drawBackground(int x) { GfxDraw(x, 0, cs.backgroundImage, false); }
-
-void setBrightness(int level) {
-  runState.brightness = level;
+void setBrightness(RunState& run, int level) {
+  run.brightness = level;
   setDrawBrightness(level);
 }
 
 // Step 0. Below 20 the step would be 0 and the fade would never end, so it
 // ends at once.
-void fadeOutStep() {
-  if (runState.fadeStep == 0) {
-    runState.fadeStep = runState.brightness;
+void fadeOutStep(CannonState& cs, RunState& run) {
+  if (run.fadeStep == 0) {
+    run.fadeStep = run.brightness;
   }
-  int step = runState.fadeStep / 20;
-  if (step > 0 && runState.brightness >= step) {
-    setBrightness(runState.brightness - step);
+  int step = run.fadeStep / 20;
+  if (step > 0 && run.brightness >= step) {
+    setBrightness(run, run.brightness - step);
     return;
   }
-  setBrightness(0);
-  runState.fadeStep = 0;
+  setBrightness(run, 0);
+  run.fadeStep = 0;
   cs.cannonStep = stepRestore;
 }
 
-void restoreStep() {
-  drawBlack();
-  if (runState.brightness >= playBrightness) {
+void restoreStep(CannonState& cs, RunState& run) {
+  drawBlack(cs);
+  if (run.brightness >= playBrightness) {
     cs.cannonStep = stepFirstMessage;
     return;
   }
-  int raised = runState.brightness + playBrightness;
-  setBrightness(raised > playBrightness ? playBrightness : raised);
+  int raised = run.brightness + playBrightness;
+  setBrightness(run, raised > playBrightness ? playBrightness : raised);
 }
 
-void firstMessageStep() {
-  drawBlack();
-  if (stepTextWindow(firstMessage)) {
+void firstMessageStep(CannonState& cs, MessageState& messages, RunState& run,
+                      const SoundTable& sounds) {
+  drawBlack(cs);
+  if (stepTextWindow(messages, firstMessage, run.timerStopped, sounds)) {
     cs.cannonStep = stepDarkCut;
     return;
   }
-  drawTextWindow(firstMessage);
+  drawTextWindow(messages, firstMessage);
 }
 
-void darkCutStep() {
-  drawBlack();
+void darkCutStep(CannonState& cs, RunState& run) {
+  drawBlack(cs);
   if (!cs.darkCutStarted) {
     cs.darkCutStarted = true;
-    runState.fadeStep = runState.brightness;
-    setBrightness(0);
+    run.fadeStep = run.brightness;
+    setBrightness(run, 0);
     return;
   }
   cs.darkCutStarted = false;
-  runState.fadeStep = 0;
+  run.fadeStep = 0;
   cs.cannonStep = stepFadeIn;
 }
 
-void fadeInStep() {
-  drawBlack();
-  drawBackground(0);
-  int raised = runState.brightness + playBrightness / 50;
+void fadeInStep(CannonState& cs, RunState& run, const SoundTable& sounds) {
+  drawBlack(cs);
+  drawBackground(cs, 0);
+  int raised = run.brightness + playBrightness / 50;
   if (raised > playBrightness) {
-    setBrightness(playBrightness);
-    stopAllMusic();
+    setBrightness(run, playBrightness);
+    stopAllMusic(sounds);
     cs.cannonStep = stepExplosion;
     return;
   }
-  setBrightness(raised);
+  setBrightness(run, raised);
 }
 
-void secondMessageStep() {
-  drawBlack();
-  bool closed = stepTextWindow(secondMessage);
+void secondMessageStep(CannonState& cs, MessageState& messages, RunState& run,
+                       const SoundTable& sounds) {
+  drawBlack(cs);
+  bool closed =
+      stepTextWindow(messages, secondMessage, run.timerStopped, sounds);
   // Also on the closing frame, which shows line 0 once more.
-  drawTextWindow(secondMessage);
+  drawTextWindow(messages, secondMessage);
   if (closed) {
     cs.cannonStep = stepEnd;
   }
 }
 
-void endStep() {
-  drawBlack();
-  if (runState.fadeStep == 0) {
-    runState.fadeStep = runState.brightness;
+void endStep(CannonState& cs, RunState& run) {
+  drawBlack(cs);
+  if (run.fadeStep == 0) {
+    run.fadeStep = run.brightness;
   }
-  setBrightness(0);
+  setBrightness(run, 0);
   cs.cannonStep = stepFadeOut;
 }
 
@@ -125,7 +127,7 @@ void endStep() {
 // loaded on the first frame the sequence ever runs and kept: loading the
 // cells anew at every shot made a store that only grows, and a hitch at the
 // shot. What is drawn, and when, is the same.
-void loadSceneImages() {
+void loadSceneImages(CannonState& cs) {
   cs.blackImage = loadPicture(GamePicture::Black);
   cs.backgroundImage = loadPicture(GamePicture::ExplosionBackground);
   for (ExplosionSprite& sprite : cs.sprites) {
@@ -135,7 +137,7 @@ void loadSceneImages() {
   cs.cannonStep = stepFadeOut;
 }
 
-void setUpShot() {
+void setUpShot(CannonState& cs, const SoundTable& sounds) {
   cs.explosionPhase = phaseFlight;
   cs.explosionFrame = 0;
   for (int k = 0; k < 3; ++k) {
@@ -147,46 +149,46 @@ void setUpShot() {
   playOnce(sounds[GameSound::Taihou]);
 }
 
-void backgroundPhase() {
-  drawBackground(0);
+void backgroundPhase(CannonState& cs, const SoundTable& sounds) {
+  drawBackground(cs, 0);
   if (++cs.explosionFrame > backgroundFrames) {
-    setUpShot();
+    setUpShot(cs, sounds);
   }
 }
 
-void burst() {
+void burst(CannonState& cs, const SoundTable& sounds) {
   cs.explosionPhase = phaseBurst;
   cs.explosionFrame = 0;
   playOnce(sounds[GameSound::Taihou]);
   playOnce(sounds[GameSound::Taihou]);
-  startMusic(sounds[GameSound::Pressure]);
+  startMusic(sounds, sounds[GameSound::Pressure]);
   GfxFillRect(0, 0, screenWidth, screenHeight, GfxRgb(255, 255, 255), true);
 }
 
 // The ball rises ever more slowly and shrinks by a pixel every 5 frames as
 // it flies away.
-void flightPhase() {
+void flightPhase(CannonState& cs, const SoundTable& sounds) {
   Cannonball& ball = cs.cannonball;
   ball.x = ball.x + ball.vx;
   int f = ++cs.explosionFrame;
   ball.y = ball.y + ball.vy + 0.0102 * f;
-  drawBackground(0);
+  drawBackground(cs, 0);
   int shrink = 30 - f / 5;
   GfxDrawStretched(static_cast<int>(ball.x), static_cast<int>(ball.y),
                    static_cast<int>(ball.x + shrink),
                    static_cast<int>(ball.y + shrink), cs.ballImage, true);
   if (ball.y < burstHeight) {
-    burst();
+    burst(cs, sounds);
   }
 }
 
-void drawSprite(int k, double x, double y) {
+void drawSprite(const CannonState& cs, int k, double x, double y) {
   const ExplosionSprite& sprite = cs.sprites[k];
   GfxDraw(static_cast<int>(x), static_cast<int>(y), sprite.cells[sprite.cell],
           true);
 }
 
-void tickSprites() {
+void tickSprites(CannonState& cs) {
   for (ExplosionSprite& sprite : cs.sprites) {
     if (++sprite.tick > sprite.ticksPerCell) {
       sprite.tick = 0;
@@ -197,19 +199,19 @@ void tickSprites() {
 
 // The background shakes by 5 pixels either way, and sprites 1 and 2 flicker
 // at half the frame rate.
-bool burstPhase() {
+bool burstPhase(CannonState& cs, const SoundTable& sounds) {
   double x = cs.cannonball.x;
   double y = cs.cannonball.y;
   if (cs.explosionFrame % 2 == 0) {
-    drawBackground(5);
-    drawSprite(0, x - 47, y - 52);
-    drawSprite(1, x + 108, y + 50);
-    drawSprite(2, x - 117, y - 122);
+    drawBackground(cs, 5);
+    drawSprite(cs, 0, x - 47, y - 52);
+    drawSprite(cs, 1, x + 108, y + 50);
+    drawSprite(cs, 2, x - 117, y - 122);
   } else {
-    drawBackground(-5);
-    drawSprite(0, x - 57, y - 52);
+    drawBackground(cs, -5);
+    drawSprite(cs, 0, x - 57, y - 52);
   }
-  tickSprites();
+  tickSprites(cs);
   if (++cs.explosionFrame % 10 == 0) {
     playOnce(sounds[GameSound::Taihou]);
   }
@@ -223,58 +225,57 @@ bool burstPhase() {
 
 }  // namespace
 
-bool playExplosion() {
+bool playExplosion(CannonState& cs, const SoundTable& sounds) {
   GfxSetBright(255, 255, 255);
-  drawBlack();
+  drawBlack(cs);
   bool ended = false;
   switch (cs.explosionPhase) {
     case phaseBackground:
-      backgroundPhase();
+      backgroundPhase(cs, sounds);
       break;
     case phaseFlight:
-      flightPhase();
+      flightPhase(cs, sounds);
       break;
     default:
-      ended = burstPhase();
+      ended = burstPhase(cs, sounds);
       break;
   }
   setDrawBrightness(playBrightness);
   return ended;
 }
 
-bool playCannonSequence() {
+bool playCannonSequence(CannonState& cs, MessageState& messages, RunState& run,
+                        const SoundTable& sounds) {
   if (cs.cannonStep == -1) {
-    loadSceneImages();
+    loadSceneImages(cs);
   }
   switch (cs.cannonStep) {
     case stepFadeOut:
-      fadeOutStep();
+      fadeOutStep(cs, run);
       break;
     case stepRestore:
-      restoreStep();
+      restoreStep(cs, run);
       break;
     case stepFirstMessage:
-      firstMessageStep();
+      firstMessageStep(cs, messages, run, sounds);
       break;
     case stepDarkCut:
-      darkCutStep();
+      darkCutStep(cs, run);
       break;
     case stepFadeIn:
-      fadeInStep();
+      fadeInStep(cs, run, sounds);
       break;
     case stepExplosion:
-      if (playExplosion()) {
+      if (playExplosion(cs, sounds)) {
         cs.cannonStep = stepSecondMessage;
       }
       break;
     case stepSecondMessage:
-      secondMessageStep();
+      secondMessageStep(cs, messages, run, sounds);
       break;
     case stepEnd:
-      endStep();
+      endStep(cs, run);
       return true;
   }
   return false;
 }
-
-void resetCannonSequence() { cannonState = CannonState{}; }

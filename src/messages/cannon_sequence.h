@@ -2,6 +2,10 @@
 // across the sky, three explosions over a shaking screen, a second message.
 #pragma once
 
+struct MessageState;
+struct RunState;
+struct SoundTable;
+
 struct Cannonball {
   double x = 0.0;
   double y = 0.0;
@@ -28,14 +32,9 @@ struct CannonState {
   bool darkCutStarted = false;  // step 3 has had its first frame
 };
 
-// Reset by resetMessagesRecords.
-// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
-extern CannonState cannonState;
-// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
-
-// One frame of the whole sequence; true on the frame it ends.
-bool playCannonSequence();
+// One frame of the whole sequence, with its two messages; true on the frame
+// it ends.
+bool playCannonSequence(CannonState& cannon, MessageState& messages,
+                        RunState& run, const SoundTable& sounds);
 // One frame of the shot and the explosions; true on the frame they end.
-bool playExplosion();
-// Back to the start of the sequence, with nothing loaded.
-void resetCannonSequence();
+bool playExplosion(CannonState& cannon, const SoundTable& sounds);

@@ -94,7 +94,7 @@ void storeLine(MessageLine& target, const std::string& bytes,
   target.text = SysFromShiftJis(text);
 }
 
-void clearSlot(int message) {
+void clearSlot(MessageTable& messageTable, int message) {
   for (MessageLine& line : messageTable.lines[message]) {
     line = MessageLine{};
   }
@@ -110,7 +110,8 @@ const char* messageFile(int message) {
   return messageFiles[message];
 }
 
-const MessageLine& messageLine(int message, int index) {
+const MessageLine& messageLine(const MessageTable& messageTable, int message,
+                               int index) {
   static const MessageLine empty;
   if (message < 0 || message >= messageSlots || index < 0 ||
       index >= messageLines) {
@@ -119,8 +120,9 @@ const MessageLine& messageLine(int message, int index) {
   return messageTable.lines[message][index];
 }
 
-void readMessageFile(int message, const std::string& path) {
-  clearSlot(message);
+void readMessageFile(MessageTable& messageTable, int message,
+                     const std::string& path) {
+  clearSlot(messageTable, message);
   // A missing message file is an empty message, not an error.
   DataFile data(path);
   if (!data.isOpen()) {
@@ -141,9 +143,9 @@ void readMessageFile(int message, const std::string& path) {
   messageTable.lastLine[message] = count > 0 ? count - 1 : 0;
 }
 
-void loadMessages() {
+void loadMessages(MessageTable& messageTable) {
   for (int message = 0; message < messageSlots; ++message) {
-    clearSlot(message);
+    clearSlot(messageTable, message);
   }
   for (int& portrait : messageTable.portraits) {
     portrait = -1;
@@ -152,6 +154,6 @@ void loadMessages() {
   messageTable.portraits[1] = loadPicture(GamePicture::PortraitA);
   messageTable.portraits[2] = loadPicture(GamePicture::PortraitB);
   for (int message = 1; message <= messageFileCount; ++message) {
-    readMessageFile(message, messageFiles[message]);
+    readMessageFile(messageTable, message, messageFiles[message]);
   }
 }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+struct SoundTable;
+
 constexpr int messageSlots = 15;
 constexpr int messageLines = 50;
 constexpr int messageTextLimit = 61;  // Shift-JIS bytes of one line's text
@@ -21,22 +23,26 @@ struct MessageTable {
   int lastLine[messageSlots] = {};
 };
 
-// Reset by resetMessagesRecords.
-// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
-extern MessageTable messageTable;
-extern int textLine;
-// The message being stepped, 0 when none is open (for the replay trace).
-extern int openMessage;
-// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
+// The messages and where the text window stands in the one it shows.
+struct MessageState {
+  MessageTable table;
+  int textLine = 0;
+  // The message being stepped, 0 when none is open (for the replay trace).
+  int openMessage = 0;
+};
 
 // The file of message numbers 1 to 14; nullptr for the others.
 const char* messageFile(int message);
 
-void loadMessages();
+void loadMessages(MessageTable& table);
 // Reads one message file into its slot: what the loader does for each file.
-void readMessageFile(int message, const std::string& path);
+void readMessageFile(MessageTable& table, int message, const std::string& path);
 // Line index of a message, or an empty line outside the table.
-const MessageLine& messageLine(int message, int index);
+const MessageLine& messageLine(const MessageTable& table, int message,
+                               int index);
 
-bool stepTextWindow(int message);
-void drawTextWindow(int message);
+// The window stops the run timer while it is open and lets it go on when
+// it closes.
+bool stepTextWindow(MessageState& messages, int message, bool& timerStopped,
+                    const SoundTable& sounds);
+void drawTextWindow(const MessageState& messages, int message);

@@ -32,7 +32,7 @@ bool validMessage(int message) {
   return message >= 0 && message < messageSlots;
 }
 
-void drawPortrait(char code) {
+void drawPortrait(const MessageTable& messageTable, char code) {
   for (const PortraitPlace& place : portraitPlaces) {
     if (place.code == code) {
       GfxDrawStretched(place.x1, place.y1, place.x2, place.y2,
@@ -55,54 +55,57 @@ int rowsOf(char layoutCode) {
 
 // The shown line is the lowest row; the rows above it show the lines before
 // it, and rows that would lie before the first line stay empty.
-void drawRows(int message, char layoutCode) {
+void drawRows(const MessageState& messages, int message, char layoutCode) {
   int rows = rowsOf(layoutCode);
   for (int row = 0; row < rows; ++row) {
-    int index = textLine - (rows - 1) + row;
+    int index = messages.textLine - (rows - 1) + row;
     if (index < 0) {
       continue;
     }
-    GfxText(textX, rowY[row], messageLine(message, index).text,
+    GfxText(textX, rowY[row], messageLine(messages.table, message, index).text,
             GfxRgb(255, 255, 255));
   }
 }
 
 }  // namespace
 
-bool stepTextWindow(int message) {
+bool stepTextWindow(MessageState& messages, int message, bool& timerStopped,
+                    const SoundTable& sounds) {
+  int& textLine = messages.textLine;
   if (!validMessage(message)) {
     return true;
   }
-  runState.timerStopped = true;
-  openMessage = message;
-  if (messageLine(message, textLine).layoutCode == 'n') {
+  timerStopped = true;
+  messages.openMessage = message;
+  if (messageLine(messages.table, message, textLine).layoutCode == 'n') {
     ++textLine;
   }
   if (!keyPressed(Key::Z)) {
     return false;
   }
   ++textLine;
-  if (textLine > messageTable.lastLine[message]) {
+  if (textLine > messages.table.lastLine[message]) {
     textLine = 0;
-    openMessage = 0;
+    messages.openMessage = 0;
     playOnce(sounds[GameSound::Ok]);
-    runState.timerStopped = false;
+    timerStopped = false;
     return true;
   }
   playOnce(sounds[GameSound::Select]);
   return false;
 }
 
-void drawTextWindow(int message) {
+void drawTextWindow(const MessageState& messages, int message) {
   // Neither the night darkness nor a fade may dim the window.
   GfxSetBright(255, 255, 255);
   GfxSetFontSize(windowFontSize);
   if (message != 0 && validMessage(message)) {
-    const MessageLine& shown = messageLine(message, textLine);
-    drawPortrait(shown.portraitCode);
+    const MessageLine& shown =
+        messageLine(messages.table, message, messages.textLine);
+    drawPortrait(messages.table, shown.portraitCode);
     GfxDrawStretched(0, windowTop, screenWidth, screenHeight,
-                     messageTable.windowImage, false);
-    drawRows(message, shown.layoutCode);
+                     messages.table.windowImage, false);
+    drawRows(messages, message, shown.layoutCode);
   }
   setDrawBrightness(playBrightness);
   GfxSetFontSize(defaultFontSize);

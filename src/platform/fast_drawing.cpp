@@ -320,3 +320,5 @@ bool drawPrepared(const Image& image, int x1, int y1, int x2, int y2,
   }
   return true;
 }
+
+void resetPictureUseClock() { useClock() = 0; }

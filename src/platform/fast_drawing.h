@@ -27,3 +27,5 @@ inline std::uint32_t div255(std::uint32_t v) { return ((v + 128) * 257) >> 16; }
 // no copy ready for this size and brightness: the plain path draws it then.
 bool drawPrepared(const Image& image, int x1, int y1, int x2, int y2,
                   const DrawSettings& settings);
+// The count of copy uses back to 0, as a fresh process has it: SysEnd.
+void resetPictureUseClock();

@@ -72,6 +72,8 @@ void askForPreciseTimers(FramePacer& p) {
 
 void restartFramePacing() { pacer().running = false; }
 
+void resetFramePacer() { pacer() = FramePacer{}; }
+
 void waitToPresent() {
   FramePacer& p = pacer();
   askForPreciseTimers(p);

@@ -15,3 +15,5 @@ void waitToPresent();
 void finishPresent();
 // Starts the count anew (after a suspension or at start).
 void restartFramePacing();
+// Forgets the recent presents too, as a fresh process has none: SysEnd.
+void resetFramePacer();

@@ -46,12 +46,15 @@ void watchForLostDisplay();
 // Calls the fatal handler, then prints the message on stderr; returns it.
 std::string reportFatal(const FatalDataError& error);
 // What the parts of the platform drop at SysEnd: the files, the keys, the
-// pictures, the draw state, the debug text and the back buffers.
+// pictures, the draw state and its count of copy uses, the debug text and
+// the back buffers.
 void dropPlatformRecords();
 
 // The next present writes and hands over the whole window, black around
 // the frame included: after the window was resized, uncovered or opened.
 void redrawWholeWindow();
+// Forgets the surface last shown, as a fresh process knows none: SysEnd.
+void forgetShownSurface();
 
 // Before the video subsystem starts: leaves out the drivers that could only
 // complain (see video_driver.cpp); the player's SDL_VIDEODRIVER still wins.

@@ -122,6 +122,8 @@ void showInWindow(PlatformState& p) {
 
 void redrawWholeWindow() { shownSurface().whole = true; }
 
+void forgetShownSurface() { shownSurface() = ShownSurface{}; }
+
 void GfxPresent() {
   PlatformState& p = platformState();
   drawDebugText();

@@ -313,6 +313,8 @@ void SysEnd() {
   p.closeRequested = false;
   p.presentedFrames = 0;
   activity() = WindowActivity{};
+  resetFramePacer();
+  forgetShownSurface();
   dropPlatformRecords();
   // The pictures and sounds just dropped leave the heap full of free pages
   // that the allocator would otherwise keep: a game started again in the

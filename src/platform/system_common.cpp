@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/fast_drawing.h"
 #include "platform/frame_buffers.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
@@ -56,6 +57,7 @@ void dropPlatformRecords() {
   releaseKeyBoard();
   dropImages();
   resetDrawState();
+  resetPictureUseClock();
   DbgClear();
   resetFrameBuffers();
 }

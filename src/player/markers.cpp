@@ -43,7 +43,7 @@ void draw(const MarkerRecord& marker, int width, int height, int picture) {
 
 }  // namespace
 
-void createMarkers() {
+void createMarkers(MarkerSets& markers) {
   const int guideRows[4] = {448, 480, 928, 960};
   for (int i = 0; i < 8; ++i) {
     MarkerRecord& arrow = markers.guideArrows[i];
@@ -65,7 +65,7 @@ void createMarkers() {
   }
 }
 
-void updateMarkers(const StageMap& map) {
+void updateMarkers(MarkerSets& markers, const StageMap& map) {
   for (MarkerRecord& m : markers.guideArrows) {
     update(m, map);
   }
@@ -77,7 +77,7 @@ void updateMarkers(const StageMap& map) {
   }
 }
 
-void drawMarkers(FlagStore& flags) {
+void drawMarkers(const MarkerSets& markers, const FlagStore& flags) {
   for (const MarkerRecord& m : markers.guideArrows) {
     if (m.visible) {
       draw(m, 22, 31, m.frameOrder[m.frame]);

@@ -24,11 +24,6 @@ struct MarkerSets {
   MarkerRecord floorArrows[22];
 };
 
-// Reset by resetPlayerRecords.
-// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
-extern MarkerSets markers;
-// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
-
-void createMarkers();
-void updateMarkers(const StageMap& map);
-void drawMarkers(FlagStore& flags);
+void createMarkers(MarkerSets& markers);
+void updateMarkers(MarkerSets& markers, const StageMap& map);
+void drawMarkers(const MarkerSets& markers, const FlagStore& flags);

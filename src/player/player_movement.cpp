@@ -65,7 +65,8 @@ void handleArrows(PlayerState& player, const StageMap& map,
 
 void playFootstep(int sound) { SndPlay(sound, 1); }
 
-void animateWalk(PlayerState& player, const StageMap& map) {
+void animateWalk(PlayerState& player, const StageMap& map,
+                 const SoundTable& sounds) {
   PlayerAnimation& a = player.animation;
   player.moving = true;
   if (++a.stepCounter < a.stepInterval) {
@@ -151,7 +152,8 @@ int probeStep(const PlayerState& player, const StageMap& map,
   return cornerBlocked(map, x, y, blocksMove) ? 1 : 0;
 }
 
-int movePlayer(PlayerState& player, StageMap& map, GuardRoster& guards) {
+int movePlayer(PlayerState& player, StageMap& map, GuardRoster& guards,
+               GameMode mode, const SoundTable& sounds) {
   player.footX = std::max(0, player.screenX - map.scrollX + footOffsetX);
   player.footY = std::max(0, player.screenY - map.scrollY + footOffsetY);
   player.stepX = 0;
@@ -160,11 +162,11 @@ int movePlayer(PlayerState& player, StageMap& map, GuardRoster& guards) {
                   KeyIsDown(Key::Down) || KeyIsDown(Key::Up);
   if (anyArrow) {
     handleArrows(player, map, guards);
-    animateWalk(player, map);
+    animateWalk(player, map, sounds);
   } else {
     player.moving = false;
   }
-  if (runState.gameMode == GameMode::Extra) {
+  if (mode == GameMode::Extra) {
     player.runSpeed = 9;
     player.recoveryDivider = 1;
   }
@@ -183,15 +185,14 @@ int movePlayer(PlayerState& player, StageMap& map, GuardRoster& guards) {
   return 0;
 }
 
-void chooseSprite(PlayerState& player) {
+SpriteDrawRecord heroineSprite(const PlayerState& player) {
   int column = player.moving ? player.animation.walkFrame : 1;
   int image = player.images[sheetRowOf(player.facing) * 3 + column];
-  player.sprite =
-      SpriteDrawRecord{player.screenX,      player.screenY, player.screenX + 40,
-                       player.screenY + 68, image,          true};
+  return SpriteDrawRecord{
+      player.screenX,      player.screenY, player.screenX + 40,
+      player.screenY + 68, image,          true};
 }
 
-void setContinueStamina(PlayerState& player) {
-  player.fatigue =
-      runState.gameMode == GameMode::Extra ? 0 : player.staminaMax / 2;
+void setContinueStamina(PlayerState& player, GameMode mode) {
+  player.fatigue = mode == GameMode::Extra ? 0 : player.staminaMax / 2;
 }

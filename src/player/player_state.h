@@ -23,7 +23,7 @@ struct PlayerState {
   int speed = 3;
   Direction facing = Direction::Down;
   bool moving = false;
-  bool spotted = false;
+  bool spotted = false;  // a guard saw her this frame: the play scene sets it
   int runSpeed = 5;
   int walkSpeed = 3;
   int runStepInterval = 4;
@@ -32,17 +32,21 @@ struct PlayerState {
   int recoveryDivider = 4;
   int fatigue = 0;
   int recoveryCounter = 0;
-  SpriteDrawRecord sprite;
   PlayerAnimation animation;
 };
 
 struct StageMap;
 struct GuardRoster;
+enum class GameMode;
+struct SoundTable;
 
 void initPlayer(PlayerState& player, bool loadImages);
-int movePlayer(PlayerState& player, StageMap& map, GuardRoster& guards);
+// Her footsteps are played from the sound table.
+int movePlayer(PlayerState& player, StageMap& map, GuardRoster& guards,
+               GameMode mode, const SoundTable& sounds);
 int probeStep(const PlayerState& player, const StageMap& map,
               const GuardRoster& guards);
-void chooseSprite(PlayerState& player);
+// Her picture of this frame, at her fixed place on the screen.
+SpriteDrawRecord heroineSprite(const PlayerState& player);
 // Stamina after a continue: half a bar, a full one in Extra mode.
-void setContinueStamina(PlayerState& player);
+void setContinueStamina(PlayerState& player, GameMode mode);

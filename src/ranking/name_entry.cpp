@@ -22,13 +22,13 @@ void waitForBackspaceUp() {
 // one past the tenth) is refused aloud, so the player knows the key was
 // heard. A burst of them (a word from an input method, a held key) gives
 // one beep, not a pile of them.
-void refuse() {
+void refuse(const SoundTable& sounds) {
   if (SndIsPlaying(sounds[GameSound::Cancel]) == 0) {
     playOnce(sounds[GameSound::Cancel]);
   }
 }
 
-void drawPrompt() {
+void drawPrompt(const std::string& enteredName) {
   const Colour black = GfxRgb(0, 0, 0);
   GfxText(100, 200, "名前を入力して下さい", black);
   GfxSetFontSize(20);
@@ -38,9 +38,10 @@ void drawPrompt() {
 
 }  // namespace
 
-int nameEntry(RankingTable& table) {
+int nameEntry(std::string& enteredName, RankingTable& table,
+              const RunTimer& timer, int backdrop, const SoundTable& sounds) {
   int c = KeyReadChar();
-  GfxDrawStretched(0, 0, 640, 480, resultImage, true);
+  GfxDrawStretched(0, 0, 640, 480, backdrop, true);
   if (c == backspaceChar) {
     if (!enteredName.empty()) {
       enteredName.pop_back();
@@ -48,7 +49,7 @@ int nameEntry(RankingTable& table) {
     waitForBackspaceUp();
   } else if (c == returnChar) {
     playOnce(sounds[GameSound::Ok]);
-    insertRanking(table, RankingEntry{enteredName, clearTime()});
+    insertRanking(table, RankingEntry{enteredName, clearTime(timer)});
     saveRanking(table);
     enteredName.clear();
     return 1;
@@ -57,9 +58,9 @@ int nameEntry(RankingTable& table) {
     if (typable(c) && enteredName.size() < rankingNameLimit) {
       enteredName += static_cast<char>(c);
     } else {
-      refuse();
+      refuse(sounds);
     }
   }
-  drawPrompt();
+  drawPrompt(enteredName);
   return 0;
 }

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+struct RunTimer;
+struct SoundTable;
+
 constexpr int rankingRows = 10;
 constexpr int rankingNameLimit = 10;
 // How long a save waits for another game's save in the same folder.
@@ -58,9 +61,8 @@ int rankPlace(const RankingTable& table, int time);
 std::string rankingRowText(int k, const RankingEntry& entry);
 void drawRanking(const RankingTable& table);
 
-// Reset by resetRankingRecords.
-// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
-extern std::string enteredName;
-// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
-// One frame of the name entry: 0 = stay, 1 = entered and saved.
-int nameEntry(RankingTable& table);
+// One frame of the name entry of the run timed so, over the backdrop
+// picture, the name as typed so far kept in enteredName: 0 = stay, 1 =
+// entered and saved.
+int nameEntry(std::string& enteredName, RankingTable& table,
+              const RunTimer& timer, int backdrop, const SoundTable& sounds);

@@ -11,11 +11,12 @@ namespace {
 constexpr int framesPerStep = 50;
 constexpr int rankinFrames = 60;
 
-void drawLines(int hours, int minutes, int seconds) {
+void drawLines(const RankingScreens& screens, const RunState& run) {
   const Colour black = GfxRgb(0, 0, 0);
-  int count = runState.gameOverCount;
+  const RunTimer& t = run.timer;
+  int count = run.gameOverCount;
   GfxTextFormat(100, 120, black, "GameOver回数:%d回", count);
-  if (resultStep >= 2) {
+  if (screens.resultStep >= 2) {
     if (count > 0) {
       GfxTextFormat(100, 140, black, "ペナルティー:%d × %d = %d (秒)", count,
                     penaltyFrames / 60, count * (penaltyFrames / 60));
@@ -24,33 +25,33 @@ void drawLines(int hours, int minutes, int seconds) {
                     noContinueBonusSeconds);
     }
   }
-  if (resultStep >= 3) {
+  if (screens.resultStep >= 3) {
     GfxSetFontSize(30);
-    GfxTextFormat(100, 170, black, "ClearTime %d h %d min %d sec!", hours,
-                  minutes, seconds);
+    GfxTextFormat(100, 170, black, "ClearTime %d h %d min %d sec!", t.hours,
+                  t.minutes, t.seconds);
     GfxSetFontSize(16);
   }
-  if (resultStep >= 4) {
+  if (screens.resultStep >= 4) {
     GfxSetFontSize(64);
     GfxSetFontThickness(3);
     GfxText(45, 300, "Congratulations!", black);
     GfxSetFontSize(16);
     GfxSetFontThickness(6);
     if (count == 0) {
-      GfxText(100, 450, hintLine(runState.gameMode), black);
+      GfxText(100, 450, hintLine(run.gameMode), black);
     }
   }
 }
 
 // Step 5: the rank-in picture flashes on every third frame, 20 times.
-int flashRankin() {
-  ++resultFrame;
-  if (resultFrame % 3 == 0) {
+int flashRankin(RankingScreens& screens, int rankinImage) {
+  ++screens.resultFrame;
+  if (screens.resultFrame % 3 == 0) {
     GfxDraw(0, 0, rankinImage, true);
   }
-  if (resultFrame > rankinFrames) {
-    resultStep = 0;
-    resultFrame = 0;
+  if (screens.resultFrame > rankinFrames) {
+    screens.resultStep = 0;
+    screens.resultFrame = 0;
     return 2;
   }
   return 0;
@@ -58,17 +59,16 @@ int flashRankin() {
 
 }  // namespace
 
-void addClearPenalty() {
-  int ticks = runState.gameOverCount * penaltyFrames;
+void addClearPenalty(RunState& run) {
+  int ticks = run.gameOverCount * penaltyFrames;
   for (int i = 0; i < ticks; ++i) {
-    if (!runState.timerStopped) {
-      advanceRunTimer(runState.timer);
+    if (!run.timerStopped) {
+      advanceRunTimer(run.timer);
     }
   }
 }
 
-void takeNoContinueBonus() {
-  RunTimer& t = runState.timer;
+void takeNoContinueBonus(RunTimer& t) {
   for (int i = 0; i < noContinueBonusSeconds; ++i) {
     if (t.seconds > 0) {
       --t.seconds;
@@ -83,8 +83,7 @@ void takeNoContinueBonus() {
   }
 }
 
-int clearTime() {
-  const RunTimer& t = runState.timer;
+int clearTime(const RunTimer& t) {
   return t.hours * 3600 + t.minutes * 60 + t.seconds;
 }
 
@@ -100,37 +99,39 @@ const char* hintLine(GameMode mode) {
   return "※ノーコンティニュークリア！タイトルでDキーを押してみよう※";
 }
 
-int drawResult(int hours, int minutes, int seconds, const RankingTable& table) {
-  GfxDrawStretched(0, 0, 640, 480, resultImage, true);
+int drawResult(RankingScreens& screens, const RunState& run,
+               const RankingTable& table, const ResultPictures& pictures,
+               const SoundTable& sounds) {
+  GfxDrawStretched(0, 0, 640, 480, pictures.result, true);
   const Colour black = GfxRgb(0, 0, 0);
-  if (resultStep == 5) {
-    return flashRankin();
+  if (screens.resultStep == 5) {
+    return flashRankin(screens, pictures.rankin);
   }
-  if (resultStep == 0) {
+  if (screens.resultStep == 0) {
     GfxText(280, 10, "-リザルト-", black);
   } else {
     GfxText(280, 0, "-リザルト-", black);
-    drawLines(hours, minutes, seconds);
+    drawLines(screens, run);
   }
   GfxSetFontSize(16);
   GfxSetFontThickness(6);
-  if (resultFrame < framesPerStep) {
-    ++resultFrame;
+  if (screens.resultFrame < framesPerStep) {
+    ++screens.resultFrame;
   }
-  if (resultStep == 4 && keyPressed(Key::Z)) {
-    int time = hours * 3600 + minutes * 60 + seconds;
-    resultStep = 0;
-    resultFrame = 0;
+  if (screens.resultStep == 4 && keyPressed(Key::Z)) {
+    int time = clearTime(run.timer);
+    screens.resultStep = 0;
+    screens.resultFrame = 0;
     if (rankPlace(table, time) == 0) {
       return 1;
     }
     playOnce(sounds[GameSound::Item]);
-    resultStep = 5;
+    screens.resultStep = 5;
     return 0;
   }
-  if (resultFrame >= framesPerStep && resultStep < 4) {
-    ++resultStep;
-    resultFrame = 0;
+  if (screens.resultFrame >= framesPerStep && screens.resultStep < 4) {
+    ++screens.resultStep;
+    screens.resultFrame = 0;
   }
   return 0;
 }

@@ -1,18 +1,17 @@
 #include "debug_overlay.h"
 
-#include "game.h"
+#include "game_objects.h"
 #include "key_states.h"
 #include "platform.h"
 #include "run_state.h"
 
-void debugSwitch() {
+void debugSwitch(bool& debugMode) {
   if (!keyPressed(debugChordPressed) || KeyIsDown(debugChordHeld) == 0) {
     return;
   }
-  runState.debugMode = !runState.debugMode;
+  debugMode = !debugMode;
   DbgClear();
-  DbgPrintf("%s",
-            runState.debugMode ? "デバッグモード:on" : "デバッグモード:off");
+  DbgPrintf("%s", debugMode ? "デバッグモード:on" : "デバッグモード:off");
 }
 
 void drawDebugLines(const GameObjects& game) {
@@ -33,7 +32,7 @@ void drawDebugLines(const GameObjects& game) {
                 column, row, chip, atari);
   GfxTextFormat(0, 30, light, "EnemyVisibleWidth = %d",
                 static_cast<int>(game.guards.guards[0].sightLength));
-  const RunTimer& t = runState.timer;
+  const RunTimer& t = game.run.timer;
   GfxTextFormat(450, 15, dark, "Time:%d h/%d m/%d s/%d f", t.hours, t.minutes,
                 t.seconds, t.frames);
 }

@@ -5,5 +5,5 @@
 
 struct GameObjects;
 
-void debugSwitch();
+void debugSwitch(bool& debugMode);
 void drawDebugLines(const GameObjects& game);

@@ -8,8 +8,9 @@ namespace {
 
 constexpr int fadeDivisor = 50;
 
-void presentFadeFrame(const std::function<void()>& drawPicture) {
-  setDrawBrightness(runState.brightness);
+void presentFadeFrame(const RunState& run,
+                      const std::function<void()>& drawPicture) {
+  setDrawBrightness(run.brightness);
   // The frame starts black like every frame of the loop, so the parts a
   // picture leaves uncovered do not keep the brighter frame before.
   GfxClear();
@@ -19,38 +20,39 @@ void presentFadeFrame(const std::function<void()>& drawPicture) {
 
 }  // namespace
 
-bool fadeOut(const std::function<void()>& drawPicture) {
+bool fadeOut(RunState& run, const std::function<void()>& drawPicture) {
   while (SysPump() == 0) {
-    if (runState.fadeStep == 0) {
-      runState.fadeStep = runState.brightness;
+    if (run.fadeStep == 0) {
+      run.fadeStep = run.brightness;
     }
     // At least 1: from a brightness under 50 the step would be 0 and the
     // loop would never end.
-    int step = std::max(1, runState.fadeStep / fadeDivisor);
-    if (runState.brightness < step) {
-      runState.brightness = 0;
+    int step = std::max(1, run.fadeStep / fadeDivisor);
+    if (run.brightness < step) {
+      run.brightness = 0;
       setDrawBrightness(0);
-      runState.fadeStep = 0;
+      run.fadeStep = 0;
       return true;
     }
-    runState.brightness -= step;
-    presentFadeFrame(drawPicture);
+    run.brightness -= step;
+    presentFadeFrame(run, drawPicture);
   }
-  runState.fadeStep = 0;
+  run.fadeStep = 0;
   return false;
 }
 
-bool fadeIn(const std::function<void()>& drawPicture, Scene next) {
+bool fadeIn(RunState& run, const std::function<void()>& drawPicture,
+            Scene next) {
   const int step = playBrightness / fadeDivisor;
   while (SysPump() == 0) {
-    if (runState.brightness + step > playBrightness) {
-      runState.brightness = playBrightness;
+    if (run.brightness + step > playBrightness) {
+      run.brightness = playBrightness;
       setDrawBrightness(playBrightness);
-      runState.scene = next;
+      run.scene = next;
       return true;
     }
-    runState.brightness += step;
-    presentFadeFrame(drawPicture);
+    run.brightness += step;
+    presentFadeFrame(run, drawPicture);
   }
   return false;
 }

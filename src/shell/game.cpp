@@ -1,25 +1,18 @@
 #include "game.h"
 
-#include "audio_records.h"
-#include "event_data_records.h"
 #include "flag_store.h"
 #include "guard_record.h"
 #include "key_states.h"
 #include "markers.h"
 #include "media_files.h"
 #include "message_table.h"
-#include "messages_records.h"
 #include "platform.h"
-#include "player_records.h"
 #include "player_state.h"
-#include "ranking_records.h"
 #include "result_screen.h"
 #include "run_state.h"
 #include "scene_flow.h"
-#include "shell_core_records.h"
 #include "sound_table.h"
 #include "stage_loading.h"
-#include "stage_records.h"
 #include "title_menu_state.h"
 #include "world_drawing.h"
 
@@ -30,18 +23,18 @@ constexpr int fpsPasses = 100;
 const char* const rankingFiles[3] = {
     "Data\\rank.dat", "Data\\deathmoderank.dat", "Data\\krank.dat"};
 
-void loadTitleBackdrops() {
-  titleMenu.backdropNormal = loadPicture(GamePicture::TitleNormal);
-  titleMenu.backdropDeath = loadPicture(GamePicture::TitleDeath);
+void loadTitleBackdrops(TitleMenu& menu) {
+  menu.backdropNormal = loadPicture(GamePicture::TitleNormal);
+  menu.backdropDeath = loadPicture(GamePicture::TitleDeath);
   // Extra mode shows the Death backdrop with its colours inverted.
   int second = loadPicture(GamePicture::TitleDeath);
-  titleMenu.backdropExtra = GfxInvert(second);
+  menu.backdropExtra = GfxInvert(second);
 }
 
 void loadEverything(GameObjects& game) {
   DbgPrintf("Now Loading...");
-  resultImage = loadPicture(GamePicture::ResultScreen);
-  rankinImage = loadPicture(GamePicture::RankIn);
+  game.resultPictures.result = loadPicture(GamePicture::ResultScreen);
+  game.resultPictures.rankin = loadPicture(GamePicture::RankIn);
   // The loading text shows while the rest loads.
   GfxPresent();
 
@@ -51,27 +44,26 @@ void loadEverything(GameObjects& game) {
   game.events.events.clear();
   game.flags.flags.clear();
 
-  loadHudImages();
-  loadTitleBackdrops();
-  resetTitleMenu();
+  loadHudImages(game.hud);
+  loadTitleBackdrops(game.titleMenu);
+  resetTitleMenu(game.titleMenu);
 
-  loadMessages();
-  loadFlagDeclarations(game.events, game.flags);
+  loadMessages(game.messages.table);
+  loadFlagDeclarations(game.events, game.flags, game.script);
 
   initPlayer(game.player, true);
   for (GuardRecord& guard : game.guards.guards) {
     resetGuard(guard, true);
   }
 
-  loadConeImages();
-  createMarkers();
-  loadSounds();
+  loadConeImages(game.hud);
+  createMarkers(game.markers);
+  loadSounds(game.sounds);
   game.gameOverPicture = loadPicture(GamePicture::GameOver);
   game.schoolMapPicture = loadPicture(GamePicture::SchoolMap);
 
   // The same first load as resetRun's; it places the markers as well.
-  loadStage(*game.map, firstColumn, firstRow, firstStage, game.guards,
-            game.events);
+  loadFirstStage(*game.map, game.guards, game.events, game.markers);
   loadEveryPictureAhead();
 }
 
@@ -91,21 +83,14 @@ void meterFrameRate(GameObjects& game) {
 
 }  // namespace
 
-void resetGameRecords() {
-  resetShellCoreRecords();
-  resetAudioRecords();
-  resetStageRecords();
-  resetPlayerRecords();
-  resetEventDataRecords();
-  resetMessagesRecords();
-  resetRankingRecords();
-}
-
-RankingTable& currentRanking(GameObjects& game) {
-  return game.rankings[static_cast<int>(runState.gameMode)];
+void resetGameRecords(GameObjects& game) {
+  resetKeys();
+  game = GameObjects{};
 }
 
 bool startGame(GameObjects& game) {
+  // Also when a test or a tool starts the game again in the same process.
+  resetGameRecords(game);
   SysSetWindowed(1);
   SysUseArchives(1);
   if (SysInit() == -1) {
@@ -115,18 +100,12 @@ bool startGame(GameObjects& game) {
   GfxUseBackBuffer();
   SysSetTitle("ツムギの夜間脱出");
 
-  // Also when a test or a tool starts the game again in the same process.
-  resetGameRecords();
-  game.fpsValue = 0.0f;
-  game.fpsCounter = 0;
-  game.fpsStart = 0;
-
   loadEverything(game);
 
-  runState.brightness = playBrightness;
-  titleMenu.font = GfxCreateFont("ＭＳ 明朝", 30, 15, 0);
+  game.run.brightness = playBrightness;
+  game.titleMenu.font = GfxCreateFont("ＭＳ 明朝", 30, 15, 0);
   DbgClear();
-  startMusic(sounds[GameSound::Op]);
+  startMusic(game.sounds, game.sounds[GameSound::Op]);
   return KeyIsDown(Key::Escape) == 0;
 }
 
@@ -139,11 +118,11 @@ bool framePass(GameObjects& game) {
   game.playerRow = (game.player.footY + 16) / tileSize;
   updateKeys();
   sceneStep(game);
-  if (runState.quit) {
+  if (game.run.quit) {
     return false;  // Exit on the title: this frame is not presented
   }
   meterFrameRate(game);
-  if (runState.debugMode) {
+  if (game.run.debugMode) {
     GfxTextFormat(450, 0, GfxRgb(100, 100, 100), "FPS:%f", game.fpsValue);
   }
   GfxPresent();

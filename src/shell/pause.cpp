@@ -1,9 +1,10 @@
 #include "pause.h"
 
-#include "game.h"
+#include "game_objects.h"
 #include "key_states.h"
 #include "platform.h"
 #include "run_state.h"
+#include "script_state.h"
 #include "sound_table.h"
 #include "world_drawing.h"
 
@@ -13,24 +14,25 @@ constexpr int playResume = 0;  // from where the sound was stopped
 
 }  // namespace
 
-void pauseKey() {
+void pauseKey(bool& paused, SoundTable& sounds) {
   if (!keyPressed(Key::F1)) {
     return;
   }
-  if (!runState.paused) {
+  if (!paused) {
     playOnce(sounds[GameSound::PauseStart]);
-    findPlayingMusic();
-    stopAllMusic();
-    runState.paused = true;
+    findPlayingMusic(sounds);
+    stopAllMusic(sounds);
+    paused = true;
   } else {
     playOnce(sounds[GameSound::PauseEnd]);
     SndPlay(sounds.lastPlayingMusic, playResume);
-    runState.paused = false;
+    paused = false;
   }
 }
 
-void drawPauseScreen(GameObjects& game) {
-  drawWorld(*game.map, game.player, game.guards, game.flags);
+void drawPauseScreen(const GameObjects& game) {
+  drawWorld(*game.map, game.player, game.guards, game.flags, game.markers,
+            game.hud, scriptPastFinale(game.script), game.run.brightness);
   GfxSetBlend(2, 255);
   GfxText(290, 225, "-Pause!-", GfxRgb(250, 250, 250));
   GfxSetBlend(0, 0);

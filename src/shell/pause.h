@@ -2,9 +2,10 @@
 #pragma once
 
 struct GameObjects;
+struct SoundTable;
 
 // F1 Pressed: stops the music and pauses, or resumes the music from where
 // the pause stopped it.
-void pauseKey();
+void pauseKey(bool& paused, SoundTable& sounds);
 // The unchanged world with "-Pause!-" over it.
-void drawPauseScreen(GameObjects& game);
+void drawPauseScreen(const GameObjects& game);

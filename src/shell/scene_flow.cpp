@@ -3,7 +3,7 @@
 #include "debug_overlay.h"
 #include "fades.h"
 #include "flag_store.h"
-#include "game.h"
+#include "game_objects.h"
 #include "guard_update.h"
 #include "key_states.h"
 #include "markers.h"
@@ -18,6 +18,7 @@
 #include "stage_loading.h"
 #include "stage_table.h"
 #include "title_menu.h"
+#include "title_menu_state.h"
 #include "triggers.h"
 #include "world_drawing.h"
 
@@ -26,139 +27,160 @@ namespace {
 constexpr int openingFirstMessage = 4;   // opmessage.txt
 constexpr int openingSecondMessage = 9;  // opmessage2.txt
 
-void drawWorldOf(GameObjects& game) {
-  drawWorld(*game.map, game.player, game.guards, game.flags);
+void drawWorldOf(const GameObjects& game) {
+  drawWorld(*game.map, game.player, game.guards, game.flags, game.markers,
+            game.hud, scriptPastFinale(game.script), game.run.brightness);
 }
 
 void drawGameOverPicture(const GameObjects& game) {
   GfxDraw(0, 0, game.gameOverPicture, true);
 }
 
-void resetRunOf(GameObjects& game) {
-  resetRun(game.player, game.guards, *game.map, game.events, game.flags);
-}
-
 // Step 4 of a play frame: true when the world moves this frame.
 bool worldMoves(GameObjects& game) {
-  int answer = checkTriggers(game.events, game.flags, game.player, *game.map,
-                             game.guards);
+  int answer = checkTriggers(
+      ScriptWorld{game.events, game.flags, game.player, *game.map, game.guards,
+                  game.run, game.script, game.messages, game.cannon,
+                  game.markers, game.sounds, game.hud});
   if (answer == 1) {
     // The school stays visible under the script from its first frame on,
     // except under the rooftop finale, which is black from its first frame.
-    if (!runState.eventHold) {
-      if (!scriptDrawsWholeScreen()) {
+    if (!game.run.eventHold) {
+      if (!scriptDrawsWholeScreen(game.script)) {
         drawWorldOf(game);
       }
-      runState.eventHold = true;
+      game.run.eventHold = true;
     }
     return false;
   }
   if (answer == 2) {
-    runState.eventHold = false;
+    game.run.eventHold = false;
     return true;
   }
-  return !runState.eventHold;
+  return !game.run.eventHold;
 }
 
 void moveWorld(GameObjects& game) {
-  movePlayer(game.player, *game.map, game.guards);
-  game.player.spotted = false;
+  movePlayer(game.player, *game.map, game.guards, game.run.gameMode,
+             game.sounds);
+  // Seen by any guard in this frame's look: the play scene's game-over test
+  // and the HUD read it.
+  bool seen = false;
   for (GuardRecord& guard : game.guards.guards) {
-    if (guard.active) {
-      updateGuard(guard, game.player, *game.map, game.guards);
+    if (guard.active && updateGuard(guard, game.player, *game.map, game.guards,
+                                    game.run.gameMode)) {
+      seen = true;
     }
   }
-  updateMarkers(*game.map);
+  game.player.spotted = seen;
+  updateMarkers(game.markers, *game.map);
   drawWorldOf(game);
 }
 
-void enterResult() {
-  runState.scene = Scene::Result;
+void enterResult(GameObjects& game) {
+  game.run.scene = Scene::Result;
   // A script cut short by the clear must not go on in the next run.
-  stopScript();
-  runState.eventHold = false;
-  startMusic(sounds[GameSound::Result]);
-  addClearPenalty();
-  if (runState.gameOverCount == 0) {
-    takeNoContinueBonus();
+  stopScript(game.script);
+  game.run.eventHold = false;
+  startMusic(game.sounds, game.sounds[GameSound::Result]);
+  addClearPenalty(game.run);
+  if (game.run.gameOverCount == 0) {
+    takeNoContinueBonus(game.run.timer);
   }
   GfxSetBright(255, 255, 255);
 }
 
 void gameOver(GameObjects& game) {
-  playOnce(sounds[GameSound::Detected]);
-  stopAllMusic();
-  ++runState.gameOverCount;
-  if (!fadeOut([&game] { drawWorldOf(game); })) {
+  playOnce(game.sounds[GameSound::Detected]);
+  stopAllMusic(game.sounds);
+  ++game.run.gameOverCount;
+  if (!fadeOut(game.run, [&game] { drawWorldOf(game); })) {
     return;
   }
-  startMusic(sounds[GameSound::GameOver]);
-  fadeIn([&game] { drawGameOverPicture(game); }, Scene::GameOver);
+  startMusic(game.sounds, game.sounds[GameSound::GameOver]);
+  fadeIn(
+      game.run, [&game] { drawGameOverPicture(game); }, Scene::GameOver);
 }
 
 int continueMusic(GameObjects& game) {
   if (game.map->stageNumber == rooftopStage) {
-    return sounds[GameSound::Rooftop];
+    return game.sounds[GameSound::Rooftop];
   }
-  return readFlag(game.flags, "houdaiflg") ? sounds[GameSound::Pressure]
-                                           : sounds.playMusic;
+  return readFlag(game.flags, "houdaiflg") ? game.sounds[GameSound::Pressure]
+                                           : game.sounds.playMusic;
 }
 
 void continueFromCheckpoint(GameObjects& game) {
-  playOnce(sounds[GameSound::Ok]);
-  if (!fadeOut([&game] { drawGameOverPicture(game); })) {
+  playOnce(game.sounds[GameSound::Ok]);
+  if (!fadeOut(game.run, [&game] { drawGameOverPicture(game); })) {
     return;
   }
   initPlayer(game.player, false);
-  setContinueStamina(game.player);
-  const Checkpoint& at = runState.checkpoint;
+  setContinueStamina(game.player, game.run.gameMode);
+  const Checkpoint& at = game.run.checkpoint;
   loadStage(*game.map, at.column, at.row, at.stageNumber, game.guards,
-            game.events);
-  startMusic(continueMusic(game));
-  fadeIn([&game] { drawWorldOf(game); }, Scene::Play);
+            game.events, game.markers);
+  startMusic(game.sounds, continueMusic(game));
+  fadeIn(
+      game.run, [&game] { drawWorldOf(game); }, Scene::Play);
 }
 
 void startRun(GameObjects& game) {
   setCheckpointHere(game);
   setDrawBrightness(playBrightness);
-  runState.scene = Scene::Opening;
-  if (runState.gameMode == GameMode::Death) {
+  game.run.scene = Scene::Opening;
+  if (game.run.gameMode == GameMode::Death) {
     writeFlag(game.flags, "Dflg", true);
   }
-  startMusic(sounds[GameSound::Greeting]);
+  startMusic(game.sounds, game.sounds[GameSound::Greeting]);
 }
 
 // The per-frame order of every message owner: step, draw, window.
-bool showMessage(int message) {
-  if (stepTextWindow(message)) {
+bool showMessage(GameObjects& game, int message) {
+  if (stepTextWindow(game.messages, message, game.run.timerStopped,
+                     game.sounds)) {
     return true;
   }
-  drawTextWindow(message);
+  drawTextWindow(game.messages, message);
   return false;
 }
 
 }  // namespace
 
+void resetRun(GameObjects& game) {
+  game.run.scene = Scene::Title;
+  startMusic(game.sounds, titleMusic(game.sounds, game.run.gameMode));
+  game.run.timer = RunTimer{};
+  DbgClear();
+  GfxSetBright(255, 255, 255);
+  resetTitleMenu(game.titleMenu);
+  clearLayers(*game.map);
+  loadFlagDeclarations(game.events, game.flags, game.script);
+  initPlayer(game.player, false);
+  loadFirstStage(*game.map, game.guards, game.events, game.markers);
+  game.run.gameOverCount = 0;
+}
+
 void setCheckpointHere(GameObjects& game) {
-  runState.checkpoint.stageNumber = game.map->stageNumber;
-  runState.checkpoint.column = game.player.footX / tileSize;
-  runState.checkpoint.row = game.player.footY / tileSize;
+  game.run.checkpoint.stageNumber = game.map->stageNumber;
+  game.run.checkpoint.column = game.player.footX / tileSize;
+  game.run.checkpoint.row = game.player.footY / tileSize;
 }
 
 void titleScene(GameObjects& game) {
-  switch (titleStep()) {
+  switch (titleStep(game.run, game.titleMenu, game.sounds)) {
     case 1:
       startRun(game);
       break;
     case 2:
-      runState.scene = Scene::Ranking;
-      startMusic(sounds[GameSound::Result]);
+      game.run.scene = Scene::Ranking;
+      startMusic(game.sounds, game.sounds[GameSound::Result]);
       break;
     case 3:
-      runState.scene = Scene::BgmConfig;
+      game.run.scene = Scene::BgmConfig;
       break;
     case 4:
-      runState.quit = true;
+      game.run.quit = true;
       break;
     default:
       break;
@@ -166,49 +188,49 @@ void titleScene(GameObjects& game) {
 }
 
 void openingScene(GameObjects& game) {
-  if (runState.openingStep == 0) {
-    if (showMessage(openingFirstMessage)) {
-      playOnce(sounds[GameSound::Tsumugi]);
-      runState.openingStep = 1;
+  if (game.run.openingStep == 0) {
+    if (showMessage(game, openingFirstMessage)) {
+      playOnce(game.sounds[GameSound::Tsumugi]);
+      game.run.openingStep = 1;
     }
     return;
   }
-  if (showMessage(openingSecondMessage)) {
+  if (showMessage(game, openingSecondMessage)) {
     setCheckpointHere(game);
-    runState.openingStep = 0;
+    game.run.openingStep = 0;
     setDrawBrightness(playBrightness);
-    runState.scene = Scene::Play;
-    runState.gameOverCount = 0;
-    startMusic(sounds.playMusic);
+    game.run.scene = Scene::Play;
+    game.run.gameOverCount = 0;
+    startMusic(game.sounds, game.sounds.playMusic);
   }
 }
 
 void playScene(GameObjects& game) {
-  pauseKey();
-  if (keyPressed(Key::RShift) && !runState.paused) {
-    runState.scene = Scene::SchoolMap;
+  pauseKey(game.run.paused, game.sounds);
+  if (keyPressed(Key::RShift) && !game.run.paused) {
+    game.run.scene = Scene::SchoolMap;
   }
   // The timer runs on while paused; only the text window and the cut-scene
   // stop it.
-  if (!runState.timerStopped) {
-    advanceRunTimer(runState.timer);
+  if (!game.run.timerStopped) {
+    advanceRunTimer(game.run.timer);
   }
-  if (worldMoves(game) && !runState.paused) {
+  if (worldMoves(game) && !game.run.paused) {
     moveWorld(game);
   }
-  if (runState.paused) {
+  if (game.run.paused) {
     drawPauseScreen(game);
     return;
   }
   bool cleared = readFlag(game.flags, "gameclear");
   if (cleared) {
-    enterResult();
+    enterResult(game);
   }
-  if (runState.debugMode) {
+  if (game.run.debugMode) {
     drawDebugLines(game);
   }
   // A clear in the same frame as a capture stays a clear.
-  if (game.player.spotted && !runState.debugMode && !cleared) {
+  if (game.player.spotted && !game.run.debugMode && !cleared) {
     gameOver(game);
   }
 }
@@ -216,16 +238,16 @@ void playScene(GameObjects& game) {
 void schoolMapScene(GameObjects& game) {
   GfxDraw(0, 0, game.schoolMapPicture, false);
   if (keyPressed(Key::RShift)) {
-    runState.scene = Scene::Play;
+    game.run.scene = Scene::Play;
   }
 }
 
 void gameOverScene(GameObjects& game) {
   drawGameOverPicture(game);
   if (keyPressed(Key::X)) {
-    playOnce(sounds[GameSound::Cancel]);
-    resetRunOf(game);
-    runState.gameOverCount = 0;
+    playOnce(game.sounds[GameSound::Cancel]);
+    resetRun(game);
+    game.run.gameOverCount = 0;
     return;  // back on the title: a held Z does not continue as well
   }
   if (KeyIsDown(Key::Z) != 0) {
@@ -234,14 +256,14 @@ void gameOverScene(GameObjects& game) {
 }
 
 void resultScene(GameObjects& game) {
-  const RunTimer& t = runState.timer;
-  switch (drawResult(t.hours, t.minutes, t.seconds, currentRanking(game))) {
+  switch (drawResult(game.rankingScreens, game.run, currentRanking(game),
+                     game.resultPictures, game.sounds)) {
     case 1:
-      resetRunOf(game);
+      resetRun(game);
       GfxSetClearColour(0, 0, 0);
       break;
     case 2:
-      runState.scene = Scene::NameEntry;
+      game.run.scene = Scene::NameEntry;
       // Keys typed before the screen opened must not appear in the name.
       KeyClearChars();
       break;
@@ -250,30 +272,31 @@ void resultScene(GameObjects& game) {
   }
 }
 
-void bgmConfigScene(GameObjects&) {
-  if (runSoundSettings()) {
-    runState.scene = Scene::Title;
-    startMusic(titleMusic());
+void bgmConfigScene(GameObjects& game) {
+  if (runSoundSettings(game.sounds)) {
+    game.run.scene = Scene::Title;
+    startMusic(game.sounds, titleMusic(game.sounds, game.run.gameMode));
   }
 }
 
 void rankingScene(GameObjects& game) {
   drawRanking(currentRanking(game));
   if (keyPressed(Key::Z)) {
-    runState.scene = Scene::Title;
-    startMusic(titleMusic());
+    game.run.scene = Scene::Title;
+    startMusic(game.sounds, titleMusic(game.sounds, game.run.gameMode));
   }
 }
 
 void nameEntryScene(GameObjects& game) {
-  if (nameEntry(currentRanking(game)) == 1) {
-    resetRunOf(game);
-    runState.scene = Scene::Ranking;
+  if (nameEntry(game.rankingScreens.enteredName, currentRanking(game),
+                game.run.timer, game.resultPictures.result, game.sounds) == 1) {
+    resetRun(game);
+    game.run.scene = Scene::Ranking;
   }
 }
 
 void sceneStep(GameObjects& game) {
-  switch (runState.scene) {
+  switch (game.run.scene) {
     case Scene::Title:
       titleScene(game);
       break;

@@ -3,8 +3,8 @@
 
 struct GameObjects;
 
-// Runs the step of runState.scene once; may switch the scene for the next
-// frame, run fades that present frames of their own, or set runState.quit.
+// Runs the step of game.run.scene once; may switch the scene for the next
+// frame, run fades that present frames of their own, or set game.run.quit.
 void sceneStep(GameObjects& game);
 
 // The scenes one by one, for tests that drive a single scene.
@@ -17,6 +17,11 @@ void resultScene(GameObjects& game);
 void bgmConfigScene(GameObjects& game);
 void rankingScene(GameObjects& game);
 void nameEntryScene(GameObjects& game);
+
+// Back to the title after a run: the title music of the mode, a fresh timer
+// and title menu, the flags declared anew, and the heroine on the first
+// stage's entry tile.
+void resetRun(GameObjects& game);
 
 // The player's foot box corner as a tile, kept by the continue.
 void setCheckpointHere(GameObjects& game);

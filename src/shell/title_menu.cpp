@@ -21,20 +21,21 @@ constexpr int itemX = 300;
 constexpr int selectedX = 250;
 
 // Pressing the key of the active mode goes back to Normal.
-void switchMode(GameMode mode, int switchOnSound, int modeMusic) {
-  if (runState.gameMode != mode) {
+void switchMode(GameMode& current, GameMode mode, int switchOnSound,
+                int modeMusic, const SoundTable& sounds) {
+  if (current != mode) {
     playOnce(switchOnSound);
-    runState.gameMode = mode;
-    startMusic(modeMusic);
+    current = mode;
+    startMusic(sounds, modeMusic);
   } else {
     playOnce(sounds[GameSound::Ok]);
-    runState.gameMode = GameMode::Normal;
-    startMusic(sounds[GameSound::Op]);
+    current = GameMode::Normal;
+    startMusic(sounds, sounds[GameSound::Op]);
   }
 }
 
-int backdrop() {
-  switch (runState.gameMode) {
+int backdrop(const TitleMenu& titleMenu, GameMode mode) {
+  switch (mode) {
     case GameMode::Death:
       return titleMenu.backdropDeath;
     case GameMode::Extra:
@@ -45,9 +46,10 @@ int backdrop() {
   return titleMenu.backdropNormal;
 }
 
-void drawMenu() {
+void drawMenu(const TitleMenu& titleMenu, GameMode mode) {
   // One row below the screen: the backdrop is stretched to 481 rows.
-  GfxDrawStretched(0, 0, screenWidth, screenHeight + 1, backdrop(), true);
+  GfxDrawStretched(0, 0, screenWidth, screenHeight + 1,
+                   backdrop(titleMenu, mode), true);
   for (int i = 0; i < itemCount; ++i) {
     const MenuItem& item = menuItems[i];
     if (i + 1 == titleMenu.cursor) {
@@ -65,19 +67,19 @@ void drawMenu() {
 
 }  // namespace
 
-int titleStep() {
-  debugSwitch();
+int titleStep(RunState& run, TitleMenu& titleMenu, const SoundTable& sounds) {
+  debugSwitch(run.debugMode);
   // Both keys in one frame: Death acts first, so Extra wins.
   if (keyPressed(deathModeKey)) {
-    switchMode(GameMode::Death, sounds[GameSound::Metarugia],
-               sounds[GameSound::Death]);
+    switchMode(run.gameMode, GameMode::Death, sounds[GameSound::Metarugia],
+               sounds[GameSound::Death], sounds);
   }
   if (keyPressed(extraModeKey)) {
-    switchMode(GameMode::Extra, sounds[GameSound::Taihou],
-               sounds[GameSound::Pressure]);
+    switchMode(run.gameMode, GameMode::Extra, sounds[GameSound::Taihou],
+               sounds[GameSound::Pressure], sounds);
   }
   // Drawn before the cursor moves: a move shows from the next frame.
-  drawMenu();
+  drawMenu(titleMenu, run.gameMode);
   if (keyPressed(Key::Up) && titleMenu.cursor > 1) {
     --titleMenu.cursor;
     playOnce(sounds[GameSound::Select]);

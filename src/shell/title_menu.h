@@ -2,5 +2,10 @@
 // mode keys and the debug switch.
 #pragma once
 
+struct RunState;
+struct SoundTable;
+struct TitleMenu;
+
 // 0 while nothing is chosen, else 1 Start, 2 Ranking, 3 BGMConfig, 4 Exit.
-int titleStep();
+// The mode keys switch run.gameMode, the debug chord run.debugMode.
+int titleStep(RunState& run, TitleMenu& titleMenu, const SoundTable& sounds);

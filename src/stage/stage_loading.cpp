@@ -1,16 +1,12 @@
 #include "stage_loading.h"
 
 #include "event_table.h"
-#include "flag_store.h"
+#include "first_stage.h"
 #include "guard_record.h"
+#include "guard_update.h"
 #include "markers.h"
-#include "platform.h"
-#include "player_state.h"
-#include "run_state.h"
-#include "sound_table.h"
 #include "stage_map.h"
 #include "stage_table.h"
-#include "title_menu_state.h"
 
 namespace {
 
@@ -21,7 +17,7 @@ constexpr int entryScreenY = 240;
 }  // namespace
 
 int loadStage(StageMap& map, int column, int row, int stageNumber,
-              GuardRoster& guards, EventTable& events) {
+              GuardRoster& guards, EventTable& events, MarkerSets& markers) {
   // The scroll comes first: the guard reader places the guards on screen.
   map.scrollX = entryScreenX - tileSize * column;
   map.scrollY = entryScreenY - tileSize * row;
@@ -39,26 +35,17 @@ int loadStage(StageMap& map, int column, int row, int stageNumber,
   }
   loadChipSheetOnce(map);
   map.floor = stage.floor;
+  // The first frame drawn shows the guards where the file put them.
+  for (GuardRecord& guard : guards.guards) {
+    fillGuardSprite(guard);
+  }
   // Markers of the new stage must already stand in the first frame drawn.
-  updateMarkers(map);
+  updateMarkers(markers, map);
   return 0;
 }
 
-void loadFirstStage(StageMap& map, GuardRoster& guards, EventTable& events) {
-  loadStage(map, firstColumn, firstRow, firstStage, guards, events);
-}
-
-void resetRun(PlayerState& player, GuardRoster& guards, StageMap& map,
-              EventTable& events, FlagStore& flags) {
-  runState.scene = Scene::Title;
-  startMusic(titleMusic());
-  runState.timer = RunTimer{};
-  DbgClear();
-  GfxSetBright(255, 255, 255);
-  resetTitleMenu();
-  clearLayers(map);
-  loadFlagDeclarations(events, flags);
-  initPlayer(player, false);
-  loadFirstStage(map, guards, events);
-  runState.gameOverCount = 0;
+void loadFirstStage(StageMap& map, GuardRoster& guards, EventTable& events,
+                    MarkerSets& markers) {
+  loadStage(map, firstStage.column, firstStage.row, firstStage.stageNumber,
+            guards, events, markers);
 }

@@ -5,30 +5,28 @@
 
 #include "flag_store.h"
 #include "guard_record.h"
-#include "guard_update.h"
 #include "markers.h"
 #include "media_files.h"
 #include "platform.h"
 #include "player_state.h"
 #include "run_state.h"
-#include "script_state.h"
 #include "sprite_draw_record.h"
 #include "stage_map.h"
 #include "stage_table.h"
 
-void loadHudImages() {
-  hudImages.skyBackground = loadPicture(GamePicture::Sky);
-  hudImages.staminaBar = loadPicture(GamePicture::StaminaBar);
-  hudImages.staminaFrame = loadPicture(GamePicture::StaminaFrame);
-  hudImages.floorPictures[0] = loadPicture(GamePicture::Floor1F);
-  hudImages.floorPictures[1] = loadPicture(GamePicture::Floor2F);
-  hudImages.floorPictures[2] = loadPicture(GamePicture::Floor3F);
-  hudImages.floorPictures[3] = loadPicture(GamePicture::FloorRoof);
+void loadHudImages(HudImages& hud) {
+  hud.skyBackground = loadPicture(GamePicture::Sky);
+  hud.staminaBar = loadPicture(GamePicture::StaminaBar);
+  hud.staminaFrame = loadPicture(GamePicture::StaminaFrame);
+  hud.floorPictures[0] = loadPicture(GamePicture::Floor1F);
+  hud.floorPictures[1] = loadPicture(GamePicture::Floor2F);
+  hud.floorPictures[2] = loadPicture(GamePicture::Floor3F);
+  hud.floorPictures[3] = loadPicture(GamePicture::FloorRoof);
 }
 
-void loadConeImages() {
-  hudImages.lightX = loadPicture(GamePicture::ConeSideways);
-  hudImages.lightY = loadPicture(GamePicture::ConeUpright);
+void loadConeImages(HudImages& hud) {
+  hud.lightX = loadPicture(GamePicture::ConeSideways);
+  hud.lightY = loadPicture(GamePicture::ConeUpright);
 }
 
 namespace {
@@ -85,7 +83,7 @@ void walkOnScreenCells(const StageMap& map, DrawCell drawCell) {
   }
 }
 
-void drawCone(const GuardRecord& guard) {
+void drawCone(const GuardRecord& guard, const HudImages& hud) {
   double gx = guard.anchorX;
   double gy = guard.anchorY;
   double length = guard.sightLength + 18.5;
@@ -93,7 +91,7 @@ void drawCone(const GuardRecord& guard) {
   double cx = gx + 14;
   double cy = gy + 14 + 36;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  int image = hudImages.lightX;
+  int image = hud.lightX;
   switch (guard.facing) {
     case Direction::Left:
       x1 = cx - length;
@@ -108,14 +106,14 @@ void drawCone(const GuardRecord& guard) {
       y2 = y1 - s * length;
       break;
     case Direction::Up:
-      image = hudImages.lightY;
+      image = hud.lightY;
       x1 = cx - length / s;
       y1 = cy - length;
       x2 = x1 + s * length;
       y2 = y1 + length;
       break;
     case Direction::Down:
-      image = hudImages.lightY;
+      image = hud.lightY;
       x1 = cx + length / s;
       y1 = cy + length;
       x2 = x1 - s * length;
@@ -133,7 +131,7 @@ void drawCharacters(const PlayerState& player, const GuardRoster& guards) {
   for (int i = 0; i < guardCount; ++i) {
     depth[i] = guards.guards[i].sprite;
   }
-  depth[guardCount] = player.sprite;
+  depth[guardCount] = heroineSprite(player);
   for (int i = 1; i < depthListSize; ++i) {
     SpriteDrawRecord moving = depth[i];
     int j = i;
@@ -150,19 +148,18 @@ void drawCharacters(const PlayerState& player, const GuardRoster& guards) {
   }
 }
 
-void drawHud(const StageMap& map, const PlayerState& player) {
+void drawHud(const StageMap& map, const PlayerState& player,
+             const HudImages& hud) {
   // A frame in which she is seen keeps the world's darkness on the HUD.
   if (!player.spotted) {
     GfxSetBright(255, 255, 255);
   }
-  GfxDrawStretched(0, 0, 101, 33, hudImages.staminaFrame, true);
+  GfxDrawStretched(0, 0, 101, 33, hud.staminaFrame, true);
   double barRight =
       97 - player.fatigue * (95.0 / static_cast<double>(player.staminaMax));
-  GfxDrawStretched(4, 12, static_cast<int>(barRight), 29, hudImages.staminaBar,
-                   true);
+  GfxDrawStretched(4, 12, static_cast<int>(barRight), 29, hud.staminaBar, true);
   if (map.floor >= 1 && map.floor <= 4) {
-    GfxDrawStretched(576, 0, 640, 32, hudImages.floorPictures[map.floor - 1],
-                     true);
+    GfxDrawStretched(576, 0, 640, 32, hud.floorPictures[map.floor - 1], true);
   } else {
     DbgClear();
     DbgPrintf("F%d", map.floor);
@@ -171,16 +168,14 @@ void drawHud(const StageMap& map, const PlayerState& player) {
 
 }  // namespace
 
-void drawWorld(StageMap& map, PlayerState& player, GuardRoster& guards,
-               FlagStore& flags) {
-  chooseSprite(player);
-  for (GuardRecord& guard : guards.guards) {
-    fillGuardSprite(guard);
-  }
+void drawWorld(const StageMap& map, const PlayerState& player,
+               const GuardRoster& guards, const FlagStore& flags,
+               const MarkerSets& markers, const HudImages& hud, bool pastFinale,
+               int brightness) {
   if (isRooftop(map.stageNumber)) {
     GfxSetBright(255, 255, 255);
-    GfxDrawStretched(-10, -10, 650, 490, hudImages.skyBackground, true);
-    setDrawBrightness(runState.brightness);
+    GfxDrawStretched(-10, -10, 650, 490, hud.skyBackground, true);
+    setDrawBrightness(brightness);
   }
   walkOnScreenCells(map, [&map](int cell, int x, int y) {
     drawChip(map.baseLayer[cell], x, y, map);
@@ -189,7 +184,7 @@ void drawWorld(StageMap& map, PlayerState& player, GuardRoster& guards,
   GfxSetBlend(2, 250);
   for (const GuardRecord& guard : guards.guards) {
     if (guard.active) {
-      drawCone(guard);
+      drawCone(guard, hud);
     }
   }
   GfxSetBlend(0, 0);
@@ -197,12 +192,12 @@ void drawWorld(StageMap& map, PlayerState& player, GuardRoster& guards,
   walkOnScreenCells(map, [&map](int cell, int x, int y) {
     drawChip(map.topLayer[cell], x, y, map);
   });
-  drawMarkers(flags);
+  drawMarkers(markers, flags);
   // The landing after the cannon shot closes the run: no stamina to spend
   // and no floor to cross, so it reads as an ending, up to the clear's own
   // frame.
-  if (!scriptPastFinale() && !peekFlag(flags, "gameclear")) {
-    drawHud(map, player);
+  if (!pastFinale && !peekFlag(flags, "gameclear")) {
+    drawHud(map, player, hud);
   }
-  setDrawBrightness(runState.brightness);
+  setDrawBrightness(brightness);
 }

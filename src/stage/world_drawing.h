@@ -6,6 +6,7 @@ struct StageMap;
 struct PlayerState;
 struct GuardRoster;
 struct FlagStore;
+struct MarkerSets;
 
 struct HudImages {
   int skyBackground = -1;
@@ -16,12 +17,14 @@ struct HudImages {
   int lightY = -1;                          // light_y.png, opens upward
 };
 
-// Reset by resetStageRecords.
-// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
-extern HudImages hudImages;
-// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
-
-void loadHudImages();
-void loadConeImages();
-void drawWorld(StageMap& map, PlayerState& player, GuardRoster& guards,
-               FlagStore& flags);
+// Two steps of the start-up's loading order, which decides the handles.
+void loadHudImages(HudImages& hud);
+void loadConeImages(HudImages& hud);
+// Drawn at the run's brightness, which the sky alone does not take; after
+// the rooftop finale (pastFinale) and at the clear without the HUD.
+// It only reads: the guards' sprites are filled by their update and the
+// stage loader.
+void drawWorld(const StageMap& map, const PlayerState& player,
+               const GuardRoster& guards, const FlagStore& flags,
+               const MarkerSets& markers, const HudImages& hud, bool pastFinale,
+               int brightness);

@@ -6,9 +6,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "audio_records.h"
+#include "key_states.h"
 #include "platform.h"
-#include "shell_core_records.h"
 #include "sound_table.h"
 
 std::string soundFixture(const std::string& name) {
@@ -48,9 +47,9 @@ SoundFiles::SoundFiles() {
 
 double markLevel(int mark) { return 0.08 + 0.04 * mark; }
 
-PlayRecorder::PlayRecorder() {
-  SndSetPlayListener([this](int sound, int mode) {
-    const char* name = soundIdentifier(sound);
+PlayRecorder::PlayRecorder(const SoundTable& sounds) {
+  SndSetPlayListener([this, &sounds](int sound, int mode) {
+    const char* name = soundIdentifier(sounds, sound);
     plays.emplace_back(name != nullptr ? name : "?", mode);
   });
 }
@@ -88,9 +87,8 @@ double toneLevel(const std::vector<short>& mixed, size_t fromFrame,
 
 void GameSoundsTest::SetUp() {
   ensureHeadlessPlatform();
-  resetShellCoreRecords();
-  resetAudioRecords();
-  loadSounds();
+  resetKeys();
+  loadSounds(sounds);
 }
 
-void GameSoundsTest::TearDown() { stopAllMusic(); }
+void GameSoundsTest::TearDown() { stopAllMusic(sounds); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "headless_fixture.h"
+#include "sound_table.h"
 
 class SoundFiles {
  public:
@@ -28,9 +29,11 @@ constexpr int loopMarksMs[] = {0,     16175, 16555, 18519, 19872,
 constexpr int loopMarksLengthMs = 57000;
 
 // What SndPlay was asked since the recorder was made, by identifier.
+
 struct PlayRecorder {
   std::vector<std::pair<std::string, int>> plays;  // identifier, mode
-  PlayRecorder();
+  // Names the sounds as the table knows them.
+  explicit PlayRecorder(const SoundTable& sounds);
   ~PlayRecorder();
 };
 
@@ -50,4 +53,5 @@ class GameSoundsTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  SoundTable sounds;
 };

@@ -24,7 +24,7 @@ class SoundSettingsTest : public GameSoundsTest {
       KeySetDown(k, true);
     }
     updateKeys();
-    bool left = runSoundSettings();
+    bool left = runSoundSettings(sounds);
     for (Key k : keys) {
       KeySetDown(k, false);
     }
@@ -52,7 +52,7 @@ TEST_F(SoundSettingsTest, CursorWrapsAndPreviewsOnce) {
        {{"select", 1}, {"play", 1}, {"select", 1}, {"celeste", 1}}},
   };
   for (const Case& c : cases) {
-    PlayRecorder recorder;
+    PlayRecorder recorder(sounds);
     EXPECT_FALSE(frame(c.keys));
     EXPECT_EQ(sounds.musicCursor, c.cursor);
     EXPECT_EQ(recorder.plays, c.plays) << "cursor " << c.cursor;
@@ -72,7 +72,7 @@ TEST_F(SoundSettingsTest, PreviewStopsTheTitleMusic) {
 TEST_F(SoundSettingsTest, ZChoosesAndXLeaves) {
   frame({Key::Down});
   {
-    PlayRecorder recorder;
+    PlayRecorder recorder(sounds);
     frame({Key::Z});
     EXPECT_EQ(recorder.plays, (Plays{{"ok", 1}}));
   }
@@ -83,11 +83,11 @@ TEST_F(SoundSettingsTest, ZChoosesAndXLeaves) {
   EXPECT_EQ(sounds.chosenMusicIndex, 2);
   EXPECT_EQ(sounds.playMusic, sounds.musicHandles[2]);
 
-  PlayRecorder recorder;
+  PlayRecorder recorder(sounds);
   EXPECT_TRUE(frame({Key::X}));
   EXPECT_EQ(recorder.plays, (Plays{{"ok", 1}}));
   EXPECT_EQ(sounds.musicCursor, 0);
-  EXPECT_FALSE(musicChosenThisVisit);
+  EXPECT_FALSE(sounds.musicChosenThisVisit);
   EXPECT_EQ(SndIsPlaying(sounds.musicHandles[2]), 0);
   EXPECT_EQ(GfxFontSize(), 16);
 

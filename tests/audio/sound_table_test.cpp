@@ -21,7 +21,7 @@ class SoundTableTest : public GameSoundsTest {
     }
   }
   // In the order the game must load them.
-  static std::vector<int> allHandles() {
+  std::vector<int> allHandles() const {
     using S = GameSound;
     std::vector<int> handles;
     for (S s :
@@ -57,14 +57,14 @@ TEST_F(SoundTableTest, LoadsEveryFileInItsOrder) {
 TEST_F(SoundTableTest, MissingFilesGiveSilentHandles) {
   ScratchDir empty;
   sounds = SoundTable{};
-  loadSounds();
+  loadSounds(sounds);
   EXPECT_EQ(sounds[GameSound::Op], -1);
   EXPECT_EQ(sounds[GameSound::Ok], -1);
   ASSERT_EQ(sounds.musicHandles.size(), 3u);
   EXPECT_EQ(sounds.musicHandles[2], -1);
-  startMusic(sounds[GameSound::Op]);  // nothing, and no crash
-  playEventSound(7);
-  findPlayingMusic();
+  startMusic(sounds, sounds[GameSound::Op]);  // nothing, and no crash
+  playEventSound(sounds, 7);
+  findPlayingMusic(sounds);
   EXPECT_EQ(sounds.lastPlayingMusic, -1);
 }
 
@@ -136,10 +136,10 @@ TEST_F(SoundTableTest, StopAllMusicLeavesEffects) {
   for (int h : allHandles()) {
     SndPlay(h, h >= sounds[GameSound::Op] ? 3 : 1);
   }
-  stopAllMusic();
+  stopAllMusic(sounds);
   for (int h : allHandles()) {
     EXPECT_EQ(SndIsPlaying(h), h >= sounds[GameSound::Op] ? 0 : 1)
-        << soundIdentifier(h);
+        << soundIdentifier(sounds, h);
   }
 }
 
@@ -163,11 +163,11 @@ TEST_F(SoundTableTest, FindPlayingMusicKeepsTheLastInItsOrder) {
     const int before =
         sounds[GameSound::Taihou];  // a marker no music slot holds
     sounds.lastPlayingMusic = before;
-    stopAllMusic();
+    stopAllMusic(sounds);
     for (int h : cases[i].playing) {
       SndPlay(h, 3);
     }
-    findPlayingMusic();
+    findPlayingMusic(sounds);
     int expected = cases[i].expected == -2 ? before : cases[i].expected;
     EXPECT_EQ(sounds.lastPlayingMusic, expected) << "case " << i;
   }
@@ -195,8 +195,8 @@ TEST_F(SoundTableTest, EventSoundNumbers) {
   };
   for (const Case& c : cases) {
     SndPlay(sounds[GameSound::Greeting], 3);
-    PlayRecorder recorder;
-    playEventSound(c.number);
+    PlayRecorder recorder(sounds);
+    playEventSound(sounds, c.number);
     EXPECT_EQ(recorder.plays, c.plays) << "sound number " << c.number;
     EXPECT_EQ(SndIsPlaying(sounds[GameSound::Greeting]), c.stopsMusic ? 0 : 1)
         << "sound number " << c.number;
@@ -205,8 +205,8 @@ TEST_F(SoundTableTest, EventSoundNumbers) {
 
 TEST_F(SoundTableTest, EventSoundSevenPlaysTheChosenTrack) {
   sounds.playMusic = sounds.musicHandles[1];
-  PlayRecorder recorder;
-  playEventSound(7);
+  PlayRecorder recorder(sounds);
+  playEventSound(sounds, 7);
   EXPECT_EQ(recorder.plays,
             (std::vector<std::pair<std::string, int>>{{"celeste", 3}}));
 }
@@ -223,18 +223,17 @@ TEST_F(SoundTableTest, IdentifiersAndTitleMusic) {
       {sounds.musicHandles[2], "jazz"},
   };
   for (const auto& [handle, name] : names) {
-    EXPECT_STREQ(soundIdentifier(handle), name);
+    EXPECT_STREQ(soundIdentifier(sounds, handle), name);
   }
-  EXPECT_EQ(soundIdentifier(-1), nullptr);
-  EXPECT_EQ(soundIdentifier(9999), nullptr);
+  EXPECT_EQ(soundIdentifier(sounds, -1), nullptr);
+  EXPECT_EQ(soundIdentifier(sounds, 9999), nullptr);
 
   const std::pair<GameMode, int> titles[] = {
       {GameMode::Normal, sounds[GameSound::Op]},
       {GameMode::Death, sounds[GameSound::Death]},
       {GameMode::Extra, sounds[GameSound::Pressure]}};
   for (const auto& [mode, music] : titles) {
-    runState.gameMode = mode;
-    EXPECT_EQ(titleMusic(), music) << gameModeName(mode);
+    EXPECT_EQ(titleMusic(sounds, mode), music) << gameModeName(mode);
   }
 }
 

@@ -69,14 +69,14 @@ CHANGED_FORMS = [
      "constexpr std::optional<Direction> directionOfLetter(char letter) {"),
     ("src/stage/stage_map/direction.h", "  return static_cast<Direction>(number);",
      "  return Direction{number};"),
-    ("src/guards/guard_roster/guard_file.cpp", "  guard.sightAngle = std::numbers::pi / 2.2;",
-     "  guard.sightAngle = std::numbers::pi * 0.45;"),
+    ("src/guards/guard_roster/guard_record.h", "  double sightAngle = std::numbers::pi / 2.2;",
+     "  double sightAngle = std::numbers::pi * 0.45;"),
     ("src/guards/sight.cpp", "theta <= guard.sightAngle / 2 &&", "2 * theta <= guard.sightAngle &&"),
-    ("src/guards/guard_roster/guard_file.cpp", "  guard.sightLength = 90.0;",
-     "  guard.sightLength = normalSight;"),
+    ("src/guards/guard_roster/guard_record.h", "  double sightLength = 90.0;",
+     "  double sightLength = normalSight;"),
     ("src/guards/patrol.cpp", "    guard.sightLength = 120;", "    guard.sightLength = deathSight;"),
-    ("src/guards/patrol.cpp", "  } else if (runState.gameMode == GameMode::Extra) {",
-     "  } else if (runState.gameMode == GameMode::Extra && !debug) {"),
+    ("src/guards/patrol.cpp", "  } else if (mode == GameMode::Extra) {",
+     "  } else if (mode == GameMode::Extra && !debug) {"),
 ]
 
 

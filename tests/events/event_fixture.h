@@ -6,11 +6,11 @@
 #include <string>
 
 #include "cannon_sequence.h"
-#include "event_data_records.h"
 #include "event_table.h"
 #include "flag_store.h"
 #include "guard_record.h"
 #include "headless_fixture.h"
+#include "markers.h"
 #include "message_table.h"
 #include "player_state.h"
 #include "run_state.h"
@@ -18,12 +18,12 @@
 #include "stage_map.h"
 #include "story_support.h"
 #include "triggers.h"
+#include "world_drawing.h"
 
 class EventStage : public testing::Test {
  protected:
   void SetUp() override {
-    startStoryTest();
-    resetEventDataRecords();
+    startStoryTest(sounds);
     map = std::make_unique<StageMap>();
     map->sheetPending = false;
     map->stageNumber = 9;
@@ -48,7 +48,9 @@ class EventStage : public testing::Test {
 
   int frame(bool zDown = false) {
     frameKeys(zDown);
-    return checkTriggers(events, flags, player, *map, guards);
+    return checkTriggers(ScriptWorld{events, flags, player, *map, guards, run,
+                                     running, messages, cannon, markers, sounds,
+                                     hud});
   }
 
   ScratchDir dir;
@@ -57,4 +59,11 @@ class EventStage : public testing::Test {
   PlayerState player;
   std::unique_ptr<StageMap> map;
   GuardRoster guards;
+  RunState run;
+  RunningScript running;
+  MessageState messages;
+  CannonState cannon;
+  MarkerSets markers;
+  SoundTable sounds;
+  HudImages hud;
 };

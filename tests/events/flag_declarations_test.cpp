@@ -16,11 +16,12 @@ class FlagDeclarations : public testing::Test {
   void SetUp() override { ensureHeadlessPlatform(); }
   void declare(const std::string& bytes) {
     dir.write(flagDeclarationPath, bytes);
-    loadFlagDeclarations(events, store);
+    loadFlagDeclarations(events, store, script);
   }
   ScratchDir dir;
   EventTable events;
   FlagStore store;
+  RunningScript script;
 };
 
 struct DeclarationCase {
@@ -67,17 +68,17 @@ TEST_F(FlagDeclarations, DeclaresEveryNameFalse) {
 TEST_F(FlagDeclarations, EmptiesEventsStoreAndTheRunningScript) {
   events.events.resize(3);
   store.flags["left over"] = true;
-  runningEvent = 2;
-  scriptState.reloadPending = false;
-  scriptState.commandCursor = 4;
-  scriptState.commandKinds = {CommandKind::Text, CommandKind::Flag};
+  script.event = 2;
+  script.state.reloadPending = false;
+  script.state.commandCursor = 4;
+  script.state.commandKinds = {CommandKind::Text, CommandKind::Flag};
   declare("h\nnoteflg,x\n");
   EXPECT_TRUE(events.events.empty());
   EXPECT_EQ(store.flags.size(), 1u);
-  EXPECT_EQ(runningEvent, -1);
-  EXPECT_TRUE(scriptState.reloadPending);
-  EXPECT_EQ(scriptState.commandCursor, 0);
-  EXPECT_TRUE(scriptState.commandKinds.empty());
+  EXPECT_EQ(script.event, -1);
+  EXPECT_TRUE(script.state.reloadPending);
+  EXPECT_EQ(script.state.commandCursor, 0);
+  EXPECT_TRUE(script.state.commandKinds.empty());
 }
 
 struct FatalCase {
@@ -136,7 +137,7 @@ TEST_F(FlagDeclarations, MoreFlagsThanAFrameCanTestAreFatal) {
 }
 
 TEST_F(FlagDeclarations, MissingFileIsFatal) {
-  EXPECT_THROW(loadFlagDeclarations(events, store), FatalThrown);
+  EXPECT_THROW(loadFlagDeclarations(events, store, script), FatalThrown);
 }
 
 TEST(FlagLookups, ScriptLookupsStopAtUndeclaredNames) {
@@ -189,7 +190,8 @@ TEST(FlagDeclarationsDeathTest, ClosingWindowStopsTheReading) {
         SysRequestClose();
         EventTable events;
         FlagStore store;
-        loadFlagDeclarations(events, store);
+        RunningScript script;
+        loadFlagDeclarations(events, store, script);
         std::exit(store.flags.empty() ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");

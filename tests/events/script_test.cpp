@@ -41,29 +41,29 @@ TEST_F(Script, FadeTiming) {
   };
   for (const FadeCase& c : cases) {
     script(c.commands);
-    runState.brightness = c.startBrightness;
-    runState.fadeStep = 0;
+    run.brightness = c.startBrightness;
+    run.fadeStep = 0;
     for (size_t i = 0; i < c.brightness.size(); ++i) {
       int answer = frame();
-      EXPECT_EQ(runState.brightness, c.brightness[i])
+      EXPECT_EQ(run.brightness, c.brightness[i])
           << c.commands << " frame " << i + 1;
       bool last = i + 1 == c.brightness.size();
       EXPECT_EQ(answer, last ? 2 : 1) << c.commands << " frame " << i + 1;
     }
-    stopScript();
-    EXPECT_EQ(runState.fadeStep, 0) << c.commands;
+    stopScript(running);
+    EXPECT_EQ(run.fadeStep, 0) << c.commands;
   }
 }
 
 TEST_F(Script, FadeinByOneStepsTheWholeWayInOneHundredThirtyOneFrames) {
   script("fadein(130)");
-  runState.brightness = 0;
+  run.brightness = 0;
   int frames = 1;
   while (frame() == 1) {
     ++frames;
   }
   EXPECT_EQ(frames, 131);
-  EXPECT_EQ(runState.brightness, 130);
+  EXPECT_EQ(run.brightness, 130);
 }
 
 TEST_F(Script, InstantCommandsTakeOneFrameEach) {
@@ -77,12 +77,12 @@ TEST_F(Script, InstantCommandsTakeOneFrameEach) {
   EXPECT_EQ(frame(), 2);
   EXPECT_EQ(player.facing, Direction::Left);
   EXPECT_EQ(counter.total(), 1);
-  EXPECT_EQ(runningEvent, -1);
+  EXPECT_EQ(running.event, -1);
 }
 
 TEST_F(Script, TextAfterAFlagCommandTakesTheFirstArgumentList) {
   dir.write("m.txt", "aaOne\r\nabTwo\r\n");
-  readMessageFile(2, "m.txt");
+  readMessageFile(messages.table, 2, "m.txt");
   script("noteflg(1),text(2),sound(1)");
   PlayCounter counter;
   EXPECT_EQ(frame(), 1);
@@ -90,7 +90,7 @@ TEST_F(Script, TextAfterAFlagCommandTakesTheFirstArgumentList) {
   const char* keys = "..z.z";
   for (int i = 0; keys[i] != 0; ++i) {
     EXPECT_EQ(frame(keys[i] == 'z'), 1) << "frame " << i;
-    EXPECT_EQ(runState.timerStopped, i < 4) << "frame " << i;
+    EXPECT_EQ(run.timerStopped, i < 4) << "frame " << i;
   }
   EXPECT_EQ(counter.count(sounds[GameSound::Select]), 1);
   EXPECT_EQ(counter.count(sounds[GameSound::Ok]), 1);
@@ -102,11 +102,11 @@ TEST_F(Script, TextOutsideTheMessageTableShowsNothing) {
   for (const char* commands : {"text(15)", "text(-1)"}) {
     script(commands);
     EXPECT_EQ(frame(), 2) << commands;
-    EXPECT_FALSE(runState.timerStopped) << commands;
+    EXPECT_FALSE(run.timerStopped) << commands;
   }
   script("text(0)");
   EXPECT_EQ(frame(), 2);
-  EXPECT_TRUE(runState.timerStopped);
+  EXPECT_TRUE(run.timerStopped);
 }
 
 TEST_F(Script, FlagCommandsMoveTheCheckpointExceptTheRiddleFlags) {
@@ -115,7 +115,7 @@ TEST_F(Script, FlagCommandsMoveTheCheckpointExceptTheRiddleFlags) {
     bool moves;
   } cases[] = {{"noteflg", true}, {"NazoNflg", false}, {"NazoDflg", false}};
   for (const auto& c : cases) {
-    runState.checkpoint = Checkpoint{};
+    run.checkpoint = Checkpoint{};
     writeEvents(std::string("3,6,0,onst,") + c.flag + "(1)," + c.flag +
                 "(0)\n");
     place(100, 200);
@@ -124,9 +124,9 @@ TEST_F(Script, FlagCommandsMoveTheCheckpointExceptTheRiddleFlags) {
     EXPECT_EQ(frame(), 2);
     EXPECT_FALSE(flags.flags[c.flag]) << "any value but 1 sets false";
     Checkpoint expected = c.moves ? Checkpoint{9, 3, 6} : Checkpoint{};
-    EXPECT_EQ(runState.checkpoint.stageNumber, expected.stageNumber) << c.flag;
-    EXPECT_EQ(runState.checkpoint.column, expected.column) << c.flag;
-    EXPECT_EQ(runState.checkpoint.row, expected.row) << c.flag;
+    EXPECT_EQ(run.checkpoint.stageNumber, expected.stageNumber) << c.flag;
+    EXPECT_EQ(run.checkpoint.column, expected.column) << c.flag;
+    EXPECT_EQ(run.checkpoint.row, expected.row) << c.flag;
   }
 }
 
@@ -142,9 +142,9 @@ TEST_F(Script, MapchMidScriptGoesOnFromTheScriptsCopy) {
   EXPECT_EQ(map->stageNumber, stage);
   ASSERT_EQ(events.events.size(), 1u);
   EXPECT_EQ(events.events[0].column, 9);
-  EXPECT_EQ(runState.checkpoint.stageNumber, stage);
-  EXPECT_EQ(runState.checkpoint.column, 2);
-  EXPECT_EQ(runState.checkpoint.row, 3);
+  EXPECT_EQ(run.checkpoint.stageNumber, stage);
+  EXPECT_EQ(run.checkpoint.column, 2);
+  EXPECT_EQ(run.checkpoint.row, 3);
   EXPECT_EQ(frame(), 1);
   EXPECT_EQ(player.facing, Direction::Left);
   EXPECT_EQ(frame(), 2);
@@ -173,7 +173,7 @@ TEST_F(Script, BadCommandsAreFatalWhenTheyRun) {
       EXPECT_EQ(e.error.column, 32) << c.commands;
       EXPECT_NE(e.error.what.find(c.what), std::string::npos) << e.error.what;
     }
-    stopScript();
+    stopScript(running);
   }
 }
 
@@ -200,7 +200,7 @@ TEST_F(Script, MapChangeOntoATileOutsideItsMapIsFatal) {
                 std::string::npos)
           << e.error.what;
     }
-    stopScript();
+    stopScript(running);
   }
   script("sound(1),mapch(2/1/2)");
   EXPECT_EQ(frame(), 1);
@@ -210,11 +210,11 @@ TEST_F(Script, MapChangeOntoATileOutsideItsMapIsFatal) {
 
 TEST_F(Script, StoppedScriptDoesNotLeakIntoTheNext) {
   script("fadein(10),sound(1)");
-  runState.brightness = 0;
+  run.brightness = 0;
   EXPECT_EQ(frame(), 1);
   EXPECT_EQ(frame(), 1);
   // The play scene is left (the clear) while the fade runs.
-  stopScript();
+  stopScript(running);
   script("sound(2)");
   PlayCounter counter;
   EXPECT_EQ(frame(), 2);
@@ -224,11 +224,11 @@ TEST_F(Script, StoppedScriptDoesNotLeakIntoTheNext) {
 
 TEST_F(Script, FinaleCommandPlaysTheCannonSequenceWithoutTheWorld) {
   script("okuzyouevent(),gameclear(1)");
-  runState.brightness = 130;
+  run.brightness = 130;
   DrawRecorder recorder;
   EXPECT_EQ(frame(), 1);
-  EXPECT_EQ(cannonState.cannonStep, 0);
-  EXPECT_EQ(runState.brightness, 124);
+  EXPECT_EQ(cannon.cannonStep, 0);
+  EXPECT_EQ(run.brightness, 124);
   EXPECT_TRUE(recorder.calls.empty());
 }
 

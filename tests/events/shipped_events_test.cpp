@@ -11,6 +11,7 @@
 #include "flag_store.h"
 #include "headless_fixture.h"
 #include "message_table.h"
+#include "script_state.h"
 #include "stage_table.h"
 
 namespace {
@@ -38,7 +39,8 @@ std::string place(const EventRecord& e, size_t command) {
 TEST_F(ShippedEvents, EveryScriptCanRun) {
   EventTable table;
   FlagStore flags;
-  loadFlagDeclarations(table, flags);
+  RunningScript script;
+  loadFlagDeclarations(table, flags, script);
   for (const char* system : {"onst", "zonst", "zfacest", "gameclear",
                              "houdaiflg", "noteflg", "NazoNflg", "NazoDflg"}) {
     EXPECT_EQ(flags.flags.count(system), 1u) << system;
@@ -83,8 +85,9 @@ TEST_F(ShippedEvents, EveryScriptCanRun) {
 }
 
 TEST_F(ShippedEvents, MessagesStayWithinTheirLimits) {
+  MessageTable messageTable;
   testing::internal::CaptureStderr();
-  loadMessages();
+  loadMessages(messageTable);
   std::string warnings = testing::internal::GetCapturedStderr();
   EXPECT_EQ(warnings, "");
   for (int m = 1; m <= messageFileCount; ++m) {

@@ -22,7 +22,7 @@ TEST_F(Triggers, OnstLooksAtThePointFifteenPixelsIntoTheFootBox) {
       EXPECT_EQ(frame(), c.fires ? 2 : 0) << c.x << "," << c.y;
     }
     EXPECT_EQ(counter.count(sounds[GameSound::Door]), c.fires ? 2 : 0);
-    EXPECT_EQ(runningEvent, -1);
+    EXPECT_EQ(running.event, -1);
   }
 }
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "cannon_sequence.h"
+#include "game_objects.h"
 #include "headless_fixture.h"
 #include "replay_run.h"
 #include "replay_script_file.h"
@@ -43,14 +43,14 @@ bool has(const std::string& line, const char* what) {
 }
 
 // The kind of screen a frame shows, from its trace line.
-std::string screenOf(const std::string& line) {
+std::string screenOf(const std::string& line, const GameObjects& game) {
   if (has(line, "\"scene\":\"Title\"")) {
     return "title";
   }
   if (!has(line, "\"scene\":\"Play\"")) {
     return "other";
   }
-  if (cannonState.cannonStep == 5) {
+  if (game.cannon.cannonStep == 5) {
     return "explosion";
   }
   if (!has(line, "\"message\":null")) {
@@ -77,8 +77,9 @@ bool playPass(const ReplayInput& input, const Pass& pass) {
   std::ofstream out(pass.outPath);
   SysSetHeadless(true);
   GfxUseFastPaths(pass.fastPaths);
-  playReplay(input, [&out](long long, const std::string& line) {
-    out << frameSum(GfxPresentedFrame()) << " " << screenOf(line) << "\n";
+  playReplayWatching(input, [&out](long long, const std::string& line,
+                                   const GameObjects& game) {
+    out << frameSum(GfxPresentedFrame()) << " " << screenOf(line, game) << "\n";
   });
   out.close();
   return static_cast<bool>(out);

@@ -2,6 +2,7 @@
 #include "event_table.h"
 #include "flag_store.h"
 #include "fuzz_support.h"
+#include "script_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
@@ -9,6 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   writeInput(flagDeclarationPath, data, size);
   EventTable events;
   FlagStore store;
-  readGuarded([&] { loadFlagDeclarations(events, store); });
+  RunningScript script;
+  readGuarded([&] { loadFlagDeclarations(events, store, script); });
   return 0;
 }

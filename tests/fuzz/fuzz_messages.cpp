@@ -6,10 +6,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   startFuzzing();
   writeInput("GameData\\TextData\\fuzz.txt", data, size);
+  MessageTable table;
   readGuarded([&] {
-    readMessageFile(1, "GameData\\TextData\\fuzz.txt");
+    readMessageFile(table, 1, "GameData\\TextData\\fuzz.txt");
     for (int i = 0; i < messageLines; ++i) {
-      (void)messageLine(1, i);
+      (void)messageLine(table, 1, i);
     }
   });
   return 0;

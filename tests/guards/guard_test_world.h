@@ -19,9 +19,9 @@ struct GuardWorld {
   std::unique_ptr<StageMap> map = std::make_unique<StageMap>();
   PlayerState player;
   GuardRoster roster;
+  GameMode mode = GameMode::Normal;
 
   GuardWorld() {
-    runState.gameMode = GameMode::Normal;
     map->widthTiles = 20;
     map->heightTiles = 20;
     map->AtariData[wallChip] = 1;
@@ -32,7 +32,6 @@ struct GuardWorld {
     }
     putPlayer(600, 600);
   }
-  ~GuardWorld() { runState.gameMode = GameMode::Normal; }
 
   void putPlayer(int x, int y) {
     player.footX = x;
@@ -56,12 +55,13 @@ struct GuardWorld {
   // One play frame of the guards, in slot order.
   void frames(int count) {
     for (int f = 0; f < count; ++f) {
-      player.spotted = false;
+      bool seen = false;
       for (GuardRecord& g : roster.guards) {
-        if (g.active) {
-          updateGuard(g, player, *map, roster);
+        if (g.active && updateGuard(g, player, *map, roster, mode)) {
+          seen = true;
         }
       }
+      player.spotted = seen;  // as the play scene records it
     }
   }
 };

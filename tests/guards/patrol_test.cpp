@@ -202,7 +202,7 @@ TEST(Patrol, ModeSettingsAreWrittenEveryUpdate) {
                {GameMode::Extra, 4, 96, 3}};
   for (const Case& c : cases) {
     GuardWorld w;
-    runState.gameMode = c.mode;
+    w.mode = c.mode;
     GuardRecord& g = w.guard(0, 64, 64, Direction::Down, {walkDown}, 2);
     w.frames(1);
     EXPECT_EQ(g.framesPerTile, c.framesPerTile) << gameModeName(c.mode);

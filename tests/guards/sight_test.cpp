@@ -48,7 +48,7 @@ TEST(Sight, LengthByMode) {
                {GameMode::Extra, 213, false}};
   for (const Case& c : cases) {
     GuardWorld w;
-    runState.gameMode = c.mode;
+    w.mode = c.mode;
     w.guard(0, 100, 100, Direction::Down, {RouteCode::Stand});
     w.putPlayer(115, c.py);
     w.frames(1);

@@ -15,18 +15,22 @@ namespace {
 class Cannon : public testing::Test {
  protected:
   void SetUp() override {
-    startStoryTest();
-    resetCannonSequence();
+    startStoryTest(sounds);
+    cannonState = CannonState{};
     for (const char* name :
          {"black", "bakuhatu_haikei", "bakuhatu_anime", "bakuhatu_tama"}) {
       dir.write(std::string("GameData\\Picture\\") + name + ".png", tinyPng);
     }
     dir.write("m5.txt", "aaBefore\r\n");
     dir.write("m6.txt", "aaAfter\r\n");
-    readMessageFile(5, "m5.txt");
-    readMessageFile(6, "m6.txt");
+    readMessageFile(messages.table, 5, "m5.txt");
+    readMessageFile(messages.table, 6, "m6.txt");
   }
   ScratchDir dir;
+  RunState state;
+  SoundTable sounds;
+  CannonState cannonState;
+  MessageState messages;
 };
 
 struct SequenceRun {
@@ -41,11 +45,13 @@ struct SequenceRun {
 
 // Plays the whole sequence. zEverywhere presses Z on every other frame
 // throughout; otherwise only while a message is shown.
-SequenceRun playThrough(bool zEverywhere) {
+SequenceRun playThrough(CannonState& cannonState, MessageState& messages,
+                        RunState& state, const SoundTable& sounds,
+                        bool zEverywhere) {
   SequenceRun run;
   PlayCounter counter;
   DrawRecorder recorder;
-  startMusic(sounds[GameSound::Op]);
+  startMusic(sounds, sounds[GameSound::Op]);
   for (int frame = 0; frame < 5000; ++frame) {
     int step = cannonState.cannonStep < 0 ? 0 : cannonState.cannonStep;
     bool inMessage = step == 2 || step == 6;
@@ -53,7 +59,7 @@ SequenceRun playThrough(bool zEverywhere) {
     int stepFrame = ++run.framesOfStep[step];
     int taihouBefore = counter.count(sounds[GameSound::Taihou]);
     size_t drawsBefore = recorder.calls.size();
-    bool ended = playCannonSequence();
+    bool ended = playCannonSequence(cannonState, messages, state, sounds);
     if (step == 0) {
       run.drawsDuringFadeOut += recorder.calls.size() - drawsBefore;
     }
@@ -79,9 +85,10 @@ SequenceRun playThrough(bool zEverywhere) {
 
 TEST_F(Cannon, TimelineFrameCountsAndSounds) {
   for (bool zEverywhere : {false, true}) {
-    resetCannonSequence();
-    runState.brightness = playBrightness;
-    SequenceRun run = playThrough(zEverywhere);
+    cannonState = CannonState{};
+    state.brightness = playBrightness;
+    SequenceRun run =
+        playThrough(cannonState, messages, state, sounds, zEverywhere);
     SCOPED_TRACE(zEverywhere ? "Z pressed throughout" : "Z in messages");
 
     EXPECT_EQ(run.framesOfStep[0], 22);
@@ -106,44 +113,44 @@ TEST_F(Cannon, TimelineFrameCountsAndSounds) {
     EXPECT_EQ(cannonState.cannonStep, 0);
     EXPECT_EQ(cannonState.explosionPhase, 1);
     EXPECT_EQ(cannonState.explosionFrame, 0);
-    EXPECT_EQ(runState.brightness, 0);
-    EXPECT_FALSE(runState.timerStopped);
+    EXPECT_EQ(state.brightness, 0);
+    EXPECT_FALSE(state.timerStopped);
   }
 }
 
 TEST_F(Cannon, BrightnessThroughTheFades) {
-  runState.brightness = playBrightness;
+  state.brightness = playBrightness;
   std::vector<int> fadeOut;
   while (cannonState.cannonStep <= 0) {
-    playCannonSequence();
-    fadeOut.push_back(runState.brightness);
+    playCannonSequence(cannonState, messages, state, sounds);
+    fadeOut.push_back(state.brightness);
   }
   ASSERT_EQ(fadeOut.size(), 22u);
   EXPECT_EQ(fadeOut[0], 124);
   EXPECT_EQ(fadeOut[20], 4);
   EXPECT_EQ(fadeOut[21], 0);
-  EXPECT_EQ(runState.fadeStep, 0);
+  EXPECT_EQ(state.fadeStep, 0);
 
-  playCannonSequence();
-  EXPECT_EQ(runState.brightness, playBrightness);
-  playCannonSequence();
+  playCannonSequence(cannonState, messages, state, sounds);
+  EXPECT_EQ(state.brightness, playBrightness);
+  playCannonSequence(cannonState, messages, state, sounds);
   EXPECT_EQ(cannonState.cannonStep, 2);
 }
 
 TEST_F(Cannon, FadeOutBegunInTheDarkEndsAtOnce) {
-  runState.brightness = 19;
-  playCannonSequence();
+  state.brightness = 19;
+  playCannonSequence(cannonState, messages, state, sounds);
   EXPECT_EQ(cannonState.cannonStep, 1);
-  EXPECT_EQ(runState.brightness, 0);
-  EXPECT_EQ(runState.fadeStep, 0);
+  EXPECT_EQ(state.brightness, 0);
+  EXPECT_EQ(state.fadeStep, 0);
 }
 
 TEST_F(Cannon, SecondRunKeepsTheImagesLoadedTheFirstTime) {
-  playThrough(false);
+  playThrough(cannonState, messages, state, sounds, false);
   const CannonState first = cannonState;
   ASSERT_NE(first.blackImage, -1);
-  runState.brightness = playBrightness;
-  SequenceRun again = playThrough(false);
+  state.brightness = playBrightness;
+  SequenceRun again = playThrough(cannonState, messages, state, sounds, false);
   EXPECT_EQ(cannonState.blackImage, first.blackImage);
   EXPECT_EQ(cannonState.backgroundImage, first.backgroundImage);
   // The shot's pictures too: they are not loaded again at each shot.
@@ -158,36 +165,39 @@ TEST_F(Cannon, SecondRunKeepsTheImagesLoadedTheFirstTime) {
   EXPECT_EQ(again.framesOfStep[5], 314);
 }
 
-std::vector<DrawCall> explosionFrame(DrawRecorder& recorder) {
+std::vector<DrawCall> explosionFrame(DrawRecorder& recorder,
+                                     CannonState& cannonState,
+                                     const SoundTable& sounds) {
   recorder.calls.clear();
-  playExplosion();
+  playExplosion(cannonState, sounds);
   return recorder.calls;
 }
 
 TEST_F(Cannon, ShotFlightFlashAndShakingExplosions) {
-  playCannonSequence();  // loads black and the background
+  playCannonSequence(cannonState, messages, state,
+                     sounds);  // loads black and the background
   const int background = cannonState.backgroundImage;
   DrawRecorder recorder;
   for (int frame = 1; frame <= 50; ++frame) {
-    std::vector<DrawCall> calls = explosionFrame(recorder);
+    std::vector<DrawCall> calls = explosionFrame(recorder, cannonState, sounds);
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[1].image, background);
     EXPECT_EQ(calls[1].brightR, 255);
   }
-  explosionFrame(recorder);  // the shot is set up
+  explosionFrame(recorder, cannonState, sounds);  // the shot is set up
   ASSERT_EQ(cannonState.explosionPhase, 2);
 
-  std::vector<DrawCall> first = explosionFrame(recorder);
+  std::vector<DrawCall> first = explosionFrame(recorder, cannonState, sounds);
   ASSERT_EQ(first.size(), 3u);
   EXPECT_EQ(first[2].image, cannonState.ballImage);
   EXPECT_EQ(
       (std::vector<int>{first[2].x1, first[2].y1, first[2].x2, first[2].y2}),
       (std::vector<int>{163, 279, 193, 309}));
   for (int frame = 2; frame < 82; ++frame) {
-    explosionFrame(recorder);
+    explosionFrame(recorder, cannonState, sounds);
     ASSERT_EQ(cannonState.explosionPhase, 2) << "flight frame " << frame;
   }
-  std::vector<DrawCall> burst = explosionFrame(recorder);
+  std::vector<DrawCall> burst = explosionFrame(recorder, cannonState, sounds);
   EXPECT_EQ(cannonState.explosionPhase, 3);
   EXPECT_NEAR(cannonState.cannonball.x, 442.44, 0.01);
   EXPECT_LT(cannonState.cannonball.y, 110.0);
@@ -203,7 +213,7 @@ TEST_F(Cannon, ShotFlightFlashAndShakingExplosions) {
   const double x = cannonState.cannonball.x;
   const double y = cannonState.cannonball.y;
   for (int frame = 0; frame < 8; ++frame) {
-    std::vector<DrawCall> calls = explosionFrame(recorder);
+    std::vector<DrawCall> calls = explosionFrame(recorder, cannonState, sounds);
     ASSERT_GE(calls.size(), 2u);
     const DrawCall& shaken = calls[1];
     EXPECT_EQ(shaken.image, background);

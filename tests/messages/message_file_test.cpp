@@ -48,12 +48,13 @@ class MessageFile : public testing::TestWithParam<FileCase> {
  protected:
   void SetUp() override { ensureHeadlessPlatform(); }
   ScratchDir dir;
+  MessageTable messageTable;
 };
 
 TEST_P(MessageFile, ReadsLines) {
   const FileCase& c = GetParam();
   dir.write("m.txt", c.bytes);
-  readMessageFile(3, "m.txt");
+  readMessageFile(messageTable, 3, "m.txt");
   EXPECT_EQ(messageTable.lastLine[3], c.lastLine);
   for (size_t i = 0; i < c.lines.size(); ++i) {
     const MessageLine& line = messageTable.lines[3][i];
@@ -79,6 +80,7 @@ class MessageLimits : public testing::Test {
  protected:
   void SetUp() override { ensureHeadlessPlatform(); }
   ScratchDir dir;
+  MessageTable messageTable;
 };
 
 TEST_F(MessageLimits, OverlongTextKeepsWhatFitsWithOneWarning) {
@@ -90,7 +92,7 @@ TEST_F(MessageLimits, OverlongTextKeepsWhatFitsWithOneWarning) {
   dir.write("GameData\\TextData\\long.txt",
             "aa" + ascii + "\r\nab" + wide + "\r\n");
   testing::internal::CaptureStderr();
-  readMessageFile(2, "GameData\\TextData\\long.txt");
+  readMessageFile(messageTable, 2, "GameData\\TextData\\long.txt");
   std::string warnings = testing::internal::GetCapturedStderr();
 
   EXPECT_EQ(messageTable.lines[2][0].text, std::string(61, 'x'));
@@ -111,7 +113,7 @@ TEST_F(MessageLimits, OverlongTextKeepsWhatFitsWithOneWarning) {
 TEST_F(MessageLimits, FiftyLinesAreKeptAndTheRestWarned) {
   dir.write("m.txt", numberedLines(52));
   testing::internal::CaptureStderr();
-  readMessageFile(4, "m.txt");
+  readMessageFile(messageTable, 4, "m.txt");
   std::string warnings = testing::internal::GetCapturedStderr();
 
   EXPECT_EQ(messageTable.lastLine[4], 49);
@@ -124,7 +126,7 @@ TEST_F(MessageLimits, FiftyLinesAreKeptAndTheRestWarned) {
 TEST_F(MessageLimits, FiftyLinesExactlyNeedNoWarning) {
   dir.write("m.txt", numberedLines(50));
   testing::internal::CaptureStderr();
-  readMessageFile(4, "m.txt");
+  readMessageFile(messageTable, 4, "m.txt");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(messageTable.lastLine[4], 49);
 }
@@ -135,7 +137,7 @@ TEST_F(MessageLimits, LoaderReadsFourteenFilesAndMissingOnesStayEmpty) {
   dir.write("GameData\\TextData\\frontdoorwithkey.txt", "baKey\r\n");
   dir.write("GameData\\TextData\\landing.txt", "baSand\r\nbbHome\r\n");
   messageTable.lastLine[13] = 7;
-  loadMessages();
+  loadMessages(messageTable);
 
   EXPECT_EQ(messageTable.lines[1][0].text, "First");
   EXPECT_EQ(messageTable.lastLine[11], 1);

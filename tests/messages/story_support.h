@@ -6,20 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "audio_records.h"
 #include "headless_fixture.h"
 #include "key_states.h"
 #include "message_table.h"
-#include "messages_records.h"
 #include "platform.h"
 #include "run_state.h"
-#include "shell_core_records.h"
 #include "sound_table.h"
 #include "tiny_png.h"
 
 // Every slot the scripts, the text window and the cannon play gets its own
 // handle of a 10 ms click.
-inline void loadClickSounds() {
+inline void loadClickSounds(SoundTable& sounds) {
   for (int* slot : {&sounds[GameSound::Ok], &sounds[GameSound::Select],
                     &sounds[GameSound::Taihou], &sounds[GameSound::Pressure],
                     &sounds[GameSound::Door], &sounds[GameSound::Stairs],
@@ -30,15 +27,12 @@ inline void loadClickSounds() {
   }
 }
 
-// What every story test starts from: a fresh headless platform, fresh
-// records of the shell core, the audio and the messages, and the click
-// sounds.
-inline void startStoryTest() {
+// What every story test starts from: a fresh headless platform, fresh keys
+// and the click sounds.
+inline void startStoryTest(SoundTable& sounds) {
   ensureHeadlessPlatform();
-  resetShellCoreRecords();
-  resetAudioRecords();
-  resetMessagesRecords();
-  loadClickSounds();
+  resetKeys();
+  loadClickSounds(sounds);
 }
 
 struct PlayCounter {

@@ -15,12 +15,14 @@ constexpr int message = 7;
 
 class TextWindow : public testing::Test {
  protected:
-  void SetUp() override { startStoryTest(); }
+  void SetUp() override { startStoryTest(sounds); }
   void setMessage(const std::string& bytes) {
     dir.write("m.txt", bytes);
-    readMessageFile(message, "m.txt");
+    readMessageFile(messages.table, message, "m.txt");
   }
   ScratchDir dir;
+  SoundTable sounds;
+  MessageState messages;
 };
 
 // Frame by frame: the Z key ('z' down, '.' up), then textLine and the sound
@@ -53,18 +55,19 @@ class TextWindowSteps : public TextWindow,
 TEST_P(TextWindowSteps, FollowsTheKeys) {
   const StepCase& c = GetParam();
   setMessage(c.bytes);
+  bool timerStopped = false;
   for (int frame = 0; c.keys[frame] != 0; ++frame) {
     PlayCounter counter;
     frameKeys(c.keys[frame] == 'z');
-    bool closed = stepTextWindow(message);
+    bool closed = stepTextWindow(messages, message, timerStopped, sounds);
     char sound = counter.count(sounds[GameSound::Ok])       ? 'o'
                  : counter.count(sounds[GameSound::Select]) ? 's'
                                                             : '-';
     EXPECT_EQ(counter.total(), sound == '-' ? 0 : 1) << "frame " << frame;
-    EXPECT_EQ(textLine, c.lines[frame] - '0') << "frame " << frame;
+    EXPECT_EQ(messages.textLine, c.lines[frame] - '0') << "frame " << frame;
     EXPECT_EQ(sound, c.sounds[frame]) << "frame " << frame;
     EXPECT_EQ(closed, sound == 'o') << "frame " << frame;
-    EXPECT_EQ(runState.timerStopped, !closed) << "frame " << frame;
+    EXPECT_EQ(timerStopped, !closed) << "frame " << frame;
   }
 }
 
@@ -72,9 +75,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextWindowSteps, testing::ValuesIn(stepCases),
                          CaseName());
 
 TEST_F(TextWindow, MessageNumbersOutsideTheTableCloseAtOnce) {
-  EXPECT_TRUE(stepTextWindow(15));
-  EXPECT_TRUE(stepTextWindow(-1));
-  EXPECT_FALSE(runState.timerStopped);
+  bool timerStopped = false;
+  EXPECT_TRUE(stepTextWindow(messages, 15, timerStopped, sounds));
+  EXPECT_TRUE(stepTextWindow(messages, -1, timerStopped, sounds));
+  EXPECT_FALSE(timerStopped);
 }
 
 std::vector<int> textRows(const DrawRecorder& recorder) {
@@ -107,9 +111,9 @@ TEST_F(TextWindow, DrawsThePageOfTheShownLine) {
   };
   for (const PageCase& c : cases) {
     setMessage(c.bytes);
-    textLine = c.shownLine;
+    messages.textLine = c.shownLine;
     DrawRecorder recorder;
-    drawTextWindow(message);
+    drawTextWindow(messages, message);
     EXPECT_EQ(textRows(recorder), c.rows)
         << c.bytes << " at line " << c.shownLine;
   }
@@ -119,7 +123,7 @@ TEST_F(TextWindow, PortraitThenOpaqueWindowAtFullBrightness) {
   dir.write("GameData\\Picture\\text_window.png", tinyPng);
   dir.write("GameData\\Picture\\kokmknb.png", tinyPng);
   dir.write("GameData\\Picture\\tatie1.png", tinyPng);
-  loadMessages();
+  loadMessages(messages.table);
   struct {
     char code;
     int slot;  // 0: no portrait
@@ -133,7 +137,7 @@ TEST_F(TextWindow, PortraitThenOpaqueWindowAtFullBrightness) {
     setMessage(std::string(1, c.code) + "aText\r\n");
     setDrawBrightness(40);
     DrawRecorder recorder;
-    drawTextWindow(message);
+    drawTextWindow(messages, message);
 
     std::vector<DrawCall> pictures;
     for (const DrawCall& call : recorder.calls) {
@@ -144,14 +148,14 @@ TEST_F(TextWindow, PortraitThenOpaqueWindowAtFullBrightness) {
     ASSERT_EQ(pictures.size(), c.slot ? 2u : 1u) << c.code;
     if (c.slot) {
       const DrawCall& p = pictures[0];
-      EXPECT_EQ(p.image, messageTable.portraits[c.slot]) << c.code;
+      EXPECT_EQ(p.image, messages.table.portraits[c.slot]) << c.code;
       EXPECT_EQ((std::vector<int>{p.x1, p.y1, p.x2, p.y2}),
                 (std::vector<int>{c.x1, c.y1, c.x2, c.y2}))
           << c.code;
       EXPECT_TRUE(p.transparent) << c.code;
     }
     const DrawCall& window = pictures.back();
-    EXPECT_EQ(window.image, messageTable.windowImage);
+    EXPECT_EQ(window.image, messages.table.windowImage);
     EXPECT_EQ((std::vector<int>{window.x1, window.y1, window.x2, window.y2}),
               (std::vector<int>{0, 380, 640, 480}));
     EXPECT_FALSE(window.transparent);
@@ -165,9 +169,8 @@ TEST_F(TextWindow, LeavesThePlayBrightnessAndTheDefaultFontSize) {
   int probe = GfxLoadImage("p.png");
   setMessage("aaA\r\n");
   for (int shown : {message, 0}) {
-    runState.brightness = 20;
     setDrawBrightness(20);
-    drawTextWindow(shown);
+    drawTextWindow(messages, shown);
     EXPECT_EQ(GfxFontSize(), 16);
     DrawRecorder recorder;
     GfxDraw(0, 0, probe, false);

@@ -19,7 +19,7 @@ class MarkersTest : public ::testing::Test {
     for (const char* name : {"yajirusi", "hikari", "yajirusi_d"}) {
       dir.write(std::string("GameData\\Picture\\") + name + ".png", tinyPng);
     }
-    createMarkers();
+    createMarkers(markers);
     map->scrollX = -100;
     map->scrollY = -50;
     GfxSetDrawListener([this](const DrawCall& c) { calls.push_back(c); });
@@ -28,15 +28,16 @@ class MarkersTest : public ::testing::Test {
 
   std::vector<DrawCall> drawOn(int stage) {
     map->stageNumber = stage;
-    updateMarkers(*map);
+    updateMarkers(markers, *map);
     calls.clear();
-    drawMarkers(flags);
+    drawMarkers(markers, flags);
     return calls;
   }
 
   ScratchDir dir;
   std::unique_ptr<StageMap> map = std::make_unique<StageMap>();
   FlagStore flags;
+  MarkerSets markers;
   std::vector<DrawCall> calls;
 };
 
@@ -91,7 +92,7 @@ TEST_F(MarkersTest, AnimationAdvancesPastItsPeriodAndWaitsOffStage) {
   MarkerRecord& arrow = markers.guideArrows[0];
   std::vector<int> frames;
   for (int i = 0; i < 44; ++i) {
-    updateMarkers(*map);
+    updateMarkers(markers, *map);
     frames.push_back(sparkle.frame);
   }
   // Every 11th update advances the sparkle: 0 x10, 1 x11, 2 x11, 3 x11, 0.
@@ -105,20 +106,20 @@ TEST_F(MarkersTest, AnimationAdvancesPastItsPeriodAndWaitsOffStage) {
 
   map->stageNumber = 9;
   for (int i = 0; i < 61; ++i) {
-    updateMarkers(*map);
+    updateMarkers(markers, *map);
   }
   EXPECT_EQ(arrow.frame, 1);
   EXPECT_FALSE(sparkle.visible);
   EXPECT_EQ(sparkle.frame, 0);
   EXPECT_EQ(sparkle.tick, 0);
   map->stageNumber = 6;
-  updateMarkers(*map);
+  updateMarkers(markers, *map);
   EXPECT_EQ(sparkle.tick, 1) << "it goes on from where it stood";
   for (int i = 0; i < 5; ++i) {
-    updateMarkers(*map);
+    updateMarkers(markers, *map);
   }
   map->stageNumber = 9;
-  updateMarkers(*map);
+  updateMarkers(markers, *map);
   EXPECT_EQ(sparkle.tick, 6) << "a count half done waits too";
 }
 
@@ -134,7 +135,7 @@ TEST_F(MarkersTest, PictureFollowsTheAnimationFrame) {
     ASSERT_NE(c.first.images[1], c.first.images[0]);
     map->stageNumber = c.stage;
     for (int i = 1; i < c.updates; ++i) {
-      updateMarkers(*map);
+      updateMarkers(markers, *map);
     }
     std::vector<DrawCall> list = drawOn(c.stage);
     ASSERT_FALSE(list.empty());

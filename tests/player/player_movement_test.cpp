@@ -20,7 +20,6 @@ class PlayerMovementTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ensureHeadlessPlatform();
-    runState.gameMode = GameMode::Normal;
     map->widthTiles = 20;
     map->heightTiles = 20;
     map->AtariData[wall] = 1;
@@ -28,10 +27,7 @@ class PlayerMovementTest : public ::testing::Test {
     initPlayer(player, false);
     standAt(64, 64);
   }
-  void TearDown() override {
-    hold({});
-    runState.gameMode = GameMode::Normal;
-  }
+  void TearDown() override { hold({}); }
 
   // Scrolls the map so that her foot box stands at map pixel (x, y).
   void standAt(int x, int y) {
@@ -53,7 +49,7 @@ class PlayerMovementTest : public ::testing::Test {
   }
   void frames(int count) {
     for (int i = 0; i < count; ++i) {
-      movePlayer(player, *map, guards);
+      movePlayer(player, *map, guards, mode, sounds);
     }
   }
   void setTile(int column, int row, int chip) {
@@ -70,6 +66,8 @@ class PlayerMovementTest : public ::testing::Test {
   std::unique_ptr<StageMap> map = std::make_unique<StageMap>();
   PlayerState player;
   GuardRoster guards;
+  GameMode mode = GameMode::Normal;
+  SoundTable sounds;
 };
 
 TEST_F(PlayerMovementTest, CreepsFlushToAWall) {
@@ -217,7 +215,7 @@ TEST_F(PlayerMovementTest, StandingStillWinsStaminaBack) {
       {GameMode::Extra, {}, 4, 6},
   };
   for (const Case& c : cases) {
-    runState.gameMode = c.mode;
+    mode = c.mode;
     initPlayer(player, false);
     standAt(64, 64);
     player.fatigue = 10;
@@ -233,7 +231,7 @@ TEST_F(PlayerMovementTest, StandingStillWinsStaminaBack) {
 }
 
 TEST_F(PlayerMovementTest, ExtraModeRunsFaster) {
-  runState.gameMode = GameMode::Extra;
+  mode = GameMode::Extra;
   hold({Key::Right, Key::LCtrl});
   frames(2);
   EXPECT_EQ(player.runSpeed, 9);
@@ -292,14 +290,14 @@ TEST_F(PlayerMovementTest, SpriteByFacingAndPose) {
     player.facing = c.facing;
     player.moving = c.moving;
     player.animation.walkFrame = c.walkFrame;
-    chooseSprite(player);
-    EXPECT_EQ(player.sprite.image, c.image) << directionName(c.facing);
+    EXPECT_EQ(heroineSprite(player).image, c.image) << directionName(c.facing);
   }
-  EXPECT_EQ(player.sprite.x1, 300);
-  EXPECT_EQ(player.sprite.y1, 204);
-  EXPECT_EQ(player.sprite.x2, 340);
-  EXPECT_EQ(player.sprite.y2, 272);
-  EXPECT_TRUE(player.sprite.visible);
+  const SpriteDrawRecord sprite = heroineSprite(player);
+  EXPECT_EQ(sprite.x1, 300);
+  EXPECT_EQ(sprite.y1, 204);
+  EXPECT_EQ(sprite.x2, 340);
+  EXPECT_EQ(sprite.y2, 272);
+  EXPECT_TRUE(sprite.visible);
   initPlayer(player, false);
   EXPECT_EQ(player.images[4], 104) << "images kept without a reload";
   EXPECT_EQ(player.footX, 480);
@@ -308,9 +306,8 @@ TEST_F(PlayerMovementTest, SpriteByFacingAndPose) {
 
 TEST_F(PlayerMovementTest, ContinueStamina) {
   for (GameMode mode : {GameMode::Normal, GameMode::Death, GameMode::Extra}) {
-    runState.gameMode = mode;
     initPlayer(player, false);
-    setContinueStamina(player);
+    setContinueStamina(player, mode);
     EXPECT_EQ(player.fatigue, mode == GameMode::Extra ? 0 : 150)
         << gameModeName(mode);
   }

@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "headless_fixture.h"
+#include "key_states.h"
 #include "platform.h"
-#include "ranking_records.h"
 #include "ranking_table.h"
 #include "run_state.h"
-#include "shell_core_records.h"
 #include "sound_table.h"
 
 namespace {
@@ -19,8 +18,7 @@ class NameEntryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ensureHeadlessPlatform();
-    resetShellCoreRecords();
-    resetRankingRecords();
+    resetKeys();
     table.fileName = "Data\\rank.dat";
     dir.write("Data\\.keep", "");
   }
@@ -29,12 +27,15 @@ class NameEntryTest : public ::testing::Test {
     int answer = 0;
     for (int c : chars) {
       KeyPushChar(c);
-      answer = nameEntry(table);
+      answer = nameEntry(enteredName, table, timer, -1, sounds);
     }
     return answer;
   }
   ScratchDir dir;
   RankingTable table;
+  RunTimer timer;
+  SoundTable sounds;
+  std::string enteredName;
 };
 
 TEST_F(NameEntryTest, WhatIsTyped) {
@@ -84,7 +85,7 @@ TEST_F(NameEntryTest, RefusedCharactersBeep) {
   };
   sounds[GameSound::Cancel] = SndLoad(CLICK_OGG);
   int beeps = 0;
-  SndSetPlayListener([&beeps](int sound, int) {
+  SndSetPlayListener([this, &beeps](int sound, int) {
     beeps += sound == sounds[GameSound::Cancel] ? 1 : 0;
   });
   for (const Case& c : cases) {
@@ -102,11 +103,10 @@ TEST_F(NameEntryTest, RefusedCharactersBeep) {
   type({13});
   EXPECT_EQ(beeps, 0) << "Return";
   SndSetPlayListener(nullptr);
-  sounds[GameSound::Cancel] = -1;
 }
 
 TEST_F(NameEntryTest, ReturnSavesTheClearTime) {
-  runState.timer = {1, 2, 3, 45};
+  timer = {1, 2, 3, 45};
   type({'m', 'e'});
   EXPECT_EQ(type({13}), 1);
   EXPECT_EQ(enteredName, "");
@@ -118,7 +118,7 @@ TEST_F(NameEntryTest, ReturnSavesTheClearTime) {
 }
 
 TEST_F(NameEntryTest, ReturnWithAnEmptyName) {
-  runState.timer = {0, 0, 7, 0};
+  timer = {0, 0, 7, 0};
   EXPECT_EQ(type({13}), 1);
   std::ifstream in("Data/rank.dat", std::ios::binary);
   std::string text(std::istreambuf_iterator<char>(in), {});
@@ -126,7 +126,7 @@ TEST_F(NameEntryTest, ReturnWithAnEmptyName) {
 }
 
 TEST_F(NameEntryTest, NothingTypedStays) {
-  EXPECT_EQ(nameEntry(table), 0);
+  EXPECT_EQ(nameEntry(enteredName, table, timer, -1, sounds), 0);
   EXPECT_EQ(enteredName, "");
 }
 
@@ -139,7 +139,7 @@ TEST_F(NameEntryTest, HeldBackspaceWaitsUntilTheWindowCloses) {
         KeySetDown(Key::Backspace, true);
         KeyPushChar(8);
         SysRequestClose();
-        int answer = nameEntry(table);
+        int answer = nameEntry(enteredName, table, timer, -1, sounds);
         std::exit(answer == 0 && enteredName == "a" ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");

@@ -8,10 +8,8 @@
 #include "headless_fixture.h"
 #include "key_states.h"
 #include "platform.h"
-#include "ranking_records.h"
 #include "ranking_table.h"
 #include "run_state.h"
-#include "shell_core_records.h"
 #include "sound_table.h"
 #include "tiny_png.h"
 
@@ -38,12 +36,12 @@ TEST(ClearTime, PenaltyCarries) {
       {{0, 1, 0, 0}, 2, true, {0, 1, 0, 0}},
   };
   for (const Case& c : cases) {
-    runState = RunState{};
-    runState.timer = c.before;
-    runState.gameOverCount = c.gameOvers;
-    runState.timerStopped = c.timerStopped;
-    addClearPenalty();
-    EXPECT_EQ(show(runState.timer), show(c.after))
+    RunState run;
+    run.timer = c.before;
+    run.gameOverCount = c.gameOvers;
+    run.timerStopped = c.timerStopped;
+    addClearPenalty(run);
+    EXPECT_EQ(show(run.timer), show(c.after))
         << show(c.before) << " + " << c.gameOvers;
   }
 }
@@ -55,28 +53,29 @@ TEST(ClearTime, BonusNeverBelowZero) {
       {{0, 0, 0, 0}, {0, 0, 0, 0}},
   };
   for (const auto& [before, after] : cases) {
-    runState = RunState{};
-    runState.timer = before;
-    takeNoContinueBonus();
-    EXPECT_EQ(show(runState.timer), show(after)) << show(before);
+    RunTimer timer = before;
+    takeNoContinueBonus(timer);
+    EXPECT_EQ(show(timer), show(after)) << show(before);
   }
-  runState.timer = {1, 2, 3, 59};
-  EXPECT_EQ(clearTime(), 3723);
+  EXPECT_EQ(clearTime(RunTimer{1, 2, 3, 59}), 3723);
 }
 
 class ResultScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ensureHeadlessPlatform();
-    resetShellCoreRecords();
-    resetRankingRecords();
+    resetKeys();
   }
   int frame(bool z) {
     KeySetDown(Key::Z, z);
     updateKeys();
-    return drawResult(0, 1, 40, table);
+    return drawResult(screens, run, table, pictures, sounds);
   }
   RankingTable table;
+  RunState run{.timer = {0, 1, 40, 0}};
+  ResultPictures pictures;
+  SoundTable sounds;
+  RankingScreens screens;
 };
 
 TEST_F(ResultScreenTest, StepsEveryFiftyFramesAndWaitsForZ) {
@@ -84,15 +83,15 @@ TEST_F(ResultScreenTest, StepsEveryFiftyFramesAndWaitsForZ) {
   auto zDown = [](int f) { return f == 1 || f == 75 || f == 120 || f == 170; };
   for (int f = 1; f <= 200; ++f) {
     EXPECT_EQ(frame(zDown(f)), 0) << "frame " << f;
-    EXPECT_EQ(resultStep, f / 50) << "frame " << f;
+    EXPECT_EQ(screens.resultStep, f / 50) << "frame " << f;
   }
   for (int f = 0; f < 30; ++f) {
     EXPECT_EQ(frame(false), 0);
-    EXPECT_EQ(resultStep, 4);
+    EXPECT_EQ(screens.resultStep, 4);
   }
   EXPECT_EQ(frame(true), 0) << "the first Z of step 4 is taken";
-  EXPECT_EQ(resultStep, 5);
-  EXPECT_EQ(resultFrame, 0);
+  EXPECT_EQ(screens.resultStep, 5);
+  EXPECT_EQ(screens.resultFrame, 0);
   int frames = 0;
   int answer = 0;
   while (answer == 0 && frames < 100) {
@@ -101,20 +100,20 @@ TEST_F(ResultScreenTest, StepsEveryFiftyFramesAndWaitsForZ) {
   }
   EXPECT_EQ(answer, 2);
   EXPECT_EQ(frames, 61);
-  EXPECT_EQ(resultStep, 0);
-  EXPECT_EQ(resultFrame, 0);
+  EXPECT_EQ(screens.resultStep, 0);
+  EXPECT_EQ(screens.resultFrame, 0);
 }
 
 TEST_F(ResultScreenTest, RankInFlashesEveryThirdFrame) {
   ScratchDir dir;
   dir.write("rankin.png", tinyPng);
-  rankinImage = GfxLoadImage("rankin.png");
-  ASSERT_NE(rankinImage, -1);
-  resultStep = 5;
+  pictures.rankin = GfxLoadImage("rankin.png");
+  ASSERT_NE(pictures.rankin, -1);
+  screens.resultStep = 5;
   std::vector<int> flashFrames;
   int f = 0;
   GfxSetDrawListener([&](const DrawCall& call) {
-    if (call.image == rankinImage) {
+    if (call.image == pictures.rankin) {
       flashFrames.push_back(f);
     }
   });
@@ -124,7 +123,6 @@ TEST_F(ResultScreenTest, RankInFlashesEveryThirdFrame) {
     answer = frame(false);
   }
   GfxSetDrawListener(nullptr);
-  rankinImage = -1;
   EXPECT_EQ(answer, 2);
   ASSERT_EQ(flashFrames.size(), 20u);
   EXPECT_EQ(flashFrames.front(), 3);
@@ -136,14 +134,14 @@ TEST_F(ResultScreenTest, ZWithoutAPlaceReturnsToTheTitle) {
     table.rows[k] = {"x", 60 + k};
   }
   table.rows[9].time = 100;  // equal to the clear time: no place
-  resultStep = 4;
+  screens.resultStep = 4;
   EXPECT_EQ(frame(true), 1);
-  EXPECT_EQ(resultStep, 0);
+  EXPECT_EQ(screens.resultStep, 0);
   table.rows[9].time = 101;
-  resultStep = 4;
+  screens.resultStep = 4;
   frame(false);
   EXPECT_EQ(frame(true), 0);
-  EXPECT_EQ(resultStep, 5);
+  EXPECT_EQ(screens.resultStep, 5);
 }
 
 TEST_F(ResultScreenTest, TextPositionsByStep) {
@@ -167,9 +165,9 @@ TEST_F(ResultScreenTest, TextPositionsByStep) {
   GfxSetDrawListener(
       [&drawn](const DrawCall& c) { drawn.emplace_back(c.x1, c.y1); });
   for (const Case& c : cases) {
-    runState.gameOverCount = c.gameOvers;
-    resultStep = c.step;
-    resultFrame = 0;
+    run.gameOverCount = c.gameOvers;
+    screens.resultStep = c.step;
+    screens.resultFrame = 0;
     drawn.clear();
     frame(false);
     EXPECT_EQ(drawn, c.places) << "step " << c.step;

@@ -16,15 +16,15 @@ TEST_F(FrameLoopTest, StartUpPresentsTheLoadingTextOnce) {
   long long before = SysPresentedFrames();
   start();
   EXPECT_EQ(SysPresentedFrames(), before + 1);
-  EXPECT_EQ(runState.scene, Scene::Title);
-  EXPECT_EQ(runState.gameMode, GameMode::Normal);
-  EXPECT_EQ(runState.brightness, playBrightness);
-  EXPECT_EQ(titleMenu.cursor, 1);
-  EXPECT_NE(titleMenu.font, -1);
+  EXPECT_EQ(game->run.scene, Scene::Title);
+  EXPECT_EQ(game->run.gameMode, GameMode::Normal);
+  EXPECT_EQ(game->run.brightness, playBrightness);
+  EXPECT_EQ(game->titleMenu.cursor, 1);
+  EXPECT_NE(game->titleMenu.font, -1);
   EXPECT_EQ(game->map->stageNumber, 8);
   EXPECT_EQ(game->map->scrollX, -176);
   EXPECT_EQ(game->map->scrollY, -912);
-  EXPECT_EQ(musicPlaying(), std::vector<std::string>{"op"});
+  EXPECT_EQ(musicPlaying(game->sounds), std::vector<std::string>{"op"});
   EXPECT_TRUE(pass());
   EXPECT_EQ(SysPresentedFrames(), before + 2) << "one title frame";
 }
@@ -111,7 +111,7 @@ TEST_F(FrameLoopTest, EscapeEndsTheLoopAfterThePresent) {
 
 TEST_F(FrameLoopTest, ExitLeavesWithoutPresenting) {
   start();
-  titleMenu.cursor = 4;
+  game->titleMenu.cursor = 4;
   long long before = SysPresentedFrames();
   EXPECT_FALSE(pass({Key::Z}));
   EXPECT_EQ(SysPresentedFrames(), before);

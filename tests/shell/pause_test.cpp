@@ -20,30 +20,30 @@ class PauseTest : public ShellTest {
     start();
     startRun();
     // Only the music is heard.
-    SndSetVolume(0, sounds[GameSound::PauseStart]);
-    SndSetVolume(0, sounds[GameSound::PauseEnd]);
-    SndSetVolume(0, sounds[GameSound::Ok]);
-    SndSetVolume(0, sounds[GameSound::Tsumugi]);
+    SndSetVolume(0, game->sounds[GameSound::PauseStart]);
+    SndSetVolume(0, game->sounds[GameSound::PauseEnd]);
+    SndSetVolume(0, game->sounds[GameSound::Ok]);
+    SndSetVolume(0, game->sounds[GameSound::Tsumugi]);
   }
 };
 
 TEST_F(PauseTest, ResumesWhereThePauseStopped) {
-  startMusic(sounds.playMusic);
+  startMusic(game->sounds, game->sounds.playMusic);
   SndTakeMixed();
   for (int i = 0; i < 20; ++i) {
     pass();
   }
   pass({Key::F1});
-  EXPECT_TRUE(runState.paused);
-  EXPECT_EQ(SndIsPlaying(sounds.playMusic), 0);
+  EXPECT_TRUE(game->run.paused);
+  EXPECT_EQ(SndIsPlaying(game->sounds.playMusic), 0);
   std::vector<std::int16_t> before = SndTakeMixed();
   for (int i = 0; i < 10; ++i) {
     pass();
   }
   std::vector<std::int16_t> silence = SndTakeMixed();
   pass({Key::F1});
-  EXPECT_FALSE(runState.paused);
-  EXPECT_EQ(SndIsPlaying(sounds.playMusic), 1);
+  EXPECT_FALSE(game->run.paused);
+  EXPECT_EQ(SndIsPlaying(game->sounds.playMusic), 1);
   for (int i = 0; i < 19; ++i) {
     pass();
   }
@@ -60,8 +60,8 @@ TEST_F(PauseTest, ResumesWhereThePauseStopped) {
   std::vector<std::int16_t> joined = before;
   joined.insert(joined.end(), after.begin(), after.end());
 
-  stopAllMusic();
-  SndPlay(sounds.playMusic, 3);
+  stopAllMusic(game->sounds);
+  SndPlay(game->sounds.playMusic, 3);
   std::vector<short> straight = presentFrames(40);
   ASSERT_EQ(joined.size(), straight.size());
   for (size_t i = 0; i < joined.size(); ++i) {
@@ -70,20 +70,20 @@ TEST_F(PauseTest, ResumesWhereThePauseStopped) {
 }
 
 TEST_F(PauseTest, ResumeWithoutAnyMusicRemembered) {
-  stopAllMusic();
-  sounds.lastPlayingMusic = -1;
+  stopAllMusic(game->sounds);
+  game->sounds.lastPlayingMusic = -1;
   press({Key::F1});
   press({Key::F1});
-  EXPECT_TRUE(musicPlaying().empty());
+  EXPECT_TRUE(musicPlaying(game->sounds).empty());
   // An earlier pause's music is what a later resume plays.
-  SndPlay(sounds[GameSound::Greeting], 3);
+  SndPlay(game->sounds[GameSound::Greeting], 3);
   press({Key::F1});
-  EXPECT_EQ(sounds.lastPlayingMusic, sounds[GameSound::Greeting]);
+  EXPECT_EQ(game->sounds.lastPlayingMusic, game->sounds[GameSound::Greeting]);
   press({Key::F1});
-  stopAllMusic();
+  stopAllMusic(game->sounds);
   press({Key::F1});
   press({Key::F1});
-  EXPECT_EQ(musicPlaying(), std::vector<std::string>{"greeting"});
+  EXPECT_EQ(musicPlaying(game->sounds), std::vector<std::string>{"greeting"});
 }
 
 }  // namespace

@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "first_stage.h"
+#include "game.h"
 #include "headless_fixture.h"
 #include "replay_input.h"
 #include "replay_run.h"
 #include "small_school.h"
 #include "sound_fixture.h"
-#include "stage_loading.h"
 #include "stage_table.h"
+#include "trace.h"
 
 namespace {
 
@@ -48,15 +50,63 @@ bool containsAll(const std::vector<std::string>& lines,
   return true;
 }
 
-TEST(Restart, ASecondStartPlaysFrameForFrameAsTheFirst) {
-  ensureHeadlessPlatform();
-  ScratchDir dir;
+// Z pressed every other pair of passes through the title and the opening,
+// then Up onto the event, then Z again through its message; one trace
+// line per pass.
+std::vector<std::string> playOn(GameObjects& game) {
+  std::vector<std::string> lines;
+  if (startGame(game)) {
+    for (int pass = 0; pass < 300; ++pass) {
+      bool walking = pass >= 40 && pass < 70;
+      KeySetDown(Key::Z, !walking && pass % 4 < 2);
+      KeySetDown(Key::Up, walking);
+      if (!framePass(game)) {
+        break;
+      }
+      lines.push_back(traceLine(game, TraceFrame{pass + 1, pass, {}}));
+    }
+  }
+  KeySetDown(Key::Z, false);
+  KeySetDown(Key::Up, false);
+  endGame(game);
+  return lines;
+}
+
+// The small school with an event two tiles above the start: a three-line
+// message, the cannon sequence, the clear.
+void writeScriptedSchool(const ScratchDir& dir) {
   writeSmallSchool(dir);
-  SoundFiles sounds;
-  dir.write(StageTable[firstStage].eventFile,
+  dir.write(StageTable[firstStage.stageNumber].eventFile,
             "column,row,mode,conditions,commands\r\n"
             "15,34,0,onst,text(2),okuzyouevent(),gameclear(1)\r\n");
   dir.write("GameData\\TextData\\noteget.txt", "aaOne\r\naaTwo\r\naaThree\r\n");
+}
+
+// The objects of a game that ended inside a script and a message are
+// started again: they must play as new ones do.
+TEST(Restart, TheSameObjectsStartedAgainPlayAsNewOnes) {
+  ensureHeadlessPlatform();
+  ScratchDir dir;
+  writeScriptedSchool(dir);
+  SoundFiles sounds;
+  GameObjects game;
+  std::vector<std::string> first = playOn(game);
+  ASSERT_TRUE(containsAll(first, {"\"message\":[2,", "\"runningEvent\":0"}))
+      << "the first run reaches into the script and its message";
+  ASSERT_NE(first.back().find("\"scene\":\"Play\""), std::string::npos);
+
+  std::vector<std::string> second = playOn(game);
+  ASSERT_EQ(second.size(), first.size());
+  for (size_t i = 0; i < first.size(); ++i) {
+    ASSERT_EQ(second[i], first[i]) << "pass " << i;
+  }
+}
+
+TEST(Restart, ASecondStartPlaysFrameForFrameAsTheFirst) {
+  ensureHeadlessPlatform();
+  ScratchDir dir;
+  writeScriptedSchool(dir);
+  SoundFiles sounds;
   ReplayInput input;
   std::string error;
   ASSERT_TRUE(parseReplayInput(keys, input, error)) << error;

@@ -9,6 +9,7 @@
 #include "debug_overlay.h"
 #include "event_table.h"
 #include "fades.h"
+#include "first_stage.h"
 #include "flag_store.h"
 #include "platform.h"
 #include "ranking_table.h"
@@ -49,54 +50,56 @@ class FadeTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     start();
-    SysSetPresentHook([this] { seen.push_back(runState.brightness); });
+    SysSetPresentHook([this] { seen.push_back(game->run.brightness); });
   }
   std::vector<int> seen;
 };
 
 TEST_F(FadeTest, SixtyFiveFramesEachWay) {
-  runState.brightness = playBrightness;
+  game->run.brightness = playBrightness;
   int draws = 0;
-  EXPECT_TRUE(fadeOut([&draws] { ++draws; }));
+  EXPECT_TRUE(fadeOut(game->run, [&draws] { ++draws; }));
   ASSERT_EQ(seen.size(), 65u);
   EXPECT_EQ(seen.front(), 128);
   EXPECT_EQ(seen.back(), 0);
   EXPECT_EQ(draws, 65);
-  EXPECT_EQ(runState.brightness, 0);
-  EXPECT_EQ(runState.fadeStep, 0);
+  EXPECT_EQ(game->run.brightness, 0);
+  EXPECT_EQ(game->run.fadeStep, 0);
 
   seen.clear();
-  runState.scene = Scene::Play;
-  EXPECT_TRUE(fadeIn([] {}, Scene::GameOver));
+  game->run.scene = Scene::Play;
+  EXPECT_TRUE(fadeIn(
+      game->run, [] {}, Scene::GameOver));
   ASSERT_EQ(seen.size(), 65u);
   EXPECT_EQ(seen.front(), 2);
   EXPECT_EQ(seen.back(), 130);
-  EXPECT_EQ(runState.brightness, playBrightness);
-  EXPECT_EQ(runState.scene, Scene::GameOver);
+  EXPECT_EQ(game->run.brightness, playBrightness);
+  EXPECT_EQ(game->run.scene, Scene::GameOver);
 }
 
 TEST_F(FadeTest, DarkStartEndsToo) {
   // From under 50 a fiftieth is 0; the fade still ends, one level a frame.
-  runState.brightness = 3;
-  EXPECT_TRUE(fadeOut([] {}));
+  game->run.brightness = 3;
+  EXPECT_TRUE(fadeOut(game->run, [] {}));
   EXPECT_EQ(seen, (std::vector<int>{2, 1, 0}));
 }
 
 TEST_F(FadeTest, ClosingTheWindowEndsTheFadeWithoutTheSwitch) {
   EXPECT_EXIT(
       {
-        runState.brightness = 0;
-        runState.scene = Scene::Play;
+        game->run.brightness = 0;
+        game->run.scene = Scene::Play;
         int frames = 0;
         bool done = fadeIn(
+            game->run,
             [&frames] {
               if (++frames == 10) {
                 SysRequestClose();
               }
             },
             Scene::GameOver);
-        std::exit(!done && frames == 10 && runState.scene == Scene::Play ? 0
-                                                                         : 1);
+        std::exit(!done && frames == 10 && game->run.scene == Scene::Play ? 0
+                                                                          : 1);
       },
       testing::ExitedWithCode(0), "");
 }
@@ -105,45 +108,45 @@ class SceneFlowTest : public ShellTest {};
 
 TEST_F(SceneFlowTest, StartOpeningAndPlay) {
   start();
-  PlayRecorder recorder;
+  PlayRecorder recorder(game->sounds);
   press({Key::Z});
-  EXPECT_EQ(runState.scene, Scene::Opening);
-  EXPECT_EQ(runState.checkpoint.stageNumber, 8);
-  EXPECT_EQ(runState.checkpoint.column, 15);
-  EXPECT_EQ(runState.checkpoint.row, 36);
+  EXPECT_EQ(game->run.scene, Scene::Opening);
+  EXPECT_EQ(game->run.checkpoint.stageNumber, 8);
+  EXPECT_EQ(game->run.checkpoint.column, 15);
+  EXPECT_EQ(game->run.checkpoint.row, 36);
   EXPECT_FALSE(peekFlag(game->flags, "Dflg"));
-  EXPECT_EQ(musicPlaying(), std::vector<std::string>{"greeting"});
+  EXPECT_EQ(musicPlaying(game->sounds), std::vector<std::string>{"greeting"});
   recorder.plays.clear();
   pressZWhile(Scene::Opening);
-  EXPECT_EQ(runState.scene, Scene::Play);
+  EXPECT_EQ(game->run.scene, Scene::Play);
   // Both opening messages are empty here: one Z closes each.
   EXPECT_EQ(recorder.plays,
             (std::vector<std::pair<std::string, int>>{
                 {"ok", 1}, {"tsumugi", 1}, {"ok", 1}, {"play", 3}}));
-  EXPECT_EQ(runState.openingStep, 0);
-  EXPECT_EQ(runState.gameOverCount, 0);
-  EXPECT_EQ(show(runState.timer), "0:0:0.0") << "stopped by the messages";
+  EXPECT_EQ(game->run.openingStep, 0);
+  EXPECT_EQ(game->run.gameOverCount, 0);
+  EXPECT_EQ(show(game->run.timer), "0:0:0.0") << "stopped by the messages";
   pass();
-  EXPECT_EQ(show(runState.timer), "0:0:0.1");
+  EXPECT_EQ(show(game->run.timer), "0:0:0.1");
 }
 
 TEST_F(SceneFlowTest, ZHeldThroughTheStartDoesNotActTwice) {
   start();
   pass({Key::Z});
-  ASSERT_EQ(runState.scene, Scene::Opening);
+  ASSERT_EQ(game->run.scene, Scene::Opening);
   for (int i = 0; i < 10; ++i) {
     pass({Key::Z});
   }
-  EXPECT_EQ(runState.openingStep, 0) << "the first message is still open";
+  EXPECT_EQ(game->run.openingStep, 0) << "the first message is still open";
   pass();
   pass({Key::Z});
-  EXPECT_EQ(runState.openingStep, 1);
+  EXPECT_EQ(game->run.openingStep, 1);
 }
 
 TEST_F(SceneFlowTest, DebugLinesOffTheMap) {
   start();
   startRun();
-  runState.debugMode = true;
+  game->run.debugMode = true;
   game->player.footX = -5000;
   game->player.footY = 9000;
   pass();
@@ -159,15 +162,15 @@ TEST_F(SceneFlowTest, ScriptHoldsTheWorld) {
   start();
   startRun();
   game->events.events.clear();
-  dir.write(StageTable[firstStage].eventFile,
+  dir.write(StageTable[firstStage.stageNumber].eventFile,
             "column,row,mode,conditions,commands\r\n"
             "15,36,0,zonst,sound(2),sound(2),sound(2)\r\n");
-  loadEventFile(StageTable[firstStage].eventFile, game->events);
+  loadEventFile(StageTable[firstStage.stageNumber].eventFile, game->events);
   dir.write("frame.png", tinyPng);
-  hudImages.staminaFrame = GfxLoadImage("frame.png");
+  game->hud.staminaFrame = GfxLoadImage("frame.png");
   int worldDraws = 0;
-  GfxSetDrawListener([&worldDraws](const DrawCall& call) {
-    worldDraws += call.image == hudImages.staminaFrame ? 1 : 0;
+  GfxSetDrawListener([this, &worldDraws](const DrawCall& call) {
+    worldDraws += call.image == game->hud.staminaFrame ? 1 : 0;
   });
   pass();  // Z let go after the opening
   struct Frame {
@@ -181,11 +184,11 @@ TEST_F(SceneFlowTest, ScriptHoldsTheWorld) {
     worldDraws = 0;
     pass({Key::Z, Key::Right});
     draws.push_back(worldDraws);
-    EXPECT_EQ(runState.eventHold, frames[i].hold) << "frame " << i;
+    EXPECT_EQ(game->run.eventHold, frames[i].hold) << "frame " << i;
     EXPECT_EQ(game->map->scrollX != scrollX, frames[i].moved) << "frame " << i;
   }
   GfxSetDrawListener(nullptr);
-  hudImages.staminaFrame = -1;
+  game->hud.staminaFrame = -1;
   EXPECT_EQ(draws[0], draws[1] + 1) << "the scene's own draw, first frame";
   EXPECT_EQ(draws[2], draws[1] + 1) << "the world moved and was drawn";
 }
@@ -199,12 +202,12 @@ TEST_F(SceneFlowTest, TheRooftopFinaleIsBlackFromItsFirstFrame) {
   dir.write(rooftop.eventFile,
             "column,row,mode,conditions,commands\r\n"
             "2,2,0,zonst,okuzyouevent(),gameclear(1)\r\n");
-  loadStage(*game->map, 2, 2, 11, game->guards, game->events);
+  loadStage(*game->map, 2, 2, 11, game->guards, game->events, game->markers);
   dir.write("frame.png", tinyPng);
-  hudImages.staminaFrame = GfxLoadImage("frame.png");
+  game->hud.staminaFrame = GfxLoadImage("frame.png");
   int worldDraws = 0;
-  GfxSetDrawListener([&worldDraws](const DrawCall& call) {
-    worldDraws += call.image == hudImages.staminaFrame ? 1 : 0;
+  GfxSetDrawListener([this, &worldDraws](const DrawCall& call) {
+    worldDraws += call.image == game->hud.staminaFrame ? 1 : 0;
   });
   pass();
   ASSERT_EQ(worldDraws, 1) << "the school is drawn before the finale";
@@ -214,11 +217,11 @@ TEST_F(SceneFlowTest, TheRooftopFinaleIsBlackFromItsFirstFrame) {
     pass(frame == 0 ? std::initializer_list<Key>{Key::Z}
                     : std::initializer_list<Key>{});
     EXPECT_EQ(worldDraws, 0) << "frame " << frame << " of the fade";
-    brightness.push_back(runState.brightness);
+    brightness.push_back(game->run.brightness);
   }
   GfxSetDrawListener(nullptr);
-  hudImages.staminaFrame = -1;
-  EXPECT_TRUE(runState.eventHold);
+  game->hud.staminaFrame = -1;
+  EXPECT_TRUE(game->run.eventHold);
   EXPECT_EQ(brightness.front(), 124);
   EXPECT_EQ(brightness.back(), 0);
 }
@@ -237,29 +240,28 @@ TEST_F(SceneFlowTest, NoHudAfterTheCannonShotUpToTheClear) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.commands);
-    resetGameRecords();
     start();
     startRun();
     dir.write(StageTable[11].eventFile,
               std::string("column,row,mode,conditions,commands\r\n"
                           "2,2,0,zonst,") +
                   c.commands + "\r\n");
-    loadStage(*game->map, 2, 2, 11, game->guards, game->events);
+    loadStage(*game->map, 2, 2, 11, game->guards, game->events, game->markers);
     dir.write("frame.png", tinyPng);
-    hudImages.staminaFrame = GfxLoadImage("frame.png");
+    game->hud.staminaFrame = GfxLoadImage("frame.png");
     // The rooftop's sky stands for the school: it is drawn with it.
-    hudImages.skyBackground = GfxLoadImage("frame.png");
+    game->hud.skyBackground = GfxLoadImage("frame.png");
     // The shot is past: its last step ends the finale in its first frame.
-    cannonState.cannonStep = 7;
+    game->cannon.cannonStep = 7;
     int hudDraws = 0;
     int skyDraws = 0;
-    GfxSetDrawListener([&hudDraws, &skyDraws](const DrawCall& call) {
-      hudDraws += call.image == hudImages.staminaFrame ? 1 : 0;
-      skyDraws += call.image == hudImages.skyBackground ? 1 : 0;
+    GfxSetDrawListener([this, &hudDraws, &skyDraws](const DrawCall& call) {
+      hudDraws += call.image == game->hud.staminaFrame ? 1 : 0;
+      skyDraws += call.image == game->hud.skyBackground ? 1 : 0;
     });
     pass();
     pass({Key::Z});  // the finale (or the first sound)
-    ASSERT_GE(runningEvent, 0) << "the script runs";
+    ASSERT_GE(game->script.event, 0) << "the script runs";
     for (int frame = 0; frame < 2; ++frame) {
       hudDraws = 0;
       skyDraws = 0;
@@ -268,10 +270,9 @@ TEST_F(SceneFlowTest, NoHudAfterTheCannonShotUpToTheClear) {
       EXPECT_EQ(hudDraws > 0, c.hud) << "frame " << frame;
     }
     GfxSetDrawListener(nullptr);
-    hudImages.staminaFrame = -1;
-    hudImages.skyBackground = -1;
-    EXPECT_EQ(runState.scene, Scene::Result) << "the clear's frame was last";
-    cannonState = CannonState{};
+    game->hud.staminaFrame = -1;
+    game->hud.skyBackground = -1;
+    EXPECT_EQ(game->run.scene, Scene::Result) << "the clear's frame was last";
   }
 }
 
@@ -293,7 +294,7 @@ TEST_F(SceneFlowTest, PlayerTileBeforeTheMove) {
 TEST_F(SceneFlowTest, DebugLinesAndTheFrameRateLine) {
   start();
   startRun();
-  runState.debugMode = true;
+  game->run.debugMode = true;
   std::vector<std::pair<int, int>> texts;
   GfxSetDrawListener([&texts](const DrawCall& c) {
     if (c.image == -1) {
@@ -305,7 +306,7 @@ TEST_F(SceneFlowTest, DebugLinesAndTheFrameRateLine) {
                        {0, 0}, {0, 15}, {0, 30}, {450, 15}, {450, 0}}));
   texts.clear();
   pass({Key::F1});
-  ASSERT_TRUE(runState.paused);
+  ASSERT_TRUE(game->run.paused);
   EXPECT_EQ(texts, (std::vector<std::pair<int, int>>{{290, 225}, {450, 0}}))
       << "paused: the pause text and the frame rate only";
   GfxSetDrawListener(nullptr);
@@ -313,7 +314,7 @@ TEST_F(SceneFlowTest, DebugLinesAndTheFrameRateLine) {
 
 TEST_F(SceneFlowTest, DeathModeSetsItsFlagAtStart) {
   start();
-  runState.gameMode = GameMode::Death;
+  game->run.gameMode = GameMode::Death;
   press({Key::Z});
   EXPECT_TRUE(peekFlag(game->flags, "Dflg"));
 }
@@ -321,63 +322,63 @@ TEST_F(SceneFlowTest, DeathModeSetsItsFlagAtStart) {
 TEST_F(SceneFlowTest, SchoolMapStopsTheTimer) {
   start();
   startRun();
-  runState.timer = {0, 0, 0, 10};
+  game->run.timer = {0, 0, 0, 10};
   press({Key::RShift});
   // The frame that opened it still ran as play.
-  EXPECT_EQ(runState.scene, Scene::SchoolMap);
-  EXPECT_EQ(show(runState.timer), "0:0:0.11");
+  EXPECT_EQ(game->run.scene, Scene::SchoolMap);
+  EXPECT_EQ(show(game->run.timer), "0:0:0.11");
   for (int i = 0; i < 30; ++i) {
     pass();
   }
-  EXPECT_EQ(show(runState.timer), "0:0:0.11");
+  EXPECT_EQ(show(game->run.timer), "0:0:0.11");
   pass({Key::RShift});
-  EXPECT_EQ(runState.scene, Scene::Play);
+  EXPECT_EQ(game->run.scene, Scene::Play);
   pass();
-  EXPECT_EQ(show(runState.timer), "0:0:0.12");
+  EXPECT_EQ(show(game->run.timer), "0:0:0.12");
 }
 
 TEST_F(SceneFlowTest, PauseKeepsTheTimerRunningAndBlocksTheMap) {
   start();
   startRun();
   press({Key::F1});
-  EXPECT_TRUE(runState.paused);
-  RunTimer before = runState.timer;
+  EXPECT_TRUE(game->run.paused);
+  RunTimer before = game->run.timer;
   pass({Key::RShift});
-  EXPECT_EQ(runState.scene, Scene::Play) << "no school map while paused";
+  EXPECT_EQ(game->run.scene, Scene::Play) << "no school map while paused";
   pass();
-  EXPECT_EQ(runState.timer.frames, before.frames + 2);
+  EXPECT_EQ(game->run.timer.frames, before.frames + 2);
   press({Key::F1});
-  EXPECT_FALSE(runState.paused);
+  EXPECT_FALSE(game->run.paused);
 }
 
 TEST_F(SceneFlowTest, CaughtFadesIntoGameOverAndContinues) {
   start(watchingGuard);
   startRun();
-  runState.checkpoint = {8, 15, 36};
+  game->run.checkpoint = {8, 15, 36};
   long long before = SysPresentedFrames();
-  PlayRecorder recorder;
+  PlayRecorder recorder(game->sounds);
   pass();
   EXPECT_EQ(SysPresentedFrames(), before + 65 + 65 + 1);
-  EXPECT_EQ(runState.scene, Scene::GameOver);
-  EXPECT_EQ(runState.gameOverCount, 1);
-  EXPECT_EQ(runState.brightness, playBrightness);
+  EXPECT_EQ(game->run.scene, Scene::GameOver);
+  EXPECT_EQ(game->run.gameOverCount, 1);
+  EXPECT_EQ(game->run.brightness, playBrightness);
   EXPECT_EQ(recorder.plays.front(),
             (std::pair<std::string, int>{"detected", 1}));
-  EXPECT_EQ(musicPlaying(), std::vector<std::string>{"game over"});
+  EXPECT_EQ(musicPlaying(game->sounds), std::vector<std::string>{"game over"});
 
   writeFlag(game->flags, "noteflg", true);
-  runState.timer = {0, 3, 0, 0};
+  game->run.timer = {0, 3, 0, 0};
   game->player.footX += 64;
   before = SysPresentedFrames();
   pass({Key::Z});
   EXPECT_EQ(SysPresentedFrames(), before + 65 + 65 + 1);
-  EXPECT_EQ(runState.scene, Scene::Play);
+  EXPECT_EQ(game->run.scene, Scene::Play);
   EXPECT_EQ(game->player.footX, 480) << "back on the checkpoint tile";
   EXPECT_EQ(game->map->scrollX, -176);
   EXPECT_TRUE(peekFlag(game->flags, "noteflg")) << "flags kept";
-  EXPECT_EQ(runState.gameOverCount, 1);
-  EXPECT_EQ(show(runState.timer), "0:3:0.0");
-  EXPECT_EQ(musicPlaying(), std::vector<std::string>{"play"});
+  EXPECT_EQ(game->run.gameOverCount, 1);
+  EXPECT_EQ(show(game->run.timer), "0:3:0.0");
+  EXPECT_EQ(musicPlaying(game->sounds), std::vector<std::string>{"play"});
 }
 
 TEST_F(SceneFlowTest, ContinueMusicByStageAndFlag) {
@@ -393,12 +394,13 @@ TEST_F(SceneFlowTest, ContinueMusicByStageAndFlag) {
                         {9, true, "pressure"},
                         {8, false, "play"}};
   for (const Case& c : cases) {
-    runState.scene = Scene::GameOver;
-    runState.checkpoint = {c.stage, 2, 2};
+    game->run.scene = Scene::GameOver;
+    game->run.checkpoint = {c.stage, 2, 2};
     writeFlag(game->flags, "houdaiflg", c.houdai);
     pass({Key::Z});
     EXPECT_EQ(game->map->stageNumber, c.stage);
-    EXPECT_EQ(musicPlaying(), std::vector<std::string>{c.music}) << c.stage;
+    EXPECT_EQ(musicPlaying(game->sounds), std::vector<std::string>{c.music})
+        << c.stage;
   }
 }
 
@@ -406,58 +408,58 @@ TEST_F(SceneFlowTest, GivingUpResetsTheRun) {
   start(watchingGuard);
   startRun();
   pass();
-  ASSERT_EQ(runState.scene, Scene::GameOver);
-  titleMenu.cursor = 3;
-  PlayRecorder recorder;
+  ASSERT_EQ(game->run.scene, Scene::GameOver);
+  game->titleMenu.cursor = 3;
+  PlayRecorder recorder(game->sounds);
   pass({Key::X, Key::Z});
-  EXPECT_EQ(runState.scene, Scene::Title) << "a held Z does not continue";
+  EXPECT_EQ(game->run.scene, Scene::Title) << "a held Z does not continue";
   EXPECT_EQ(recorder.plays.front(), (std::pair<std::string, int>{"cancel", 1}));
-  EXPECT_EQ(runState.gameOverCount, 0);
-  EXPECT_EQ(show(runState.timer), "0:0:0.0");
-  EXPECT_EQ(titleMenu.cursor, 1);
-  EXPECT_EQ(musicPlaying(), std::vector<std::string>{"op"});
+  EXPECT_EQ(game->run.gameOverCount, 0);
+  EXPECT_EQ(show(game->run.timer), "0:0:0.0");
+  EXPECT_EQ(game->titleMenu.cursor, 1);
+  EXPECT_EQ(musicPlaying(game->sounds), std::vector<std::string>{"op"});
 }
 
 TEST_F(SceneFlowTest, DebugModeCannotBeCaught) {
   start(watchingGuard);
-  runState.debugMode = true;
+  game->run.debugMode = true;
   startRun();
   for (int i = 0; i < 5; ++i) {
     pass();
   }
-  EXPECT_EQ(runState.scene, Scene::Play);
-  EXPECT_EQ(runState.gameOverCount, 0);
+  EXPECT_EQ(game->run.scene, Scene::Play);
+  EXPECT_EQ(game->run.gameOverCount, 0);
 }
 
 TEST_F(SceneFlowTest, ClearResultNameEntryRanking) {
   start();
   startRun();
-  runState.timer = {0, 2, 10, 30};
+  game->run.timer = {0, 2, 10, 30};
   writeFlag(game->flags, "gameclear", true);
   pass();
-  EXPECT_EQ(runState.scene, Scene::Result);
-  EXPECT_EQ(show(runState.timer), "0:1:40.31") << "no game over: 30 s off";
-  EXPECT_EQ(musicPlaying(), std::vector<std::string>{"result"});
-  resultStep = 4;
+  EXPECT_EQ(game->run.scene, Scene::Result);
+  EXPECT_EQ(show(game->run.timer), "0:1:40.31") << "no game over: 30 s off";
+  EXPECT_EQ(musicPlaying(game->sounds), std::vector<std::string>{"result"});
+  game->rankingScreens.resultStep = 4;
   KeyPushChar('q');  // typed before the name entry: dropped
   press({Key::Z});
-  EXPECT_EQ(resultStep, 5);
-  for (int i = 0; i < 61 && runState.scene == Scene::Result; ++i) {
+  EXPECT_EQ(game->rankingScreens.resultStep, 5);
+  for (int i = 0; i < 61 && game->run.scene == Scene::Result; ++i) {
     pass();
   }
-  ASSERT_EQ(runState.scene, Scene::NameEntry);
+  ASSERT_EQ(game->run.scene, Scene::NameEntry);
   for (int c : {int{'a'}, int{'b'}, 13}) {
     KeyPushChar(c);
     pass();
   }
-  EXPECT_EQ(runState.scene, Scene::Ranking);
-  EXPECT_EQ(musicPlaying(), std::vector<std::string>{"op"});
+  EXPECT_EQ(game->run.scene, Scene::Ranking);
+  EXPECT_EQ(musicPlaying(game->sounds), std::vector<std::string>{"op"});
   EXPECT_EQ(game->rankings[0].rows[0].name, "ab");
   EXPECT_EQ(game->rankings[0].rows[0].time, 100);
   EXPECT_EQ(loadRanking("Data\\rank.dat").rows[0].time, 100);
   EXPECT_FALSE(peekFlag(game->flags, "gameclear")) << "the run was reset";
   press({Key::Z});
-  EXPECT_EQ(runState.scene, Scene::Title);
+  EXPECT_EQ(game->run.scene, Scene::Title);
 }
 
 // Seen in the very frame the run is cleared: the clear wins, with no game
@@ -465,20 +467,20 @@ TEST_F(SceneFlowTest, ClearResultNameEntryRanking) {
 TEST_F(SceneFlowTest, AClearAndACaptureInOneFrameStayAClear) {
   start(watchingGuard);
   startRun();
-  runState.gameOverCount = 2;
-  runState.timer = {0, 1, 0, 0};
+  game->run.gameOverCount = 2;
+  game->run.timer = {0, 1, 0, 0};
   writeFlag(game->flags, "gameclear", true);
   int detected = 0;
-  SndSetPlayListener([&detected](int sound, int) {
-    detected += sound == sounds[GameSound::Detected] ? 1 : 0;
+  SndSetPlayListener([this, &detected](int sound, int) {
+    detected += sound == game->sounds[GameSound::Detected] ? 1 : 0;
   });
   pass();
   EXPECT_TRUE(game->player.spotted) << "the guard saw her in that frame";
-  EXPECT_EQ(runState.scene, Scene::Result);
-  EXPECT_EQ(runState.gameOverCount, 2);
-  EXPECT_EQ(show(runState.timer), "0:1:20.1") << "two penalties, once";
+  EXPECT_EQ(game->run.scene, Scene::Result);
+  EXPECT_EQ(game->run.gameOverCount, 2);
+  EXPECT_EQ(show(game->run.timer), "0:1:20.1") << "two penalties, once";
   pass();
-  EXPECT_EQ(runState.scene, Scene::Result);
+  EXPECT_EQ(game->run.scene, Scene::Result);
   EXPECT_EQ(detected, 0);
 }
 
@@ -489,26 +491,26 @@ TEST_F(SceneFlowTest, AClearInTheMiddleOfAScriptEndsIt) {
   for (RankingEntry& row : game->rankings[0].rows) {
     row = {"fast", 0};
   }
-  dir.write(StageTable[firstStage].eventFile,
+  dir.write(StageTable[firstStage.stageNumber].eventFile,
             "column,row,mode,conditions,commands\r\n"
             "15,36,0,zonst&!gameclear,gameclear(1),sound(2),sound(2)\r\n");
-  loadEventFile(StageTable[firstStage].eventFile, game->events);
+  loadEventFile(StageTable[firstStage.stageNumber].eventFile, game->events);
   startRun();
   pass();
   pass({Key::Z});
-  ASSERT_EQ(runState.scene, Scene::Result);
-  EXPECT_FALSE(runState.eventHold);
-  EXPECT_EQ(runningEvent, -1);
+  ASSERT_EQ(game->run.scene, Scene::Result);
+  EXPECT_FALSE(game->run.eventHold);
+  EXPECT_EQ(game->script.event, -1);
   pass();
-  resultStep = 4;
+  game->rankingScreens.resultStep = 4;
   press({Key::Z});
-  ASSERT_EQ(runState.scene, Scene::Title) << "no ranking place";
+  ASSERT_EQ(game->run.scene, Scene::Title) << "no ranking place";
   pass();
   startRun();
   pass();
   const int scrollX = game->map->scrollX;
   pass({Key::Right});
-  EXPECT_FALSE(runState.eventHold);
+  EXPECT_FALSE(game->run.eventHold);
   EXPECT_NE(game->map->scrollX, scrollX) << "the next run moves";
 }
 
@@ -518,16 +520,16 @@ TEST_F(SceneFlowTest, ClearWithGameOversAndNoPlace) {
   for (RankingEntry& row : game->rankings[2].rows) {
     row = {"fast", 5};
   }
-  runState.gameMode = GameMode::Extra;
-  runState.gameOverCount = 3;
-  runState.timer = {0, 0, 50, 0};
+  game->run.gameMode = GameMode::Extra;
+  game->run.gameOverCount = 3;
+  game->run.timer = {0, 0, 50, 0};
   writeFlag(game->flags, "gameclear", true);
   pass();
-  EXPECT_EQ(show(runState.timer), "0:1:20.1") << "3 game overs: 30 s on";
-  resultStep = 4;
+  EXPECT_EQ(show(game->run.timer), "0:1:20.1") << "3 game overs: 30 s on";
+  game->rankingScreens.resultStep = 4;
   press({Key::Z});
-  EXPECT_EQ(runState.scene, Scene::Title);
-  EXPECT_EQ(musicPlaying(), std::vector<std::string>{"pressure"});
+  EXPECT_EQ(game->run.scene, Scene::Title);
+  EXPECT_EQ(musicPlaying(game->sounds), std::vector<std::string>{"pressure"});
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ void writeShellGame(const ScratchDir& dir,
 
 void ShellTest::SetUp() {
   ensureHeadlessPlatform();
-  resetGameRecords();
   soundFiles = std::make_unique<SoundFiles>();
 }
 
@@ -47,9 +46,9 @@ bool ShellTest::press(std::initializer_list<Key> keys) {
 }
 
 void ShellTest::pressZWhile(Scene scene, int n) {
-  for (int i = 0; i < n && runState.scene == scene; ++i) {
+  for (int i = 0; i < n && game->run.scene == scene; ++i) {
     pass({Key::Z});
-    if (runState.scene != scene) {
+    if (game->run.scene != scene) {
       break;
     }
     pass();
@@ -58,12 +57,12 @@ void ShellTest::pressZWhile(Scene scene, int n) {
 
 void ShellTest::startRun() {
   press({Key::Z});  // Start
-  ASSERT_EQ(runState.scene, Scene::Opening);
+  ASSERT_EQ(game->run.scene, Scene::Opening);
   pressZWhile(Scene::Opening);
-  ASSERT_EQ(runState.scene, Scene::Play);
+  ASSERT_EQ(game->run.scene, Scene::Play);
 }
 
-std::vector<std::string> musicPlaying() {
+std::vector<std::string> musicPlaying(const SoundTable& sounds) {
   std::vector<int> slots;
   for (int i = 0; i < soundCount; ++i) {
     if (!soundFiles[i].effect) {
@@ -73,7 +72,7 @@ std::vector<std::string> musicPlaying() {
   std::vector<std::string> playing;
   for (int h : slots) {
     if (SndIsPlaying(h) != 0) {
-      playing.push_back(soundIdentifier(h));
+      playing.push_back(soundIdentifier(sounds, h));
     }
   }
   return playing;

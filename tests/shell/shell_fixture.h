@@ -43,4 +43,5 @@ class ShellTest : public ::testing::Test {
   std::unique_ptr<GameObjects> game;
 };
 
-std::vector<std::string> musicPlaying();
+// The music playing now, by the names of the table.
+std::vector<std::string> musicPlaying(const SoundTable& sounds);

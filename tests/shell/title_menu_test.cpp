@@ -31,8 +31,8 @@ class TitleMenuTest : public ShellTest {
       KeySetDown(k, true);
     }
     updateKeys();
-    PlayRecorder recorder;
-    int answer = titleStep();
+    PlayRecorder recorder(game->sounds);
+    int answer = titleStep(game->run, game->titleMenu, game->sounds);
     if (plays != nullptr) {
       *plays = recorder.plays;
     }
@@ -62,23 +62,23 @@ TEST_F(TitleMenuTest, CursorStopsAtTheEnds) {
       {4, {Key::Up, Key::Down}, 4, {{"select", 1}, {"select", 1}}},
   };
   for (const Case& c : cases) {
-    titleMenu.cursor = c.from;
+    game->titleMenu.cursor = c.from;
     Plays plays;
     EXPECT_EQ(step(c.keys, &plays), 0);
-    EXPECT_EQ(titleMenu.cursor, c.to) << "from " << c.from;
+    EXPECT_EQ(game->titleMenu.cursor, c.to) << "from " << c.from;
     EXPECT_EQ(plays, c.plays) << "from " << c.from;
   }
 }
 
 TEST_F(TitleMenuTest, ZAnswersTheItem) {
   for (int item = 1; item <= 4; ++item) {
-    titleMenu.cursor = item;
+    game->titleMenu.cursor = item;
     Plays plays;
     EXPECT_EQ(step({Key::Z}, &plays), item);
     EXPECT_EQ(plays, (Plays{{"ok", 1}}));
   }
   // Down and Z in one frame: the cursor moves first, Z takes the new item.
-  titleMenu.cursor = 1;
+  game->titleMenu.cursor = 1;
   EXPECT_EQ(step({Key::Down, Key::Z}), 2);
 }
 
@@ -124,32 +124,32 @@ TEST_F(TitleMenuTest, ModeKeys) {
        "pressure"},
   };
   for (const Case& c : cases) {
-    runState.gameMode = c.from;
+    game->run.gameMode = c.from;
     Plays plays;
     step(c.keys, &plays);
-    EXPECT_EQ(runState.gameMode, c.to) << gameModeName(c.from);
+    EXPECT_EQ(game->run.gameMode, c.to) << gameModeName(c.from);
     EXPECT_EQ(plays, c.plays) << gameModeName(c.from);
-    EXPECT_EQ(musicPlaying(), std::vector<std::string>{c.music});
+    EXPECT_EQ(musicPlaying(game->sounds), std::vector<std::string>{c.music});
   }
 }
 
 TEST_F(TitleMenuTest, DebugChord) {
-  EXPECT_FALSE(runState.debugMode);
+  EXPECT_FALSE(game->run.debugMode);
   step({debugChordPressed});
-  EXPECT_FALSE(runState.debugMode) << "F12 alone";
+  EXPECT_FALSE(game->run.debugMode) << "F12 alone";
   KeySetDown(debugChordHeld, true);
   step({debugChordPressed});
-  EXPECT_TRUE(runState.debugMode);
+  EXPECT_TRUE(game->run.debugMode);
   // Still held, F12 held on: no second flip until F12 is pressed again.
   KeySetDown(debugChordPressed, true);
   updateKeys();
   updateKeys();
-  titleStep();
-  EXPECT_TRUE(runState.debugMode);
+  titleStep(game->run, game->titleMenu, game->sounds);
+  EXPECT_TRUE(game->run.debugMode);
   KeySetDown(debugChordPressed, false);
   updateKeys();
   step({debugChordPressed});
-  EXPECT_FALSE(runState.debugMode);
+  EXPECT_FALSE(game->run.debugMode);
   KeySetDown(debugChordHeld, false);
 }
 
@@ -157,9 +157,9 @@ TEST_F(TitleMenuTest, DebugChord) {
 // cursor 50 pixels left and added; all drawn before the cursor moves.
 TEST_F(TitleMenuTest, DrawsBackdropAndItemsBeforeTheMove) {
   dir.write("backdrop.png", tinyPng);
-  titleMenu.backdropNormal = GfxLoadImage("backdrop.png");
-  titleMenu.backdropDeath = GfxLoadImage("backdrop.png");
-  titleMenu.backdropExtra = GfxLoadImage("backdrop.png");
+  game->titleMenu.backdropNormal = GfxLoadImage("backdrop.png");
+  game->titleMenu.backdropDeath = GfxLoadImage("backdrop.png");
+  game->titleMenu.backdropExtra = GfxLoadImage("backdrop.png");
   struct Drawn {
     int image, x1, y1, x2, y2;
     bool transparent;
@@ -173,15 +173,15 @@ TEST_F(TitleMenuTest, DrawsBackdropAndItemsBeforeTheMove) {
                      c.blendMode == 0 ? 0 : c.blendAmount});
   });
   const std::pair<GameMode, int> modes[] = {
-      {GameMode::Normal, titleMenu.backdropNormal},
-      {GameMode::Death, titleMenu.backdropDeath},
-      {GameMode::Extra, titleMenu.backdropExtra}};
+      {GameMode::Normal, game->titleMenu.backdropNormal},
+      {GameMode::Death, game->titleMenu.backdropDeath},
+      {GameMode::Extra, game->titleMenu.backdropExtra}};
   for (const auto& [mode, backdrop] : modes) {
-    runState.gameMode = mode;
-    titleMenu.cursor = 1;
+    game->run.gameMode = mode;
+    game->titleMenu.cursor = 1;
     drawn.clear();
     step({Key::Down});
-    EXPECT_EQ(titleMenu.cursor, 2);
+    EXPECT_EQ(game->titleMenu.cursor, 2);
     const std::vector<Drawn> expected = {{backdrop, 0, 0, 640, 481, true, 0, 0},
                                          {-1, 250, 260, 0, 0, true, 2, 255},
                                          {-1, 300, 300, 0, 0, true, 0, 0},
@@ -194,21 +194,21 @@ TEST_F(TitleMenuTest, DrawsBackdropAndItemsBeforeTheMove) {
 
 // Returning from the ranking or the sound settings keeps the cursor.
 TEST_F(TitleMenuTest, CursorAfterTheRankingAndAfterARun) {
-  titleMenu.cursor = 2;
+  game->titleMenu.cursor = 2;
   press({Key::Z});
-  EXPECT_EQ(runState.scene, Scene::Ranking);
-  EXPECT_EQ(musicPlaying(), std::vector<std::string>{"result"});
+  EXPECT_EQ(game->run.scene, Scene::Ranking);
+  EXPECT_EQ(musicPlaying(game->sounds), std::vector<std::string>{"result"});
   press({Key::Z});
-  EXPECT_EQ(runState.scene, Scene::Title);
-  EXPECT_EQ(titleMenu.cursor, 2);
-  EXPECT_EQ(musicPlaying(), std::vector<std::string>{"op"});
+  EXPECT_EQ(game->run.scene, Scene::Title);
+  EXPECT_EQ(game->titleMenu.cursor, 2);
+  EXPECT_EQ(musicPlaying(game->sounds), std::vector<std::string>{"op"});
 
-  titleMenu.cursor = 3;
+  game->titleMenu.cursor = 3;
   press({Key::Z});
-  EXPECT_EQ(runState.scene, Scene::BgmConfig);
+  EXPECT_EQ(game->run.scene, Scene::BgmConfig);
   press({Key::X});
-  EXPECT_EQ(runState.scene, Scene::Title);
-  EXPECT_EQ(titleMenu.cursor, 3);
+  EXPECT_EQ(game->run.scene, Scene::Title);
+  EXPECT_EQ(game->titleMenu.cursor, 3);
 }
 
 }  // namespace

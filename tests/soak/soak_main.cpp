@@ -84,11 +84,12 @@ struct Soak {
   bool paused = false;
   long long presented = 0;
   long long starts = 0;
+  const GameObjects* game = nullptr;  // the game being played
 
   void afterPresent() {
     ++presented;
-    seen.insert(runState.scene);
-    paused = paused || runState.paused;
+    seen.insert(game->run.scene);
+    paused = paused || game->run.paused;
     if (presented % every == 0) {
       std::printf("frame %lld: heap %ld kB in use, %ld kB\n", presented,
                   heapInUseKb(), residentKb());
@@ -102,17 +103,19 @@ struct Soak {
 
   // Started again on the title, in the chosen mode.
   bool playOnce() {
-    GameObjects game;
+    GameObjects objects;
+    game = &objects;
     ++starts;
-    bool ok = startGame(game);
+    bool ok = startGame(objects);
     if (ok && mode != "normal") {
       KeySetDown(modeKey(mode), true);
-      framePass(game);
+      framePass(objects);
       KeySetDown(modeKey(mode), false);
     }
-    while (ok && framePass(game)) {
+    while (ok && framePass(objects)) {
     }
-    endGame(game);
+    endGame(objects);
+    game = nullptr;
     return ok;
   }
 

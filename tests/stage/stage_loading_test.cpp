@@ -13,11 +13,8 @@
 #include "headless_fixture.h"
 #include "markers.h"
 #include "player_state.h"
-#include "run_state.h"
-#include "sound_table.h"
 #include "stage_map.h"
 #include "stage_table.h"
-#include "title_menu_state.h"
 
 namespace {
 
@@ -43,7 +40,7 @@ class StageLoadingTest : public ::testing::Test {
     for (int s = 0; s < stageCount; ++s) {
       writeStage(dir, s, "1,2,3\n4,5,6\n", "2,3,L,8,l1\n");
     }
-    createMarkers();
+    createMarkers(markers);
   }
   ScratchDir dir;
   std::unique_ptr<StageMap> map = std::make_unique<StageMap>();
@@ -51,6 +48,7 @@ class StageLoadingTest : public ::testing::Test {
   EventTable events;
   FlagStore flags;
   PlayerState player;
+  MarkerSets markers;
 };
 
 TEST_F(StageLoadingTest, ScrollFromTheEntryTile) {
@@ -58,7 +56,7 @@ TEST_F(StageLoadingTest, ScrollFromTheEntryTile) {
     int column, row, scrollX, scrollY;
   } cases[] = {{15, 36, -176, -912}, {0, 0, 304, 240}, {2, 1, 240, 208}};
   for (const Case& c : cases) {
-    EXPECT_EQ(loadStage(*map, c.column, c.row, 9, guards, events), 0);
+    EXPECT_EQ(loadStage(*map, c.column, c.row, 9, guards, events, markers), 0);
     EXPECT_EQ(map->scrollX, c.scrollX) << c.column << ", " << c.row;
     EXPECT_EQ(map->scrollY, c.scrollY) << c.column << ", " << c.row;
   }
@@ -69,11 +67,11 @@ TEST_F(StageLoadingTest, FillsMapFloorAndGuardsOfTheRow) {
   writeStage(dir, 7, "9,9,9\n", "5,0,R,4,r1\n");
   writeStage(dir, 6, "1,2,3,4\n", "1,1,U,8,u1\n0,1,D,8,d1\n");
   writeStage(dir, 8, "1,1,1,1,1\n1,1,1,1,1\n1,1,1,1,1\n", "");
-  loadStage(*map, 3, 4, 8, guards, events);
+  loadStage(*map, 3, 4, 8, guards, events, markers);
   EXPECT_EQ(map->widthTiles, 5);
   EXPECT_EQ(map->floor, 1);
 
-  loadStage(*map, 3, 4, 6, guards, events);
+  loadStage(*map, 3, 4, 6, guards, events, markers);
   EXPECT_EQ(map->stageNumber, 6);
   EXPECT_EQ(map->floor, 2);
   EXPECT_EQ(map->widthTiles, 4);
@@ -87,7 +85,7 @@ TEST_F(StageLoadingTest, FillsMapFloorAndGuardsOfTheRow) {
   EXPECT_EQ(guards.guards[0].anchorY, 32 + map->scrollY - 33);
 
   // Stage 7 shares the staff room's map but has guards of its own.
-  loadStage(*map, 3, 4, 7, guards, events);
+  loadStage(*map, 3, 4, 7, guards, events, markers);
   EXPECT_EQ(map->widthTiles, 4);
   EXPECT_EQ(map->baseLayer[cellIndex(3, 0)], 4);
   EXPECT_TRUE(guards.guards[0].active);
@@ -96,10 +94,10 @@ TEST_F(StageLoadingTest, FillsMapFloorAndGuardsOfTheRow) {
 }
 
 TEST_F(StageLoadingTest, StagesWithoutGuardFileLeaveEveryGuardInactive) {
-  loadStage(*map, 0, 0, 9, guards, events);
+  loadStage(*map, 0, 0, 9, guards, events, markers);
   ASSERT_TRUE(guards.guards[0].active);
   for (int stage : {1, 4}) {
-    loadStage(*map, 0, 0, stage, guards, events);
+    loadStage(*map, 0, 0, stage, guards, events, markers);
     for (const GuardRecord& g : guards.guards) {
       EXPECT_FALSE(g.active) << "stage " << stage << " slot " << g.slot;
     }
@@ -109,18 +107,18 @@ TEST_F(StageLoadingTest, StagesWithoutGuardFileLeaveEveryGuardInactive) {
 
 TEST_F(StageLoadingTest, EmptiesTheEventTable) {
   events.events.resize(3);
-  loadStage(*map, 0, 0, 9, guards, events);
+  loadStage(*map, 0, 0, 9, guards, events, markers);
   EXPECT_TRUE(events.events.empty());
 }
 
 TEST_F(StageLoadingTest, MarkersOfTheNewStageStandBeforeTheFirstFrame) {
-  loadStage(*map, 4, 10, 6, guards, events);
+  loadStage(*map, 4, 10, 6, guards, events, markers);
   EXPECT_TRUE(markers.noteSparkles[0].visible);
   EXPECT_FALSE(markers.noteSparkles[1].visible);
   EXPECT_EQ(markers.noteSparkles[0].screenX, map->scrollX + 128);
   EXPECT_EQ(markers.noteSparkles[0].screenY, map->scrollY + 320);
   EXPECT_FALSE(markers.floorArrows[0].visible);
-  loadStage(*map, 4, 10, 8, guards, events);
+  loadStage(*map, 4, 10, 8, guards, events, markers);
   EXPECT_FALSE(markers.noteSparkles[0].visible);
   EXPECT_TRUE(markers.floorArrows[10].visible);
   EXPECT_FALSE(markers.floorArrows[11].visible);
@@ -129,77 +127,10 @@ TEST_F(StageLoadingTest, MarkersOfTheNewStageStandBeforeTheFirstFrame) {
 TEST_F(StageLoadingTest, MissingStageFilesAreFatal) {
   ScratchDir empty;
   empty.write("GameData\\MapData\\AtariData.csv", "0,");
-  EXPECT_THROW(loadStage(*map, 0, 0, 9, guards, events), FatalThrown);
+  EXPECT_THROW(loadStage(*map, 0, 0, 9, guards, events, markers), FatalThrown);
   writeStage(empty, 9, "1\n", "");
   std::remove("GameData/EnemyData/stagef2p_enemy.txt");
-  EXPECT_THROW(loadStage(*map, 0, 0, 9, guards, events), FatalThrown);
-}
-
-TEST_F(StageLoadingTest, ResetRunStartsTheRunAfresh) {
-  loadFlagDeclarations(events, flags);
-  writeFlag(flags, "noteflg", true);
-  runState.scene = Scene::Play;
-  runState.timer = RunTimer{1, 2, 3, 4};
-  runState.gameOverCount = 5;
-  titleMenu.cursor = 3;
-  loadStage(*map, 0, 0, 6, guards, events);
-  player.fatigue = 100;
-  player.facing = Direction::Up;
-
-  GfxSetBright(0, 0, 0);
-  resetRun(player, guards, *map, events, flags);
-
-  int brightR = -1;
-  GfxSetDrawListener([&brightR](const DrawCall& c) { brightR = c.brightR; });
-  GfxFillRect(0, 0, 1, 1, 0, true);
-  GfxSetDrawListener(nullptr);
-  EXPECT_EQ(brightR, 255) << "the title is drawn at full brightness";
-  EXPECT_EQ(runState.scene, Scene::Title);
-  EXPECT_EQ(runState.timer.hours + runState.timer.minutes +
-                runState.timer.seconds + runState.timer.frames,
-            0);
-  EXPECT_EQ(runState.gameOverCount, 0);
-  EXPECT_EQ(titleMenu.cursor, 1);
-  EXPECT_FALSE(peekFlag(flags, "noteflg"));
-  EXPECT_EQ(flags.flags.count("noteflg"), 1u);
-  EXPECT_EQ(player.fatigue, 0);
-  EXPECT_EQ(player.facing, Direction::Down);
-  EXPECT_EQ(map->stageNumber, 8);
-  EXPECT_EQ(map->scrollX, -176);
-  EXPECT_EQ(map->scrollY, -912);
-  EXPECT_EQ(map->floor, 1);
-  EXPECT_EQ(map->widthTiles, 3);
-  EXPECT_TRUE(guards.guards[0].active);
-}
-
-TEST_F(StageLoadingTest, ResetRunPlaysTheTitleMusicOfTheMode) {
-  sounds[GameSound::Op] = SndLoad(CLICK_OGG);
-  sounds[GameSound::Death] = SndLoad(CLICK_OGG);
-  sounds[GameSound::Pressure] = SndLoad(CLICK_OGG);
-  ASSERT_NE(sounds[GameSound::Op], -1);
-  std::vector<std::pair<int, int>> plays;
-  SndSetPlayListener(
-      [&plays](int sound, int mode) { plays.emplace_back(sound, mode); });
-  struct Case {
-    GameMode mode;
-    int music;
-  } cases[] = {{GameMode::Normal, sounds[GameSound::Op]},
-               {GameMode::Death, sounds[GameSound::Death]},
-               {GameMode::Extra, sounds[GameSound::Pressure]}};
-  for (const Case& c : cases) {
-    runState.gameMode = c.mode;
-    plays.clear();
-    resetRun(player, guards, *map, events, flags);
-    EXPECT_EQ(plays, (std::vector<std::pair<int, int>>{{c.music, 3}}))
-        << gameModeName(c.mode);
-    EXPECT_EQ(SndIsPlaying(c.music), 1);
-  }
-  SndSetPlayListener(nullptr);
-  runState.gameMode = GameMode::Normal;
-  for (int music : {sounds[GameSound::Op], sounds[GameSound::Death],
-                    sounds[GameSound::Pressure]}) {
-    SndStop(music);
-  }
+  EXPECT_THROW(loadStage(*map, 0, 0, 9, guards, events, markers), FatalThrown);
 }
 
 }  // namespace

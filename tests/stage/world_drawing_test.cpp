@@ -8,14 +8,13 @@
 
 #include "flag_store.h"
 #include "guard_record.h"
+#include "guard_update.h"
 #include "headless_fixture.h"
+#include "key_states.h"
 #include "markers.h"
-#include "player_records.h"
 #include "player_state.h"
 #include "run_state.h"
-#include "shell_core_records.h"
 #include "stage_map.h"
-#include "stage_records.h"
 #include "tiny_png.h"
 
 namespace {
@@ -24,9 +23,7 @@ class WorldDrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ensureHeadlessPlatform();
-    resetShellCoreRecords();
-    resetStageRecords();
-    resetPlayerRecords();
+    resetKeys();
     dir.write("pixel.png", tinyPng);
     base = image();
     object = image();
@@ -36,14 +33,14 @@ class WorldDrawingTest : public ::testing::Test {
     map->chipImages[1] = base;
     map->chipImages[2] = object;
     map->chipImages[3] = top;
-    hudImages.skyBackground = image();
-    hudImages.staminaBar = image();
-    hudImages.staminaFrame = image();
-    for (int& picture : hudImages.floorPictures) {
+    hud.skyBackground = image();
+    hud.staminaBar = image();
+    hud.staminaFrame = image();
+    for (int& picture : hud.floorPictures) {
       picture = image();
     }
-    hudImages.lightX = image();
-    hudImages.lightY = image();
+    hud.lightX = image();
+    hud.lightY = image();
     initPlayer(player, false);
     std::fill(std::begin(player.images), std::end(player.images), heroine);
     for (GuardRecord& g : guards.guards) {
@@ -54,8 +51,7 @@ class WorldDrawingTest : public ::testing::Test {
     map->floor = 1;
     // The world is drawn at the brightness in force, which the play frame
     // leaves at the run's brightness.
-    runState.brightness = playBrightness;
-    setDrawBrightness(runState.brightness);
+    setDrawBrightness(playBrightness);
     GfxSetDrawListener([this](const DrawCall& call) { calls.push_back(call); });
   }
   void TearDown() override { GfxSetDrawListener(nullptr); }
@@ -64,7 +60,7 @@ class WorldDrawingTest : public ::testing::Test {
 
   std::vector<DrawCall> draw() {
     calls.clear();
-    drawWorld(*map, player, guards, flags);
+    drawWorld(*map, player, guards, flags, markers, hud, false, playBrightness);
     return calls;
   }
   std::vector<DrawCall> drawsOf(int handle) {
@@ -85,13 +81,15 @@ class WorldDrawingTest : public ::testing::Test {
     return -1;
   }
 
-  // A guard standing at screen anchor (x, y).
+  // A guard standing at screen anchor (x, y), his sprite filled as his
+  // update fills it.
   GuardRecord& placeGuard(int slot, int x, int y, Direction facing) {
     GuardRecord& g = guards.guards[slot];
     g.active = true;
     g.anchorX = x;
     g.anchorY = y;
     g.facing = facing;
+    fillGuardSprite(g);
     return g;
   }
 
@@ -99,6 +97,8 @@ class WorldDrawingTest : public ::testing::Test {
   std::unique_ptr<StageMap> map = std::make_unique<StageMap>();
   PlayerState player;
   GuardRoster guards;
+  HudImages hud;
+  MarkerSets markers;
   FlagStore flags;
   std::vector<DrawCall> calls;
   int base = -1, object = -1, top = -1, heroine = -1, guardImage = -1;
@@ -138,9 +138,9 @@ TEST_F(WorldDrawingTest, PaintsLayersConesCharactersTopAndHudInOrder) {
   map->baseLayer[cellIndex(1, 0)] = 1;
   placeGuard(0, 100, 100, Direction::Left);
   dir.write("GameData\\Picture\\hikari.png", tinyPng);
-  createMarkers();
+  createMarkers(markers);
   map->stageNumber = 6;  // the note's sparkle
-  updateMarkers(*map);
+  updateMarkers(markers, *map);
   int sparkle = markers.noteSparkles[0].images[0];
   std::vector<int> order;
   for (const DrawCall& c : draw()) {
@@ -149,20 +149,19 @@ TEST_F(WorldDrawingTest, PaintsLayersConesCharactersTopAndHudInOrder) {
   std::vector<int> expected = {base,
                                object,
                                base,
-                               hudImages.lightX,
+                               hud.lightX,
                                guardImage,
                                heroine,
                                top,
                                sparkle,
-                               hudImages.staminaFrame,
-                               hudImages.staminaBar,
-                               hudImages.floorPictures[0]};
+                               hud.staminaFrame,
+                               hud.staminaBar,
+                               hud.floorPictures[0]};
   EXPECT_EQ(order, expected);
 }
 
 TEST_F(WorldDrawingTest, SortsCharactersByDepthHeroineLastOnTies) {
-  chooseSprite(player);
-  int heroineY1 = player.sprite.y1;  // 204
+  int heroineY1 = heroineSprite(player).y1;  // 204
   // The guard's sprite starts 4 pixels above its anchor.
   struct Case {
     int guardY1;
@@ -183,10 +182,10 @@ TEST_F(WorldDrawingTest, ConesAreAddedAlongTheFacing) {
     int image;
     int x1, y1, x2, y2;
   } cases[] = {
-      {Direction::Left, hudImages.lightX, 5, 73, 114, 226},
-      {Direction::Right, hudImages.lightX, 222, 226, 114, 73},
-      {Direction::Up, hudImages.lightY, 37, 41, 190, 150},
-      {Direction::Down, hudImages.lightY, 190, 258, 37, 150},
+      {Direction::Left, hud.lightX, 5, 73, 114, 226},
+      {Direction::Right, hud.lightX, 222, 226, 114, 73},
+      {Direction::Up, hud.lightY, 37, 41, 190, 150},
+      {Direction::Down, hud.lightY, 190, 258, 37, 150},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(directionName(c.facing));
@@ -201,7 +200,7 @@ TEST_F(WorldDrawingTest, ConesAreAddedAlongTheFacing) {
     EXPECT_EQ(found[0].blendAmount, 250);
   }
   guards.guards[0].active = false;
-  EXPECT_TRUE(drawsOf(hudImages.lightX).empty());
+  EXPECT_TRUE(drawsOf(hud.lightX).empty());
   EXPECT_EQ(drawsOf(heroine)[0].blendMode, 0);
 }
 
@@ -212,7 +211,7 @@ TEST_F(WorldDrawingTest, StaminaBarShowsWhatIsLeft) {
   } cases[] = {{0, 97}, {150, 49}, {300, 2}, {1, 96}};
   for (const Case& c : cases) {
     player.fatigue = c.fatigue;
-    std::vector<DrawCall> bar = drawsOf(hudImages.staminaBar);
+    std::vector<DrawCall> bar = drawsOf(hud.staminaBar);
     ASSERT_EQ(bar.size(), 1u);
     EXPECT_EQ(bar[0].x2, c.right) << "fatigue " << c.fatigue;
     EXPECT_EQ(bar[0].x1, 4);
@@ -227,11 +226,11 @@ TEST_F(WorldDrawingTest, WorldIsDarkHudIsBrightUnlessSpotted) {
   map->baseLayer[0] = 1;
   EXPECT_EQ(drawsOf(base)[0].brightR, playBrightness);
   EXPECT_EQ(drawsOf(heroine)[0].brightR, playBrightness);
-  EXPECT_EQ(drawsOf(hudImages.staminaFrame)[0].brightR, 255);
-  EXPECT_EQ(drawsOf(hudImages.floorPictures[0])[0].brightG, 255);
+  EXPECT_EQ(drawsOf(hud.staminaFrame)[0].brightR, 255);
+  EXPECT_EQ(drawsOf(hud.floorPictures[0])[0].brightG, 255);
   player.spotted = true;
-  EXPECT_EQ(drawsOf(hudImages.staminaFrame)[0].brightR, playBrightness);
-  EXPECT_EQ(drawsOf(hudImages.floorPictures[0])[0].brightB, playBrightness);
+  EXPECT_EQ(drawsOf(hud.staminaFrame)[0].brightR, playBrightness);
+  EXPECT_EQ(drawsOf(hud.floorPictures[0])[0].brightB, playBrightness);
 }
 
 TEST_F(WorldDrawingTest, SkyOnlyOnTheRooftop) {
@@ -242,7 +241,7 @@ TEST_F(WorldDrawingTest, SkyOnlyOnTheRooftop) {
     map->stageNumber = stage;
     EXPECT_EQ(drawsOf(base)[0].brightR, playBrightness)
         << "the map under the sky keeps the run's brightness, stage " << stage;
-    std::vector<DrawCall> sky = drawsOf(hudImages.skyBackground);
+    std::vector<DrawCall> sky = drawsOf(hud.skyBackground);
     bool rooftop = stage == 11 || stage == 12;
     ASSERT_EQ(sky.size(), rooftop ? 1u : 0u) << "stage " << stage;
     if (rooftop) {
@@ -260,7 +259,7 @@ TEST_F(WorldDrawingTest, FloorPictureByFloor) {
     map->floor = floor;
     std::vector<DrawCall> list = draw();
     for (int f = 1; f <= 4; ++f) {
-      int position = positionOf(list, hudImages.floorPictures[f - 1]);
+      int position = positionOf(list, hud.floorPictures[f - 1]);
       EXPECT_EQ(position >= 0, f == floor) << "floor " << floor;
       if (position >= 0) {
         EXPECT_EQ(list[position].x1, 576);

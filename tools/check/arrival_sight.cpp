@@ -32,23 +32,18 @@ Sighting firstSighting(CheckedStage& stage, int column, int row,
   PlayerState player;
   player.footX = column * tileSize;
   player.footY = row * tileSize;
-  GameMode kept = runState.gameMode;
-  runState.gameMode = mode;
   Sighting seen;
   for (int frame = 1; frame <= safeArrivalFrames && seen.slot < 0; ++frame) {
     for (GuardRecord& g : roster.guards) {
       if (!g.active) {
         continue;
       }
-      player.spotted = false;
-      updateGuard(g, player, map, roster);
-      if (player.spotted) {
+      if (updateGuard(g, player, map, roster, mode)) {
         seen = {g.slot, frame};
         break;
       }
     }
   }
-  runState.gameMode = kept;
   return seen;
 }
 

@@ -14,6 +14,7 @@
 #include "picture_sizes.h"
 #include "platform.h"
 #include "run_state.h"
+#include "script_state.h"
 #include "silent_reads.h"
 
 namespace {
@@ -304,8 +305,9 @@ std::string Finding::text() const {
 void checkGameData(DataCheck& check) {
   SysSetFatalHandler([](const FatalDataError& e) { throw Stop(e); });
   EventTable scratch;
-  check.flagsRead =
-      readOrReport(check, [&] { loadFlagDeclarations(scratch, check.flags); });
+  RunningScript noScript;
+  check.flagsRead = readOrReport(
+      check, [&] { loadFlagDeclarations(scratch, check.flags, noScript); });
   check.atariRead =
       readOrReport(check, [&] { loadChipSheetOnce(*check.sheet); });
   for (int s = 0; s < stageCount; ++s) {

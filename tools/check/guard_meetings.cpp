@@ -70,8 +70,6 @@ void playStage(CheckedStage& stage, GameMode mode,
   GuardRoster roster = stage.guards;
   PlayerState player = farAway();
   StageMap& map = *stage.map;
-  GameMode kept = runState.gameMode;
-  runState.gameMode = mode;
   for (int frame = 1; frame <= guardMeetingFrames; ++frame) {
     for (GuardRecord& g : roster.guards) {
       if (!g.active || g.route.empty()) {
@@ -80,7 +78,7 @@ void playStage(CheckedStage& stage, GameMode mode,
       RouteCode code = g.route[g.routeCursor];
       int x = g.footX;
       int y = g.footY;
-      updateGuard(g, player, map, roster);
+      updateGuard(g, player, map, roster, mode);
       if (!walksATile(code) || g.walking || first[g.slot].frame != 0) {
         continue;
       }
@@ -90,7 +88,6 @@ void playStage(CheckedStage& stage, GameMode mode,
       }
     }
   }
-  runState.gameMode = kept;
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ bool seenAt(const GuardRoster& roster, const StageMap& map, int tile) {
 // One step of her walk: every guard plays its frames, and the tiles she
 // could stand on or step to are marked where any of those frames sees her.
 std::set<int> stepUnseen(GuardRoster& roster, StageMap& map,
-                         const std::set<int>& alive, int frames) {
+                         const std::set<int>& alive, int frames,
+                         GameMode mode) {
   std::set<int> candidates = alive;
   for (int tile : alive) {
     for (int n : neighbours(map, tile)) {
@@ -65,7 +66,7 @@ std::set<int> stepUnseen(GuardRoster& roster, StageMap& map,
   for (int f = 0; f < frames; ++f) {
     for (GuardRecord& g : roster.guards) {
       if (g.active) {
-        updateGuard(g, away, map, roster);
+        updateGuard(g, away, map, roster, mode);
       }
     }
     for (int tile : candidates) {
@@ -93,8 +94,6 @@ WayOut searchWayOut(CheckedStage& stage, const std::set<int>& targets,
                     int column, int row, GameMode mode) {
   StageMap& map = *stage.map;
   GuardRoster roster = stage.guards;
-  GameMode kept = runState.gameMode;
-  runState.gameMode = mode;
   int stepFrames = (tileSize + PlayerState{}.speed - 1) / PlayerState{}.speed;
   std::set<int> alive{row * map.widthTiles + column};
   WayOut out{WayOut::hidden, searchFrames};
@@ -104,13 +103,12 @@ WayOut searchWayOut(CheckedStage& stage, const std::set<int>& targets,
       out = {WayOut::found, frame};
       break;
     }
-    alive = stepUnseen(roster, map, alive, stepFrames);
+    alive = stepUnseen(roster, map, alive, stepFrames, mode);
     if (alive.empty()) {
       out = {WayOut::caught, frame + stepFrames};
       break;
     }
   }
-  runState.gameMode = kept;
   return out;
 }
 

@@ -44,8 +44,6 @@ class Timeline {
         frames_(frames),
         seen_(static_cast<size_t>(frames + 1) * tiles_, unknown) {
     GuardRoster roster = stage.guards;
-    GameMode kept = runState.gameMode;
-    runState.gameMode = mode;
     PlayerState away;
     away.footX = -100 * tileSize;
     away.footY = -100 * tileSize;
@@ -61,12 +59,11 @@ class Timeline {
         if (!g.active) {
           continue;
         }
-        updateGuard(g, away, map_, roster);
+        updateGuard(g, away, map_, roster, mode);
         poses_[static_cast<size_t>(f) * scratch_.size() + i++] = {
             g.footX, g.footY, g.facing, g.sightLength};
       }
     }
-    runState.gameMode = kept;
   }
 
   int frames() const { return frames_; }

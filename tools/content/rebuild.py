@@ -45,7 +45,7 @@ INPUTS = ["tools/__init__.py", "game/GameData", "packaging/icons",
           "src/messages/message_table.cpp", "src/messages/message_table.h",
           "src/events/event_data/command_table.cpp",
           "src/events/event_data/command_table.h",
-          "src/stage/stage_map/direction.h", "src/guards/guard_roster/guard_file.cpp",
+          "src/stage/stage_map/direction.h", "src/guards/guard_roster/guard_record.h",
           "src/guards/sight.cpp", "src/guards/patrol.cpp"]
 # Where the tools write; only what they write is compared.
 OUTPUTS = ["game/GameData", "packaging/icons", "tools/content"]

@@ -8,7 +8,7 @@ namespace {
 
 struct Replay {
   const ReplayInput& input;
-  const FrameSink& sink;
+  const GameFrameSink& sink;
   ReplaySteps steps{input.text};
   GameObjects game;
   TraceFrame current;
@@ -44,7 +44,7 @@ struct Replay {
   void afterPresent() {
     current.frame = SysPresentedFrames();
     current.pass = pass;
-    sink(current.frame, traceLine(game, current));
+    sink(current.frame, traceLine(game, current), game);
     current.soundsStarted.clear();
     advanceInput(false);
   }
@@ -54,6 +54,17 @@ struct Replay {
 
 long long playReplay(const ReplayInput& input, const FrameSink& sink,
                      const std::function<void()>& beforeWait) {
+  return playReplayWatching(
+      input,
+      [&sink](long long frame, const std::string& line, const GameObjects&) {
+        sink(frame, line);
+      },
+      beforeWait);
+}
+
+long long playReplayWatching(const ReplayInput& input,
+                             const GameFrameSink& sink,
+                             const std::function<void()>& beforeWait) {
   if (input.steps == 0) {
     return 0;
   }

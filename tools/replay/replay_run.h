@@ -11,6 +11,11 @@
 // line (one JSON object, as the replay tool writes it).
 using FrameSink =
     std::function<void(long long frame, const std::string& traceLine)>;
+// The same, with the game's objects as they are after the frame, for a test
+// that looks at state the trace does not write.
+struct GameObjects;
+using GameFrameSink = std::function<void(
+    long long frame, const std::string& traceLine, const GameObjects& game)>;
 
 // Starts the game in the current folder on a headless platform, holds the
 // keys of each input frame in turn and ends the game when the input is over
@@ -22,3 +27,6 @@ using FrameSink =
 // next step is held (a test's recorder listens there).
 long long playReplay(const ReplayInput& input, const FrameSink& sink,
                      const std::function<void()>& beforeWait = {});
+long long playReplayWatching(const ReplayInput& input,
+                             const GameFrameSink& sink,
+                             const std::function<void()>& beforeWait = {});

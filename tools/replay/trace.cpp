@@ -81,11 +81,12 @@ void writeFlags(std::ostream& out, const FlagStore& flags) {
   out << "]";
 }
 
-void writeSounds(std::ostream& out, const std::vector<int>& started) {
+void writeSounds(std::ostream& out, const SoundTable& sounds,
+                 const std::vector<int>& started) {
   out << "\"sounds\":[";
   bool first = true;
   for (int handle : started) {
-    const char* name = soundIdentifier(handle);
+    const char* name = soundIdentifier(sounds, handle);
     out << (first ? "" : ",") << (name ? quoted(name) : "null");
     first = false;
   }
@@ -93,19 +94,19 @@ void writeSounds(std::ostream& out, const std::vector<int>& started) {
 }
 
 // The music heard now; the stage music is named after its track.
-std::string playingMusic() {
+std::string playingMusic(const SoundTable& sounds) {
   // One music plays at a time (each start stops the others first): the
   // order asked in does not change the answer.
   for (int i = 0; i < soundCount; ++i) {
     int handle = sounds.handles[i];
     if (!soundFiles[i].effect && !soundFiles[i].offered && handle != -1 &&
         SndIsPlaying(handle)) {
-      return quoted(soundIdentifier(handle));
+      return quoted(soundIdentifier(sounds, handle));
     }
   }
   for (int handle : sounds.musicHandles) {
     if (handle != -1 && SndIsPlaying(handle)) {
-      return quoted(soundIdentifier(handle));
+      return quoted(soundIdentifier(sounds, handle));
     }
   }
   return "null";
@@ -114,7 +115,7 @@ std::string playingMusic() {
 }  // namespace
 
 std::string traceLine(const GameObjects& game, const TraceFrame& frame) {
-  const RunState& rs = runState;
+  const RunState& rs = game.run;
   const StageMap& map = *game.map;
   std::ostringstream out;
   out << "{\"frame\":" << frame.frame << ",\"pass\":" << frame.pass
@@ -131,17 +132,18 @@ std::string traceLine(const GameObjects& game, const TraceFrame& frame) {
       << ",\"brightness\":" << rs.brightness
       << ",\"paused\":" << boolean(rs.paused)
       << ",\"eventHold\":" << boolean(rs.eventHold)
-      << ",\"runningEvent\":" << runningEvent << ",";
+      << ",\"runningEvent\":" << game.script.event << ",";
   writeFlags(out, game.flags);
   out << ",\"checkpoint\":[" << rs.checkpoint.stageNumber << ","
       << rs.checkpoint.column << "," << rs.checkpoint.row << "],\"message\":";
-  if (openMessage > 0) {
-    out << "[" << openMessage << "," << textLine << "]";
+  if (game.messages.openMessage > 0) {
+    out << "[" << game.messages.openMessage << "," << game.messages.textLine
+        << "]";
   } else {
     out << "null";
   }
   out << ",";
-  writeSounds(out, frame.soundsStarted);
-  out << ",\"music\":" << playingMusic() << "}";
+  writeSounds(out, game.sounds, frame.soundsStarted);
+  out << ",\"music\":" << playingMusic(game.sounds) << "}";
   return out.str();
 }

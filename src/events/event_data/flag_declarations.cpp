@@ -109,9 +109,10 @@ void readDeclarations(int file, FlagStore& store) {
 
 }  // namespace
 
-void loadFlagDeclarations(EventTable& events, FlagStore& store) {
+void loadFlagDeclarations(EventTable& events, FlagStore& store,
+                          RunningScript& script) {
   events.events.clear();
-  stopScript();
+  stopScript(script);
   store.flags.clear();
   DataFile file(flagDeclarationPath);
   if (!file.isOpen()) {

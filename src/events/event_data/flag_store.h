@@ -5,6 +5,7 @@
 #include <string>
 
 struct EventTable;
+struct RunningScript;
 
 struct FlagStore {
   std::map<std::string, bool> flags;
@@ -44,6 +45,7 @@ constexpr int flagDeclarationLimit = 10000;
 constexpr const char* flagDeclarationPath =
     "GameData\\EventData\\_FlagDeclaration.csv";
 
-// Empties the events and the store (and stops any script), then declares
+// Empties the events and the store and stops the script, then declares
 // every flag of the declaration file, false.
-void loadFlagDeclarations(EventTable& events, FlagStore& store);
+void loadFlagDeclarations(EventTable& events, FlagStore& store,
+                          RunningScript& script);

@@ -4,21 +4,18 @@
 
 #include "event_table.h"
 
-void stopScript() {
-  runningEvent = -1;
-  scriptState = ScriptState{};
-}
+void stopScript(RunningScript& script) { script = RunningScript{}; }
 
-bool scriptDrawsWholeScreen() {
-  const ScriptState& s = scriptState;
-  return runningEvent >= 0 && s.commandCursor >= 0 &&
+bool scriptDrawsWholeScreen(const RunningScript& script) {
+  const ScriptState& s = script.state;
+  return script.event >= 0 && s.commandCursor >= 0 &&
          s.commandCursor < static_cast<int>(s.commandKinds.size()) &&
          commandEntry(s.commandKinds[s.commandCursor]).drawsWholeScreen;
 }
 
-bool scriptPastFinale() {
-  const ScriptState& s = scriptState;
-  if (runningEvent < 0) {
+bool scriptPastFinale(const RunningScript& script) {
+  const ScriptState& s = script.state;
+  if (script.event < 0) {
     return false;
   }
   const int played =

@@ -21,21 +21,21 @@ struct ScriptState {
   std::vector<int> commandColumns;
 };
 
-// Reset by resetEventDataRecords.
-// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
-extern int runningEvent;
-extern ScriptState scriptState;
-// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
+// The event whose script runs, and where that script stands.
+struct RunningScript {
+  int event = -1;  // its index in the stage's event table; -1: none runs
+  ScriptState state;
+};
 
-// Sets runningEvent back to -1 and the script state to a fresh one. The
-// shell calls it whenever the play scene is left, so that a script cut short
-// never goes on inside the next one.
-void stopScript();
+// Sets the running event back to -1 and the script state to a fresh one.
+// The shell calls it whenever the play scene is left, so that a script cut
+// short never goes on inside the next one.
+void stopScript(RunningScript& script);
 
 // Whether the command the running script plays draws the whole screen
 // itself (the rooftop finale), so that the school must not show under it.
-bool scriptDrawsWholeScreen();
+bool scriptDrawsWholeScreen(const RunningScript& script);
 
 // Whether the running script has played the rooftop finale before the
 // command it plays now: what follows the shot is the run's ending.
-bool scriptPastFinale();
+bool scriptPastFinale(const RunningScript& script);

@@ -1,8 +1,10 @@
 // The guard file: one line per guard, "column,row,facing,speed,route", the
 // route a slash-separated list of moves such as d3/r2/u0/.4.
-#include <numbers>
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "data_token.h"
 #include "guard_record.h"
@@ -198,22 +200,16 @@ void resetGuard(GuardRecord& guard, bool loadSheet) {
   if (loadSheet) {
     loadPictureCells(GamePicture::Guard, guard.images);
   }
-  guard.anchorX = 0;
-  guard.anchorY = 0;
-  guard.facing = Direction::Down;
-  guard.routeCursor = 0;
-  guard.routeTicks = 1;
-  guard.framesPerTile = 1;
-  guard.animTicks = 0;
-  guard.animCell = 0;
-  guard.animStep = 0;
-  guard.animPeriod = 14;
-  guard.active = false;
-  guard.walking = false;
-  guard.sprite = SpriteDrawRecord{0, 0, 0, 0, 0, false};
-  guard.sightLength = 90.0;
-  guard.sightAngle = std::numbers::pi / 2.2;
-  guard.route.clear();
+  GuardRecord fresh;
+  fresh.slot = guard.slot;
+  fresh.footX = guard.footX;
+  fresh.footY = guard.footY;
+  std::copy(std::begin(guard.images), std::end(guard.images),
+            std::begin(fresh.images));
+  // The route's storage is kept for the next file's route.
+  fresh.route = std::move(guard.route);
+  fresh.route.clear();
+  guard = std::move(fresh);
 }
 
 void loadGuardFile(const char* path, GuardRoster& roster, const StageMap& map) {

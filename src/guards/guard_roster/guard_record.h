@@ -1,12 +1,14 @@
 // The ten guard records of the current stage.
 #pragma once
 
+#include <numbers>
 #include <vector>
 
 #include "direction.h"
 #include "route_code.h"
 #include "sprite_draw_record.h"
 
+// A fresh record holds the values resetGuard puts back at every stage load.
 struct GuardRecord {
   int slot = 0;
   int anchorX = 0;
@@ -25,9 +27,9 @@ struct GuardRecord {
   bool active = false;
   bool walking = false;
   Direction facing = Direction::Down;
-  SpriteDrawRecord sprite;
+  SpriteDrawRecord sprite{0, 0, 0, 0, 0, false};  // all zero: not visible
   double sightLength = 90.0;
-  double sightAngle = 0.0;
+  double sightAngle = std::numbers::pi / 2.2;  // about 81.8 degrees
 };
 
 constexpr int guardCount = 10;
@@ -38,5 +40,8 @@ struct GuardRoster {
 
 struct StageMap;
 
+// Gives the record a fresh one's values; its slot and foot box stay, as they
+// are rewritten before an active record uses them, and so do its pictures,
+// which loadSheet loads from the guard sheet first.
 void resetGuard(GuardRecord& guard, bool loadSheet);
 void loadGuardFile(const char* path, GuardRoster& roster, const StageMap& map);

@@ -7,7 +7,8 @@ constexpr Key trackedKeys[] = {Key::Z,       Key::X,       Key::Up,
                                Key::Down,    Key::F1,      Key::RShift,
                                deathModeKey, extraModeKey, debugChordPressed};
 
-// Reset by resetKeys, which resetShellCoreRecords calls.
+// The key table of the process, as the platform's keyboard is one; reset by
+// resetKeys, which startGame calls.
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 KeyState states[static_cast<int>(Key::Count)];
 

@@ -1,6 +1,9 @@
-// The record of the current run that every subsystem reads: scene, mode,
-// timer, checkpoint, pause, event hold, debug switch and fade brightness.
+// The record of the current run: scene, mode, timer, checkpoint, pause,
+// event hold, debug switch and fade brightness. The entry owns the one
+// RunState and hands each subsystem the part it reads or changes.
 #pragma once
+
+#include "first_stage.h"
 
 enum class Scene {
   Title,
@@ -28,9 +31,9 @@ struct RunTimer {
 };
 
 struct Checkpoint {
-  int stageNumber = 8;
-  int column = 15;
-  int row = 36;
+  int stageNumber = firstStage.stageNumber;
+  int column = firstStage.column;
+  int row = firstStage.row;
 };
 
 struct RunState {
@@ -48,11 +51,6 @@ struct RunState {
   int fadeStep = 0;
   bool quit = false;  // Exit chosen on the title menu
 };
-
-// Reset by resetShellCoreRecords.
-// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
-extern RunState runState;
-// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 // One frame of the run timer with its carries (frames, seconds, minutes
 // into hours).

@@ -1,7 +1,7 @@
 #include "title_menu_state.h"
 
-void resetTitleMenu() {
-  titleMenu.cursor = 1;
-  titleMenu.colourSelected = GfxRgb(255, 255, 255);
-  titleMenu.colourNormal = GfxRgb(200, 200, 200);
+void resetTitleMenu(TitleMenu& menu) {
+  menu.cursor = 1;
+  menu.colourSelected = GfxRgb(255, 255, 255);
+  menu.colourNormal = GfxRgb(200, 200, 200);
 }

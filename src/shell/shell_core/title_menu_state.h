@@ -13,10 +13,6 @@ struct TitleMenu {
   int backdropExtra = -1;  // the inverted copy of the Death backdrop
 };
 
-// Reset by resetShellCoreRecords.
-// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
-extern TitleMenu titleMenu;
-// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
-
-// Cursor on Start and the two menu colours, as at start-up.
-void resetTitleMenu();
+// Cursor on Start and the two menu colours, as at start-up; the pictures
+// and the font stay.
+void resetTitleMenu(TitleMenu& menu);

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "first_stage.h"
+
 constexpr int mapLimit = 200;
 constexpr int chipTableSize = 256;
 constexpr int chipCount = 168;
@@ -20,7 +22,7 @@ struct StageMap {
   int baseLayer[mapLimit * mapLimit];
   int topLayer[mapLimit * mapLimit];
   int objectLayer[mapLimit * mapLimit];
-  int stageNumber = 8;
+  int stageNumber = firstStage.stageNumber;
   bool sheetPending = true;
   int sheetRows = 14;
   int sheetColumns = 12;

@@ -1,6 +1,6 @@
 #include "small_school.h"
 
-#include "stage_loading.h"
+#include "first_stage.h"
 #include "stage_table.h"
 
 std::string walledMap(int width, int height) {
@@ -25,11 +25,12 @@ void writeSmallSchool(const ScratchDir& dir,
   dir.write("GameData\\MapData\\AtariData.csv", "0,1,0,\n");
   for (int s = 0; s < stageCount; ++s) {
     const StageRow& row = StageTable[s];
-    dir.write(row.mapFile,
-              s == firstStage ? walledMap(30, 40) : walledMap(5, 5));
+    dir.write(row.mapFile, s == firstStage.stageNumber ? walledMap(30, 40)
+                                                       : walledMap(5, 5));
     dir.write(row.eventFile, "column,row,mode,conditions,commands\r\n");
     if (row.guardFile != nullptr) {
-      dir.write(row.guardFile, s == firstStage ? firstFloorGuards : "");
+      dir.write(row.guardFile,
+                s == firstStage.stageNumber ? firstFloorGuards : "");
     }
   }
   dir.write("Data\\.keep", "");

@@ -10,7 +10,7 @@ import re
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
 DIRECTION_HEADER = os.path.join(ROOT, "src", "stage", "stage_map", "direction.h")
-GUARD_FILE_SOURCE = os.path.join(ROOT, "src", "guards", "guard_roster", "guard_file.cpp")
+GUARD_RECORD_HEADER = os.path.join(ROOT, "src", "guards", "guard_roster", "guard_record.h")
 SIGHT_SOURCE = os.path.join(ROOT, "src", "guards", "sight.cpp")
 PATROL_SOURCE = os.path.join(ROOT, "src", "guards", "patrol.cpp")
 
@@ -31,6 +31,15 @@ def _function_body(path, text, signature):
     if start < 0:
         _fail(path, "no %s" % signature)
     end = text.find("\n}\n", start)
+    return text[start:end]
+
+
+def _struct_body(path, text, opening):
+    """The text of a struct from its opening line to the brace closing it."""
+    start = text.find(opening)
+    if start < 0:
+        _fail(path, "no %s" % opening.rstrip(" {"))
+    end = text.find("\n};\n", start)
     return text[start:end]
 
 
@@ -57,10 +66,10 @@ def _read_directions():
 
 def _read_cone_half_angle():
     """Half the angle of a guard's cone, in radians, as his sight tests it."""
-    reset = _function_body(GUARD_FILE_SOURCE, _text(GUARD_FILE_SOURCE), "void resetGuard(")
-    angle = re.search(r"guard\.sightAngle = std::numbers::pi / (\d+(?:\.\d+)?);", reset)
+    record = _struct_body(GUARD_RECORD_HEADER, _text(GUARD_RECORD_HEADER), "struct GuardRecord {")
+    angle = re.search(r"\n  double sightAngle = std::numbers::pi / (\d+(?:\.\d+)?);", record)
     if not angle:
-        _fail(GUARD_FILE_SOURCE, "resetGuard sets no sightAngle of std::numbers::pi / N")
+        _fail(GUARD_RECORD_HEADER, "GuardRecord gives no sightAngle of std::numbers::pi / N")
     if not re.search(r"theta <= guard\.sightAngle / 2 &&", _text(SIGHT_SOURCE)):
         _fail(SIGHT_SOURCE, "canSee no longer tests theta <= guard.sightAngle / 2")
     return math.pi / float(angle.group(1)) / 2
@@ -68,14 +77,14 @@ def _read_cone_half_angle():
 
 def _read_guard_modes():
     """Mode -> (frames per tile, None for the guard file's own; sight length)."""
-    reset = _function_body(GUARD_FILE_SOURCE, _text(GUARD_FILE_SOURCE), "void resetGuard(")
-    normal = re.search(r"guard\.sightLength = (\d+(?:\.\d+)?);", reset)
+    record = _struct_body(GUARD_RECORD_HEADER, _text(GUARD_RECORD_HEADER), "struct GuardRecord {")
+    normal = re.search(r"\n  double sightLength = (\d+(?:\.\d+)?);", record)
     if not normal:
-        _fail(GUARD_FILE_SOURCE, "resetGuard sets no sightLength")
+        _fail(GUARD_RECORD_HEADER, "GuardRecord gives no sightLength")
     modes = {"Normal": (None, float(normal.group(1)))}
     settings = _function_body(PATROL_SOURCE, _text(PATROL_SOURCE),
-                              "void applyModeSettings(GuardRecord& guard)")
-    for mode, block in re.findall(r"runState\.gameMode == GameMode::(\w+)\) \{([^}]*)\}", settings):
+                              "void applyModeSettings(GuardRecord& guard, GameMode mode)")
+    for mode, block in re.findall(r"\bmode == GameMode::(\w+)\) \{([^}]*)\}", settings):
         fpt = re.search(r"guard\.framesPerTile = (\d+);", block)
         sight = re.search(r"guard\.sightLength = (\d+(?:\.\d+)?);", block)
         if not fpt or not sight:
