@@ -15,6 +15,7 @@
 #include "player_state.h"
 #include "run_state.h"
 #include "scene_flow.h"
+#include "small_school.h"
 #include "sound_table.h"
 #include "stage_loading.h"
 #include "stage_map.h"
@@ -23,23 +24,12 @@
 
 namespace {
 
-// Every stage a 3 x 2 map, an event file with its header only and, where
-// the stage has one, a guard file with one guard.
+// Every stage a 3 x 2 map and, where it has one, one guard.
 class ResetRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ensureHeadlessPlatform();
-    dir.write("GameData\\MapData\\AtariData.csv", "0,1,2,");
-    dir.write("GameData\\EventData\\_FlagDeclaration.csv",
-              "name,meaning\nnoteflg,the note\ngameclear,the end\n");
-    for (int s = 0; s < stageCount; ++s) {
-      const StageRow& row = StageTable[s];
-      dir.write(row.mapFile, "1,2,3\n4,5,6\n");
-      dir.write(row.eventFile, "x,y,mode,conditions,commands\n");
-      if (row.guardFile != nullptr) {
-        dir.write(row.guardFile, "2,3,L,8,l1\n");
-      }
-    }
+    writeTinyStages(dir);
     createMarkers(game.markers);
   }
   ScratchDir dir;

@@ -13,33 +13,18 @@
 #include "headless_fixture.h"
 #include "markers.h"
 #include "player_state.h"
+#include "small_school.h"
 #include "stage_map.h"
 #include "stage_table.h"
 
 namespace {
 
-// Every stage gets a 3 x 2 map, an event file with its header only and,
-// where the stage has one, a guard file with one guard.
-void writeStage(const ScratchDir& dir, int stage, const std::string& map,
-                const std::string& guards) {
-  const StageRow& row = StageTable[stage];
-  dir.write(row.mapFile, map);
-  dir.write(row.eventFile, "x,y,mode,conditions,commands\n");
-  if (row.guardFile != nullptr) {
-    dir.write(row.guardFile, guards);
-  }
-}
-
 class StageLoadingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ensureHeadlessPlatform();
-    dir.write("GameData\\MapData\\AtariData.csv", "0,1,2,");
-    dir.write("GameData\\EventData\\_FlagDeclaration.csv",
-              "name,meaning\nnoteflg,the note\ngameclear,the end\n");
-    for (int s = 0; s < stageCount; ++s) {
-      writeStage(dir, s, "1,2,3\n4,5,6\n", "2,3,L,8,l1\n");
-    }
+    // Every stage a 3 x 2 map and, where it has one, one guard.
+    writeTinyStages(dir);
     createMarkers(markers);
   }
   ScratchDir dir;
@@ -64,9 +49,9 @@ TEST_F(StageLoadingTest, ScrollFromTheEntryTile) {
 
 TEST_F(StageLoadingTest, FillsMapFloorAndGuardsOfTheRow) {
   // Stage 7 names the staff room's map file: the second write wins.
-  writeStage(dir, 7, "9,9,9\n", "5,0,R,4,r1\n");
-  writeStage(dir, 6, "1,2,3,4\n", "1,1,U,8,u1\n0,1,D,8,d1\n");
-  writeStage(dir, 8, "1,1,1,1,1\n1,1,1,1,1\n1,1,1,1,1\n", "");
+  writeTinyStage(dir, 7, "9,9,9\n", "5,0,R,4,r1\n");
+  writeTinyStage(dir, 6, "1,2,3,4\n", "1,1,U,8,u1\n0,1,D,8,d1\n");
+  writeTinyStage(dir, 8, "1,1,1,1,1\n1,1,1,1,1\n1,1,1,1,1\n", "");
   loadStage(*map, 3, 4, 8, guards, events, markers);
   EXPECT_EQ(map->widthTiles, 5);
   EXPECT_EQ(map->floor, 1);
@@ -128,7 +113,7 @@ TEST_F(StageLoadingTest, MissingStageFilesAreFatal) {
   ScratchDir empty;
   empty.write("GameData\\MapData\\AtariData.csv", "0,");
   EXPECT_THROW(loadStage(*map, 0, 0, 9, guards, events, markers), FatalThrown);
-  writeStage(empty, 9, "1\n", "");
+  writeTinyStage(empty, 9, "1\n", "");
   std::remove("GameData/EnemyData/stagef2p_enemy.txt");
   EXPECT_THROW(loadStage(*map, 0, 0, 9, guards, events, markers), FatalThrown);
 }

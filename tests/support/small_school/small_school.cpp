@@ -35,3 +35,23 @@ void writeSmallSchool(const ScratchDir& dir,
   }
   dir.write("Data\\.keep", "");
 }
+
+void writeTinyStage(const ScratchDir& dir, int stage,
+                    const std::string& mapText, const std::string& guardLines) {
+  const StageRow& row = StageTable[stage];
+  dir.write(row.mapFile, mapText);
+  dir.write(row.eventFile, "x,y,mode,conditions,commands\n");
+  if (row.guardFile != nullptr) {
+    dir.write(row.guardFile, guardLines);
+  }
+}
+
+void writeTinyStages(const ScratchDir& dir, const std::string& mapText,
+                     const std::string& guardLines) {
+  dir.write("GameData\\MapData\\AtariData.csv", "0,1,2,");
+  dir.write("GameData\\EventData\\_FlagDeclaration.csv",
+            "name,meaning\nnoteflg,the note\ngameclear,the end\n");
+  for (int s = 0; s < stageCount; ++s) {
+    writeTinyStage(dir, s, mapText, guardLines);
+  }
+}
