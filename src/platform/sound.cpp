@@ -112,6 +112,8 @@ std::unique_ptr<Sound> loadSound(const std::string& path) {
   if (playedStreamed(*probe)) {
     sound->streamed = true;
     sound->frames = probe->frames;
+    probe.reset();
+    readFromFileFromNowOn(sound->compressed, FileNativePath(path));
     return sound;
   }
   sound->pcm = decodeWhole(*probe);
