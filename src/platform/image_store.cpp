@@ -41,11 +41,23 @@ struct FileIdentity {
   ino_t inode;
   off_t size;
   long long modifiedNs;
+  bool compact;  // the form it is held in
   bool operator<(const FileIdentity& o) const {
-    return std::tie(device, inode, size, modifiedNs) <
-           std::tie(o.device, o.inode, o.size, o.modifiedNs);
+    return std::tie(device, inode, size, modifiedNs, compact) <
+           std::tie(o.device, o.inode, o.size, o.modifiedNs, o.compact);
   }
 };
+
+bool& compactPictures() {
+  static bool on = true;
+  return on;
+}
+
+void compactIfOn(Image& image) {
+  if (compactPictures()) {
+    compactPicture(image);
+  }
+}
 
 bool identify(const std::string& path, FileIdentity& id) {
   struct stat s {};
@@ -53,7 +65,7 @@ bool identify(const std::string& path, FileIdentity& id) {
     return false;
   }
   id = {s.st_dev, s.st_ino, s.st_size,
-        s.st_mtim.tv_sec * 1000000000LL + s.st_mtim.tv_nsec};
+        s.st_mtim.tv_sec * 1000000000LL + s.st_mtim.tv_nsec, compactPictures()};
   return true;
 }
 
@@ -93,8 +105,8 @@ bool loadOnce(const std::string& path, bool known, const FileIdentity& id,
   return false;
 }
 
-void invertColours(Image& image) {
-  for (std::uint32_t& p : image.pixels) {
+void invertColours(std::vector<std::uint32_t>& pixels) {
+  for (std::uint32_t& p : pixels) {
     p = (p & 0xFF000000u) | (~p & 0x00FFFFFFu);
   }
 }
@@ -173,6 +185,7 @@ int GfxLoadImage(const std::string& path) {
   if (!known || !loadOnce(path, known, id, image)) {
     return -1;
   }
+  compactIfOn(image);
   int handle = addImage(std::move(image));
   loadedFiles().pictures[id] = handle;
   return handle;
@@ -200,6 +213,7 @@ void cutStrip(const Image& sheet, int count, int columns, int cellW, int cellH,
             sheet.pixels[static_cast<size_t>(sy) * sheet.width + left + x];
       }
     }
+    compactIfOn(cell);
     handles[i] = addImage(std::move(cell));
   }
 }
@@ -238,6 +252,33 @@ int GfxLoadStrip(const std::string& path, int count, int columns, int rows,
   return 0;
 }
 
+void GfxUseCompactPictures(bool on) { compactPictures() = on; }
+
+int GfxAddPicture(int width, int height,
+                  const std::vector<std::uint32_t>& pixels) {
+  if (width <= 0 || height <= 0 ||
+      pixels.size() != static_cast<size_t>(width) * height) {
+    return -1;
+  }
+  Image image;
+  image.width = width;
+  image.height = height;
+  image.pixels = pixels;
+  compactIfOn(image);
+  return addImage(std::move(image));
+}
+
+int GfxPictureBytesPerPixel(int image) {
+  const Image* found = findImage(image);
+  if (found == nullptr) {
+    return 0;
+  }
+  if (!isCompact(*found)) {
+    return 4;
+  }
+  return found->compact.indices->narrow.empty() ? 2 : 1;
+}
+
 int GfxImageWidth(int image) {
   const Image* found = findImage(image);
   return found == nullptr ? 0 : found->width;
@@ -256,8 +297,15 @@ int GfxInvert(int image) {
   Image inverted;
   inverted.width = source.width;
   inverted.height = source.height;
-  inverted.pixels = source.pixels;
-  invertColours(inverted);
+  // A compact picture inverted is its palette inverted: the indices are
+  // shared.
+  if (isCompact(source)) {
+    inverted.compact = source.compact;
+    invertColours(inverted.compact.palette);
+  } else {
+    inverted.pixels = source.pixels;
+    invertColours(inverted.pixels);
+  }
   return addImage(std::move(inverted));
 }
 
@@ -265,4 +313,5 @@ void dropImages() {
   images().clear();
   handles().clear();
   loadedFiles() = LoadedFiles();
+  compactPictures() = true;
 }

@@ -11,6 +11,7 @@
 #include "platform/fast_drawing.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
+#include "platform/png_structure.h"
 #include "platform/sampling.h"
 
 namespace {
@@ -98,9 +99,14 @@ void blitSpan(const Image& image, const Span& span, const PixelContext& c) {
   std::uint32_t* buffer =
       backBufferFor(span.dx0, span.dx1, span.dy0, span.dy1, false);
   std::int32_t v = span.v0;
+  std::uint32_t scratch[maxPictureSide];
+  int srcRow = v >> 16;
+  const std::uint32_t* src = pictureRow(image, srcRow, scratch);
   for (int y = span.dy0; y < span.dy1; ++y, v += span.dv) {
-    const std::uint32_t* src =
-        image.pixels.data() + static_cast<size_t>(v >> 16) * image.width;
+    if ((v >> 16) != srcRow) {
+      srcRow = v >> 16;
+      src = pictureRow(image, srcRow, scratch);
+    }
     std::uint32_t* dst = buffer + static_cast<size_t>(y) * screenWidth;
     std::int32_t u = span.u0;
     for (int x = span.dx0; x < span.dx1; ++x, u += span.du) {
@@ -228,7 +234,7 @@ void fillSpan(int x0, int y0, int x1, int y1, std::uint32_t colour) {
   }
   // A one-pixel picture stretched over the rectangle goes through the same
   // blending as every picture.
-  static Image dot{1, 1, {0}, {}};
+  static Image dot{1, 1, {0}, {}, {}};
   dot.pixels[0] = 0xFF000000u | colour;
   Span span{x0, x1, y0, y1, 0, 0, 0, 0};
   blit(dot, span, d);

@@ -1,12 +1,11 @@
 // The mixer checked on the samples the headless presents produce: 735
 // stereo frames per present.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>

@@ -1,0 +1,92 @@
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "platform/image_store.h"
+
+namespace {
+
+// Below this many pixels a picture stays plain (see picture_rows.h).
+constexpr std::size_t smallestCompactPixels = 128 * 128;
+constexpr std::size_t widestPalette = 65536;
+
+// The picture's colours, each given its index in order of first
+// appearance; false once there are more than widestPalette.
+struct ColourIndex {
+  // Open addressing over twice the widest palette: 0 marks a free slot, so
+  // a colour is stored with one added to its index.
+  static constexpr std::size_t slots = 2 * widestPalette;
+  std::vector<std::uint32_t> colour = std::vector<std::uint32_t>(slots);
+  std::vector<std::uint32_t> indexPlusOne = std::vector<std::uint32_t>(slots);
+  std::vector<std::uint32_t> palette;
+
+  // The colour's index; -1 when the palette is full.
+  long find(std::uint32_t c) {
+    std::size_t at = (c * 2654435761u) >> 15;  // 17 bits: slots
+    while (indexPlusOne[at] != 0) {
+      if (colour[at] == c) {
+        return static_cast<long>(indexPlusOne[at] - 1);
+      }
+      at = (at + 1) & (slots - 1);
+    }
+    if (palette.size() == widestPalette) {
+      return -1;
+    }
+    palette.push_back(c);
+    colour[at] = c;
+    indexPlusOne[at] = static_cast<std::uint32_t>(palette.size());
+    return static_cast<long>(palette.size() - 1);
+  }
+};
+
+template <typename Index>
+std::vector<Index> narrowed(const std::vector<std::uint16_t>& wide) {
+  return std::vector<Index>(wide.begin(), wide.end());
+}
+
+}  // namespace
+
+void compactPicture(Image& image) {
+  if (isCompact(image) || image.pixels.size() < smallestCompactPixels) {
+    return;
+  }
+  ColourIndex colours;
+  std::vector<std::uint16_t> wide(image.pixels.size());
+  std::uint32_t last = ~image.pixels[0];
+  long lastIndex = 0;
+  for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+    std::uint32_t c = image.pixels[i];
+    if (c != last) {
+      lastIndex = colours.find(c);
+      if (lastIndex < 0) {
+        return;
+      }
+      last = c;
+    }
+    wide[i] = static_cast<std::uint16_t>(lastIndex);
+  }
+  auto indices = std::make_shared<PictureIndices>();
+  if (colours.palette.size() <= 256) {
+    indices->narrow = narrowed<std::uint8_t>(wide);
+  } else {
+    indices->wide = std::move(wide);
+  }
+  image.compact.palette = std::move(colours.palette);
+  image.compact.palette.shrink_to_fit();
+  image.compact.indices = std::move(indices);
+  image.pixels.clear();
+  image.pixels.shrink_to_fit();
+}
+
+std::vector<std::uint32_t> plainPixels(const Image& image) {
+  if (!isCompact(image)) {
+    return image.pixels;
+  }
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(image.width) *
+                                 image.height);
+  for (int y = 0; y < image.height; ++y) {
+    pictureRow(image, y,
+               out.data() + static_cast<std::size_t>(y) * image.width);
+  }
+  return out;
+}

@@ -1,0 +1,185 @@
+// Pictures held compact (palette and indices) draw exactly as the same
+// pictures held plain, through every draw the renderer has, on both paths.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "headless_fixture.h"
+
+namespace {
+
+struct DrawCase {
+  const char* name;
+  int mode, amount;
+  bool transparent;
+  int r, g, b;
+  int x1, y1, x2, y2;  // x2 < 0: the picture's own size from (x1, y1)
+};
+
+const DrawCase drawCases[] = {
+    {"own size", 0, 0, false, 255, 255, 255, 3, 4, -1, 0},
+    {"own size, transparent", 0, 0, true, 255, 255, 255, -7, 5, -1, 0},
+    {"own size at night", 0, 0, true, 130, 130, 130, 20, 20, -1, 0},
+    {"coloured brightness", 0, 0, true, 255, 90, 10, 0, 0, -1, 0},
+    {"stretched", 0, 0, true, 255, 255, 255, 10, 10, 600, 300},
+    {"shrunk and mirrored", 0, 0, true, 200, 200, 200, 300, 400, 20, 30},
+    {"additive", 2, 250, true, 130, 130, 130, 100, 90, 30, 160},
+    {"additive without alpha", 2, 128, false, 200, 200, 200, 0, 0, 170, 330},
+    {"blend mode 1", 1, 100, true, 200, 200, 200, 60, 10, 390, 250},
+    {"blend mode 1 without alpha", 1, 77, false, 255, 255, 255, 61, 11, -1, 0},
+    {"over every edge", 0, 0, true, 130, 130, 130, -5, -7, 700, 500},
+};
+
+// Bands of colour under the draws, so that every blend has something to
+// mix with.
+void drawBands() {
+  GfxSetBlend(0, 0);
+  GfxSetBright(255, 255, 255);
+  for (int band = 0; band < 48; ++band) {
+    GfxFillRect(0, band * 10, 640, band * 10 + 10,
+                GfxRgb(band * 5, 255 - band * 5, (band * 37) % 256), true);
+  }
+}
+
+// The frame after drawing the picture as the case says, four frames running
+// (from the third on, the fast paths draw from a prepared copy).
+std::vector<std::uint32_t> drawn(int picture, const DrawCase& c, bool fast) {
+  GfxUseFastPaths(fast);
+  for (int frame = 0; frame < 4; ++frame) {
+    drawBands();
+    GfxSetBlend(c.mode, c.amount);
+    GfxSetBright(c.r, c.g, c.b);
+    if (c.x2 < 0) {
+      GfxDraw(c.x1, c.y1, picture, c.transparent);
+    } else {
+      GfxDrawStretched(c.x1, c.y1, c.x2, c.y2, picture, c.transparent);
+    }
+    GfxPresent();
+  }
+  GfxUseFastPaths(true);
+  GfxSetBlend(0, 0);
+  GfxSetBright(255, 255, 255);
+  const std::uint32_t* frame = GfxPresentedFrame();
+  return std::vector<std::uint32_t>(frame, frame + screenWidth * screenHeight);
+}
+
+// Every case on both paths draws the compact picture as the plain one.
+void expectSameDraws(int compact, int plain, const std::string& what) {
+  for (const DrawCase& c : drawCases) {
+    for (bool fast : {false, true}) {
+      std::vector<std::uint32_t> a = drawn(compact, c, fast);
+      std::vector<std::uint32_t> b = drawn(plain, c, fast);
+      auto differs = std::mismatch(a.begin(), a.end(), b.begin());
+      if (differs.first != a.end()) {
+        long at = differs.first - a.begin();
+        ADD_FAILURE() << what << ", " << c.name << (fast ? ", fast" : ", plain")
+                      << " path: pixel " << at % screenWidth << ","
+                      << at / screenWidth << " compact " << std::hex
+                      << *differs.first << " plain " << *differs.second;
+      }
+    }
+  }
+}
+
+// A made picture, in the form asked; its handle.
+int added(int width, int height, std::uint32_t (*colour)(int x, int y),
+          bool compact) {
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      pixels.push_back(colour(x, y));
+    }
+  }
+  GfxUseCompactPictures(compact);
+  int handle = GfxAddPicture(width, height, pixels);
+  GfxUseCompactPictures(true);
+  return handle;
+}
+
+class CompactPicture : public ::testing::Test {
+ protected:
+  void SetUp() override { ensureHeadlessPlatform(); }
+};
+
+// Every shipped picture: compacted it holds the pixels its file decodes
+// to, and it draws, and inverted draws, as the plain one does.
+TEST_F(CompactPicture, EveryShippedPictureDrawsAsItsPlainForm) {
+  int compacted = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(
+           shippedGameDir() + "/GameData")) {
+    if (entry.path().extension() != ".png") {
+      continue;
+    }
+    const std::string path = entry.path().string();
+    SCOPED_TRACE(path);
+    GfxUseCompactPictures(false);
+    int plain = GfxLoadImage(path);
+    GfxUseCompactPictures(true);
+    int handle = GfxLoadImage(path);
+    ASSERT_NE(handle, -1);
+    ASSERT_EQ(GfxPictureBytesPerPixel(plain), 4);
+    compacted += GfxPictureBytesPerPixel(handle) < 4 ? 1 : 0;
+    expectSameDraws(handle, plain, path);
+    expectSameDraws(GfxInvert(handle), GfxInvert(plain), path + " inverted");
+  }
+  EXPECT_GT(compacted, 10);
+}
+
+// The edges of the compact form: a byte an index up to 256 colours, two
+// beyond, plain beyond 65536 and below 128 x 128 pixels; partial alpha;
+// the widest picture; each drawn and inverted as its plain form.
+TEST_F(CompactPicture, EdgesOfTheFormDrawAsThePlainForm) {
+  struct Edge {
+    const char* name;
+    int width, height;
+    std::uint32_t (*colour)(int x, int y);
+    int bytesPerPixel;
+  };
+  const Edge edges[] = {
+      {"256 colours", 128, 128,
+       [](int x, int y) {
+         return 0xFF000000u | ((x + y * 128) % 256) * 0x010101u;
+       },
+       1},
+      {"257 colours", 128, 128,
+       [](int x, int y) {
+         return 0xFF000000u | ((x + y * 128) % 257) * 0x000103u;
+       },
+       2},
+      {"partial alpha", 200, 150,
+       [](int x, int y) {
+         return (static_cast<std::uint32_t>((x * 7 + y) % 16 * 17) << 24) |
+                ((x / 8) % 16) * 0x100F01u;
+       },
+       1},
+      {"more than 65536 colours", 400, 300,
+       [](int x, int y) {
+         return 0xFF000000u | static_cast<std::uint32_t>(y * 400 + x);
+       },
+       4},
+      {"1 x 1", 1, 1, [](int, int) { return 0x80FF8040u; }, 4},
+      {"4096 wide", 4096, 4,
+       [](int x, int y) {
+         return (x % 3 == 0 ? 0u : 0xFF000000u) | ((x + y) % 1000) * 0x000407u;
+       },
+       2},
+  };
+  for (const Edge& e : edges) {
+    SCOPED_TRACE(e.name);
+    int handle = added(e.width, e.height, e.colour, true);
+    int plain = added(e.width, e.height, e.colour, false);
+    EXPECT_EQ(GfxPictureBytesPerPixel(handle), e.bytesPerPixel);
+    EXPECT_EQ(GfxPictureBytesPerPixel(plain), 4);
+    expectSameDraws(handle, plain, e.name);
+    int inverted = GfxInvert(handle);
+    EXPECT_EQ(GfxPictureBytesPerPixel(inverted), e.bytesPerPixel);
+    expectSameDraws(inverted, GfxInvert(plain),
+                    std::string(e.name) + " inverted");
+  }
+}
+
+}  // namespace
