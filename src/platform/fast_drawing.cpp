@@ -153,6 +153,27 @@ const PreparedPicture* stamped(PreparedPicture& copy, long long now,
   return &copy;
 }
 
+void releaseIdle(const Image& image) {
+  PreparedPictures& p = image.prepared;
+  const long long before =
+      SysPresentedFrames() - PreparedPictures::idlePresentsBeforeRelease;
+  std::erase_if(p.copies, [before](const PreparedPicture& c) {
+    return c.lastUseFrame < before;
+  });
+  if (!p.passing.pixels.empty() && p.passing.lastUseFrame < before) {
+    p.passing = PreparedPicture();
+  }
+}
+
+// Looks for idle copies once a second, at the first draw of that present.
+void releaseIdleCopies(long long frame) {
+  static long long lastLook = 0;
+  if (frame < lastLook || frame - lastLook >= 60) {
+    lastLook = frame;
+    forEachImage(releaseIdle);
+  }
+}
+
 // The copy for this size and brightness: kept once it is asked frame after
 // frame; the passing copy when it is drawn again and again within a frame
 // (a chip of the floor during a fade, a new brightness every frame or two).
@@ -161,6 +182,7 @@ const PreparedPicture* preparedFor(const Image& image, int w, int h,
   PreparedPictures& p = image.prepared;
   long long now = ++useClock();
   long long frame = SysPresentedFrames();
+  releaseIdleCopies(frame);
   for (PreparedPicture& copy : p.copies) {
     if (sameCopy(copy, w, h, s)) {
       return stamped(copy, now, frame);

@@ -53,10 +53,25 @@ bool& compactPictures() {
   return on;
 }
 
-void compactIfOn(Image& image) {
-  if (compactPictures()) {
+// Pictures stored before the first frame was shown, held plain until the
+// first load after it: the first frame waits for no compaction.
+std::vector<int>& waitingToCompact() {
+  static std::vector<int> waiting;
+  return waiting;
+}
+
+// Stores the picture in the form asked; its handle.
+int addLoaded(Image image) {
+  bool compact = compactPictures() && !isCompact(image);
+  if (compact && SysPresentedFrames() > 0) {
     compactPicture(image);
+    compact = false;
   }
+  int handle = addImage(std::move(image));
+  if (compact) {
+    waitingToCompact().push_back(handles()[handle]);
+  }
+  return handle;
 }
 
 bool identify(const std::string& path, FileIdentity& id) {
@@ -132,11 +147,27 @@ std::string decodeProblem(const std::vector<unsigned char>& bytes, Image& out) {
 
 }  // namespace
 
+void forEachImage(void (*visit)(const Image&)) {
+  for (const Image& image : images()) {
+    visit(image);
+  }
+}
+
 const Image* findImage(int image) {
   if (image < 0 || image >= static_cast<int>(handles().size())) {
     return nullptr;
   }
   return &images()[handles()[image]];
+}
+
+void compactWaitingPictures() {
+  if (SysPresentedFrames() == 0) {
+    return;
+  }
+  for (int index : waitingToCompact()) {
+    compactPicture(images()[index]);
+  }
+  waitingToCompact().clear();
 }
 
 int addImage(Image image) {
@@ -170,6 +201,7 @@ std::string GfxFileProblem(const std::string& path) {
 }
 
 int GfxLoadImage(const std::string& path) {
+  compactWaitingPictures();
   if (pumpWhileLoading()) {
     return -1;
   }
@@ -185,8 +217,7 @@ int GfxLoadImage(const std::string& path) {
   if (!known || !loadOnce(path, known, id, image)) {
     return -1;
   }
-  compactIfOn(image);
-  int handle = addImage(std::move(image));
+  int handle = addLoaded(std::move(image));
   loadedFiles().pictures[id] = handle;
   return handle;
 }
@@ -213,8 +244,7 @@ void cutStrip(const Image& sheet, int count, int columns, int cellW, int cellH,
             sheet.pixels[static_cast<size_t>(sy) * sheet.width + left + x];
       }
     }
-    compactIfOn(cell);
-    handles[i] = addImage(std::move(cell));
+    handles[i] = addLoaded(std::move(cell));
   }
 }
 
@@ -222,6 +252,7 @@ void cutStrip(const Image& sheet, int count, int columns, int cellW, int cellH,
 
 int GfxLoadStrip(const std::string& path, int count, int columns, int rows,
                  int cellW, int cellH, int* handles) {
+  compactWaitingPictures();
   for (int i = 0; i < count; ++i) {
     handles[i] = -1;
   }
@@ -264,8 +295,7 @@ int GfxAddPicture(int width, int height,
   image.width = width;
   image.height = height;
   image.pixels = pixels;
-  compactIfOn(image);
-  return addImage(std::move(image));
+  return addLoaded(std::move(image));
 }
 
 int GfxPictureBytesPerPixel(int image) {
@@ -306,12 +336,20 @@ int GfxInvert(int image) {
     inverted.pixels = source.pixels;
     invertColours(inverted.pixels);
   }
-  return addImage(std::move(inverted));
+  const bool waiting =
+      std::find(waitingToCompact().begin(), waitingToCompact().end(),
+                handles()[image]) != waitingToCompact().end();
+  int handle = addImage(std::move(inverted));
+  if (waiting) {
+    waitingToCompact().push_back(handles()[handle]);
+  }
+  return handle;
 }
 
 void dropImages() {
   images().clear();
   handles().clear();
   loadedFiles() = LoadedFiles();
+  waitingToCompact().clear();
   compactPictures() = true;
 }

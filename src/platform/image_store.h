@@ -47,12 +47,17 @@ inline const std::uint32_t* pictureRow(const Image& image, int y,
   return scratch;
 }
 
+// Compacts the pictures stored plain before the first frame was shown;
+// nothing until then.
+void compactWaitingPictures();
 // Holds the picture compact where that is exact and worth it; the pixels
 // stay plain otherwise.
 void compactPicture(Image& image);
 // The picture's pixels in 0xAARRGGBB, whichever form it is held in.
 std::vector<std::uint32_t> plainPixels(const Image& image);
 
+// Calls visit with every picture stored.
+void forEachImage(void (*visit)(const Image&));
 // The picture of a handle; nullptr for -1.
 const Image* findImage(int image);
 int addImage(Image image);

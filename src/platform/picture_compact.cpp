@@ -11,30 +11,45 @@ constexpr std::size_t smallestCompactPixels = 128 * 128;
 constexpr std::size_t widestPalette = 65536;
 
 // The picture's colours, each given its index in order of first
-// appearance; false once there are more than widestPalette.
+// appearance, in a table that grows with them (most pictures have a few
+// hundred); -1 once there are more than widestPalette.
 struct ColourIndex {
-  // Open addressing over twice the widest palette: 0 marks a free slot, so
-  // a colour is stored with one added to its index.
-  static constexpr std::size_t slots = 2 * widestPalette;
-  std::vector<std::uint32_t> colour = std::vector<std::uint32_t>(slots);
-  std::vector<std::uint32_t> indexPlusOne = std::vector<std::uint32_t>(slots);
+  // Open addressing at most half full: 0 marks a free slot, so an index is
+  // stored with one added.
+  std::vector<std::uint64_t> slots = std::vector<std::uint64_t>(1024);
   std::vector<std::uint32_t> palette;
 
-  // The colour's index; -1 when the palette is full.
+  static std::size_t slotOf(std::uint32_t c, std::size_t size) {
+    std::uint32_t h = c * 2654435761u;
+    return (h ^ (h >> 15)) & (size - 1);
+  }
+  void insert(std::uint32_t c, std::uint32_t indexPlusOne) {
+    std::size_t at = slotOf(c, slots.size());
+    while (slots[at] != 0) {
+      at = (at + 1) & (slots.size() - 1);
+    }
+    slots[at] = (std::uint64_t{indexPlusOne} << 32) | c;
+  }
   long find(std::uint32_t c) {
-    std::size_t at = (c * 2654435761u) >> 15;  // 17 bits: slots
-    while (indexPlusOne[at] != 0) {
-      if (colour[at] == c) {
-        return static_cast<long>(indexPlusOne[at] - 1);
+    std::size_t at = slotOf(c, slots.size());
+    while (slots[at] != 0) {
+      if (static_cast<std::uint32_t>(slots[at]) == c) {
+        return static_cast<long>(slots[at] >> 32) - 1;
       }
-      at = (at + 1) & (slots - 1);
+      at = (at + 1) & (slots.size() - 1);
     }
     if (palette.size() == widestPalette) {
       return -1;
     }
     palette.push_back(c);
-    colour[at] = c;
-    indexPlusOne[at] = static_cast<std::uint32_t>(palette.size());
+    if (palette.size() * 2 > slots.size()) {
+      slots.assign(slots.size() * 2, 0);
+      for (std::size_t i = 0; i < palette.size(); ++i) {
+        insert(palette[i], static_cast<std::uint32_t>(i + 1));
+      }
+    } else {
+      slots[at] = (std::uint64_t{palette.size()} << 32) | c;
+    }
     return static_cast<long>(palette.size() - 1);
   }
 };

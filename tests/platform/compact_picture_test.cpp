@@ -102,7 +102,11 @@ int added(int width, int height, std::uint32_t (*colour)(int x, int y),
 
 class CompactPicture : public ::testing::Test {
  protected:
-  void SetUp() override { ensureHeadlessPlatform(); }
+  // Pictures loaded before the first frame are compacted only after it.
+  void SetUp() override {
+    ensureHeadlessPlatform();
+    GfxPresent();
+  }
 };
 
 // Every shipped picture: compacted it holds the pixels its file decodes
