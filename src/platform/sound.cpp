@@ -57,6 +57,7 @@ struct MixedRecord {
 struct SoundSystem {
   std::vector<std::unique_ptr<Sound>> sounds;
   bool headless = false;
+  bool deviceOpened = false;
   long long playCount = 0;
   MixedRecord mixed;
   std::function<void(int, int)> playListener;
@@ -175,15 +176,18 @@ void mixAllSounds(std::int16_t* out, int frames) {
   mixSounds(soundSystem().sounds, out, frames);
 }
 
+// The device opens with the first sound loaded, after the first frame was
+// shown: connecting to the sound server is no part of the wait for it.
 void startSound(bool headless) {
   SoundSystem& s = soundSystem();
   s.headless = headless;
-  openSoundDevice(headless);
+  s.deviceOpened = false;
 }
 
 void endSound() {
   SoundSystem& s = soundSystem();
   closeSoundDevice();
+  s.deviceOpened = false;
   s.sounds.clear();
   s.mixed.count = 0;
   s.playCount = 0;
@@ -217,6 +221,11 @@ std::string SndFileProblem(const std::string& path) {
 int SndLoad(const std::string& path) {
   if (pumpWhileLoading()) {
     return -1;
+  }
+  SoundSystem& s = soundSystem();
+  if (!s.deviceOpened) {
+    s.deviceOpened = true;
+    openSoundDevice(s.headless);
   }
   std::unique_ptr<Sound> sound = loadSound(path);
   if (sound == nullptr) {
