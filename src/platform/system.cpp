@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/frame_pacer.h"
+#include "platform/image_store.h"
 #include "platform/keys_sdl.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
@@ -249,11 +250,12 @@ int SysInit() {
   if (SDL_Init(0) != 0) {
     return -1;
   }
+  // The fonts' configuration is read while the window opens.
+  startFonts();
   if (!p.headless && !openWindow(p)) {
     SysEnd();
     return -1;
   }
-  startFonts();
   startSound(p.headless);
   p.started = true;
   p.presentedFrames = 0;
@@ -274,6 +276,7 @@ int SysPump() {
   // back once, at the first frame after them.
   if (loadedSinceTrim()) {
     loadedSinceTrim() = false;
+    compactWaitingPictures();
     malloc_trim(0);
   }
   if (handleWindowEvents(p)) {
