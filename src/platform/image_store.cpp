@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
+#include <thread>
 #include <tuple>
 
 #include "platform/platform.h"
@@ -145,6 +147,98 @@ std::string decodeProblem(const std::vector<unsigned char>& bytes, Image& out) {
   return problem;
 }
 
+// A picture asked for in a window before its first frame was shown: its
+// chunks are checked at once, and it is decoded on a thread of its own
+// while the loading text is drawn and shown (the two pictures of that
+// frame took 6 ms of the wait for it). The first use of the store after
+// the frame, or any look at the picture, waits for the decode; a picture
+// that does not decode is missing from then on, with its one line.
+struct DecodeAhead {
+  int index = -1;  // into images()
+  int handle = -1;
+  std::string native;
+  FileIdentity id{};
+  int width = 0, height = 0;  // as the header says
+  std::vector<unsigned char> bytes;
+  Image decoded;
+  std::string problem;
+  std::thread thread;
+  DecodeAhead() = default;
+  DecodeAhead(const DecodeAhead&) = delete;
+  DecodeAhead& operator=(const DecodeAhead&) = delete;
+  ~DecodeAhead() {
+    if (thread.joinable()) {
+      thread.join();
+    }
+  }
+};
+
+std::vector<std::unique_ptr<DecodeAhead>>& decodesAhead() {
+  static std::vector<std::unique_ptr<DecodeAhead>> decodes;
+  return decodes;
+}
+
+void decodeAhead(DecodeAhead* d) {
+  d->problem = decodePng(d->bytes, d->decoded);
+  if (d->problem.empty() &&
+      (d->decoded.width != d->width || d->decoded.height != d->height)) {
+    d->problem = "a PNG that cannot be decoded";
+  }
+}
+
+void finishDecodesAhead() {
+  // Taken first: a handle looked at below must not wait for itself.
+  std::vector<std::unique_ptr<DecodeAhead>> decodes;
+  decodes.swap(decodesAhead());
+  for (std::unique_ptr<DecodeAhead>& d : decodes) {
+    d->thread.join();
+    if (!d->problem.empty()) {
+      std::fprintf(stderr, "%s: not a picture: %s\n", d->native.c_str(),
+                   d->problem.c_str());
+      images()[d->index] = Image();
+      handles()[d->handle] = -1;
+      loadedFiles().pictures.erase(d->id);
+      loadedFiles().refused.insert(d->id);
+      continue;
+    }
+    images()[d->index] = std::move(d->decoded);
+    if (compactPictures()) {
+      waitingToCompact().push_back(d->index);
+    }
+  }
+}
+
+bool decodesAheadNow() {
+  return platformState().window != nullptr && SysPresentedFrames() == 0;
+}
+
+// The handle of the picture being decoded ahead; -1 when it is no picture.
+int loadAhead(const std::string& path, const FileIdentity& id) {
+  auto d = std::make_unique<DecodeAhead>();
+  d->native = FileNativePath(path);
+  d->id = id;
+  if (!readWholeFile(path, d->bytes)) {
+    loadedFiles().refused.insert(id);
+    return -1;
+  }
+  std::string problem = pngStructureProblem(d->bytes.data(), d->bytes.size(),
+                                            d->width, d->height);
+  if (!problem.empty()) {
+    std::fprintf(stderr, "%s: not a picture: %s\n", d->native.c_str(),
+                 problem.c_str());
+    loadedFiles().refused.insert(id);
+    return -1;
+  }
+  Image placeholder;
+  placeholder.width = d->width;
+  placeholder.height = d->height;
+  d->handle = addImage(std::move(placeholder));
+  d->index = handles()[d->handle];
+  d->thread = std::thread(decodeAhead, d.get());
+  decodesAhead().push_back(std::move(d));
+  return decodesAhead().back()->handle;
+}
+
 }  // namespace
 
 void forEachImage(void (*visit)(const Image&)) {
@@ -154,7 +248,11 @@ void forEachImage(void (*visit)(const Image&)) {
 }
 
 const Image* findImage(int image) {
-  if (image < 0 || image >= static_cast<int>(handles().size())) {
+  if (!decodesAhead().empty()) {
+    finishDecodesAhead();
+  }
+  if (image < 0 || image >= static_cast<int>(handles().size()) ||
+      handles()[image] < 0) {
     return nullptr;
   }
   return &images()[handles()[image]];
@@ -164,6 +262,7 @@ void compactWaitingPictures() {
   if (SysPresentedFrames() == 0) {
     return;
   }
+  finishDecodesAhead();
   for (int index : waitingToCompact()) {
     compactPicture(images()[index]);
   }
@@ -212,6 +311,13 @@ int GfxLoadImage(const std::string& path) {
     if (found != loadedFiles().pictures.end()) {
       return shareImage(found->second);
     }
+  }
+  if (known && decodesAheadNow() && !refusedBefore(known, id)) {
+    int handle = loadAhead(path, id);
+    if (handle >= 0) {
+      loadedFiles().pictures[id] = handle;
+    }
+    return handle;
   }
   Image image;
   if (!known || !loadOnce(path, known, id, image)) {
@@ -320,7 +426,7 @@ int GfxImageHeight(int image) {
 }
 
 int GfxInvert(int image) {
-  if (image < 0 || image >= static_cast<int>(handles().size())) {
+  if (findImage(image) == nullptr) {
     return -1;
   }
   const Image& source = images()[handles()[image]];
@@ -347,6 +453,7 @@ int GfxInvert(int image) {
 }
 
 void dropImages() {
+  finishDecodesAhead();
   images().clear();
   handles().clear();
   loadedFiles() = LoadedFiles();
