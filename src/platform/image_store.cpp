@@ -404,15 +404,18 @@ int GfxAddPicture(int width, int height,
   return addLoaded(std::move(image));
 }
 
-int GfxPictureBytesPerPixel(int image) {
+long GfxPictureBytes(int image) {
   const Image* found = findImage(image);
   if (found == nullptr) {
     return 0;
   }
   if (!isCompact(*found)) {
-    return 4;
+    return static_cast<long>(found->pixels.size() * 4);
   }
-  return found->compact.indices->narrow.empty() ? 2 : 1;
+  const PictureIndices& in = *found->compact.indices;
+  return static_cast<long>(found->compact.palette.size() * 4 +
+                           in.narrow.size() + in.wide.size() * 2 +
+                           in.runs.size() + in.rowRuns.size() * 4);
 }
 
 int GfxImageWidth(int image) {

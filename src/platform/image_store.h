@@ -2,6 +2,7 @@
 // premultiplied), converted once at load. Handles index the store.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,10 +39,24 @@ inline const std::uint32_t* pictureRow(const Image& image, int y,
     for (int x = 0; x < image.width; ++x) {
       scratch[x] = palette[row[x]];
     }
-  } else {
+  } else if (!in.wide.empty()) {
     const std::uint16_t* row = in.wide.data() + start;
     for (int x = 0; x < image.width; ++x) {
       scratch[x] = palette[row[x]];
+    }
+  } else {
+    const std::uint8_t* run = in.runs.data() + in.rowRuns[y];
+    for (int x = 0; x < image.width;) {
+      int length = run[0];
+      std::uint32_t index = run[1];
+      if (in.runsWide) {
+        index |= std::uint32_t{run[2]} << 8;
+        run += 3;
+      } else {
+        run += 2;
+      }
+      std::fill_n(scratch + x, length, palette[index]);
+      x += length;
     }
   }
   return scratch;

@@ -59,6 +59,38 @@ std::vector<Index> narrowed(const std::vector<std::uint16_t>& wide) {
   return std::vector<Index>(wide.begin(), wide.end());
 }
 
+// The rows as runs into out, when they take fewer bytes than `than`.
+bool asRuns(const std::vector<std::uint16_t>& indices, int width, int height,
+            bool wideIndex, std::size_t than, PictureIndices& out) {
+  std::vector<std::uint8_t> runs;
+  std::vector<std::uint32_t> rowRuns(static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    rowRuns[y] = static_cast<std::uint32_t>(runs.size());
+    const std::uint16_t* row =
+        indices.data() + static_cast<std::size_t>(y) * width;
+    for (int x = 0; x < width;) {
+      int length = 1;
+      while (x + length < width && length < 255 && row[x + length] == row[x]) {
+        ++length;
+      }
+      runs.push_back(static_cast<std::uint8_t>(length));
+      runs.push_back(static_cast<std::uint8_t>(row[x] & 0xFF));
+      if (wideIndex) {
+        runs.push_back(static_cast<std::uint8_t>(row[x] >> 8));
+      }
+      x += length;
+      if (runs.size() + rowRuns.size() * 4 >= than) {
+        return false;
+      }
+    }
+  }
+  runs.shrink_to_fit();
+  out.runs = std::move(runs);
+  out.rowRuns = std::move(rowRuns);
+  out.runsWide = wideIndex;
+  return true;
+}
+
 }  // namespace
 
 void compactPicture(Image& image) {
@@ -81,10 +113,14 @@ void compactPicture(Image& image) {
     wide[i] = static_cast<std::uint16_t>(lastIndex);
   }
   auto indices = std::make_shared<PictureIndices>();
-  if (colours.palette.size() <= 256) {
-    indices->narrow = narrowed<std::uint8_t>(wide);
-  } else {
-    indices->wide = std::move(wide);
+  const bool narrow = colours.palette.size() <= 256;
+  const std::size_t indexBytes = image.pixels.size() * (narrow ? 1 : 2);
+  if (!asRuns(wide, image.width, image.height, !narrow, indexBytes, *indices)) {
+    if (narrow) {
+      indices->narrow = narrowed<std::uint8_t>(wide);
+    } else {
+      indices->wide = std::move(wide);
+    }
   }
   image.compact.palette = std::move(colours.palette);
   image.compact.palette.shrink_to_fit();

@@ -305,9 +305,9 @@ void GfxUseCompactPictures(bool on);
 // is; -1 when the size and the pixels do not agree.
 int GfxAddPicture(int width, int height,
                   const std::vector<std::uint32_t>& pixels);
-// The bytes the picture holds a pixel in: 4 plain, 1 or 2 compact; 0 for
-// no picture.
-int GfxPictureBytesPerPixel(int image);
+// The bytes the picture's pixels are held in (four a pixel plain, the
+// palette included compact); 0 for no picture.
+long GfxPictureBytes(int image);
 
 // The back buffer as drawn so far, and as it was last presented (headless:
 // a window keeps no copy of the presented frame).

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -125,8 +126,9 @@ TEST_F(CompactPicture, EveryShippedPictureDrawsAsItsPlainForm) {
     GfxUseCompactPictures(true);
     int handle = GfxLoadImage(path);
     ASSERT_NE(handle, -1);
-    ASSERT_EQ(GfxPictureBytesPerPixel(plain), 4);
-    compacted += GfxPictureBytesPerPixel(handle) < 4 ? 1 : 0;
+    ASSERT_EQ(GfxPictureBytes(plain),
+              4L * GfxImageWidth(plain) * GfxImageHeight(plain));
+    compacted += GfxPictureBytes(handle) < GfxPictureBytes(plain) ? 1 : 0;
     expectSameDraws(handle, plain, path);
     expectSameDraws(GfxInvert(handle), GfxInvert(plain), path + " inverted");
   }
@@ -134,53 +136,86 @@ TEST_F(CompactPicture, EveryShippedPictureDrawsAsItsPlainForm) {
 }
 
 // The edges of the compact form: a byte an index up to 256 colours, two
-// beyond, plain beyond 65536 and below 128 x 128 pixels; partial alpha;
-// the widest picture; each drawn and inverted as its plain form.
+// beyond, plain beyond 65536 and below 128 x 128 pixels; runs where they
+// are smaller, longer than a run can be and of two-byte indices; partial
+// alpha; the widest picture; each drawn and inverted as its plain form.
 TEST_F(CompactPicture, EdgesOfTheFormDrawAsThePlainForm) {
+  enum class Form { Plain, Index, Runs };
   struct Edge {
     const char* name;
     int width, height;
     std::uint32_t (*colour)(int x, int y);
-    int bytesPerPixel;
+    Form form;
   };
   const Edge edges[] = {
       {"256 colours", 128, 128,
        [](int x, int y) {
          return 0xFF000000u | ((x + y * 128) % 256) * 0x010101u;
        },
-       1},
+       Form::Index},
       {"257 colours", 128, 128,
        [](int x, int y) {
          return 0xFF000000u | ((x + y * 128) % 257) * 0x000103u;
        },
-       2},
+       Form::Index},
       {"partial alpha", 200, 150,
        [](int x, int y) {
          return (static_cast<std::uint32_t>((x * 7 + y) % 16 * 17) << 24) |
                 ((x / 8) % 16) * 0x100F01u;
        },
-       1},
+       Form::Index},
       {"more than 65536 colours", 400, 300,
        [](int x, int y) {
          return 0xFF000000u | static_cast<std::uint32_t>(y * 400 + x);
        },
-       4},
-      {"1 x 1", 1, 1, [](int, int) { return 0x80FF8040u; }, 4},
+       Form::Plain},
+      {"1 x 1", 1, 1, [](int, int) { return 0x80FF8040u; }, Form::Plain},
       {"4096 wide", 4096, 4,
        [](int x, int y) {
          return (x % 3 == 0 ? 0u : 0xFF000000u) | ((x + y) % 1000) * 0x000407u;
        },
-       2},
+       Form::Index},
+      {"runs longer than 255, 4096 wide", 4096, 8,
+       [](int x, int y) {
+         return (x < 700 ? 0u : 0xFF000000u) | ((x / 1000 + y) % 5) * 0x3F2F1Fu;
+       },
+       Form::Runs},
+      {"runs of two-byte indices, partial alpha", 640, 100,
+       [](int x, int y) {
+         return (static_cast<std::uint32_t>((x / 64) * 25) << 24) |
+                static_cast<std::uint32_t>((x / 2 + y) % 300) * 0x000305u;
+       },
+       Form::Runs},
   };
   for (const Edge& e : edges) {
     SCOPED_TRACE(e.name);
     int handle = added(e.width, e.height, e.colour, true);
     int plain = added(e.width, e.height, e.colour, false);
-    EXPECT_EQ(GfxPictureBytesPerPixel(handle), e.bytesPerPixel);
-    EXPECT_EQ(GfxPictureBytesPerPixel(plain), 4);
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < e.height; ++y) {
+      for (int x = 0; x < e.width; ++x) {
+        colours.insert(e.colour(x, y));
+      }
+    }
+    const long pixels = static_cast<long>(e.width) * e.height;
+    const long indexed = static_cast<long>(colours.size()) * 4 +
+                         pixels * (colours.size() <= 256 ? 1 : 2);
+    const long bytes = GfxPictureBytes(handle);
+    EXPECT_EQ(GfxPictureBytes(plain), pixels * 4);
+    switch (e.form) {
+      case Form::Plain:
+        EXPECT_EQ(bytes, pixels * 4);
+        break;
+      case Form::Index:
+        EXPECT_EQ(bytes, indexed);
+        break;
+      case Form::Runs:
+        EXPECT_LT(bytes, indexed);
+        break;
+    }
     expectSameDraws(handle, plain, e.name);
     int inverted = GfxInvert(handle);
-    EXPECT_EQ(GfxPictureBytesPerPixel(inverted), e.bytesPerPixel);
+    EXPECT_EQ(GfxPictureBytes(inverted), bytes);
     expectSameDraws(inverted, GfxInvert(plain),
                     std::string(e.name) + " inverted");
   }
