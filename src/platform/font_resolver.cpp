@@ -142,7 +142,7 @@ void configure() {
 
 // fontconfig reads every configuration file and font cache of the system
 // when it starts, a few milliseconds: on a thread of its own, while the
-// window opens. Nothing else asks fontconfig anything until it is done.
+// window is made. Nothing else asks fontconfig anything until it is done.
 std::thread& configuring() {
   static std::thread thread;
   return thread;

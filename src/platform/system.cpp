@@ -133,6 +133,9 @@ bool openWindow(PlatformState& p) {
                  whyNoDisplay().c_str(), driver.c_str());
     return false;
   }
+  // The fonts' configuration is read while the window is made. Started
+  // before the video subsystem, it slowed that down by more than it took.
+  startFonts();
   // It opens at the frame's own size; a player who enlarges or maximises
   // it gets the frame scaled by whole steps (window_scale.h). Smaller, the
   // picture would lose its edges.
@@ -250,12 +253,11 @@ int SysInit() {
   if (SDL_Init(0) != 0) {
     return -1;
   }
-  // The fonts' configuration is read while the window opens.
-  startFonts();
   if (!p.headless && !openWindow(p)) {
     SysEnd();
     return -1;
   }
+  startFonts();
   startSound(p.headless);
   p.started = true;
   p.presentedFrames = 0;
