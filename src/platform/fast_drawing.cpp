@@ -165,10 +165,10 @@ void releaseIdle(const Image& image) {
   }
 }
 
-// Looks for idle copies once a second, at the first draw of that present.
+// Looks for idle copies twice a second, at the first draw of that present.
 void releaseIdleCopies(long long frame) {
   static long long lastLook = 0;
-  if (frame < lastLook || frame - lastLook >= 60) {
+  if (frame < lastLook || frame - lastLook >= 30) {
     lastLook = frame;
     forEachImage(releaseIdle);
   }

@@ -256,6 +256,10 @@ void SndStop(int sound) {
   if (s == nullptr) {
     return;
   }
+  // A stopped piece of music gives up its decoders (150 KB and more each,
+  // one for every piece a run has played): played again, it opens one as
+  // at its first play. Closed once the audio thread is let go.
+  std::vector<std::unique_ptr<OggDecoder>> idle;
   MixerLock lock;
   // The position kept for a resume is that of the voice started last.
   const Voice* latest = nullptr;
@@ -271,6 +275,9 @@ void SndStop(int sound) {
   }
   for (Voice& v : s->voices) {
     v.active = false;
+    if (v.decoder != nullptr) {
+      idle.push_back(std::move(v.decoder));
+    }
   }
 }
 
