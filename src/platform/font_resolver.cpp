@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/platform_state.h"
+
 const char defaultFontFace[] = "IPAGothic";
 
 namespace {
@@ -166,6 +168,12 @@ void startFontResolver() {
     return;
   }
   configured = true;
+  // Headless there is no window to wait for, and no thread is left for a
+  // forked process (a death test) to wait on.
+  if (platformState().headless) {
+    configure();
+    return;
+  }
   thread = std::thread(configure);
 }
 
