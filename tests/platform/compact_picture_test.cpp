@@ -137,8 +137,9 @@ TEST_F(CompactPicture, EveryShippedPictureDrawsAsItsPlainForm) {
 
 // The edges of the compact form: a byte an index up to 256 colours, two
 // beyond, plain beyond 65536 and below 128 x 128 pixels; runs where they
-// are smaller, longer than a run can be and of two-byte indices; partial
-// alpha; the widest picture; each drawn and inverted as its plain form.
+// are smaller, longer than a run can be and of two-byte indices; one
+// colour (an opaque one is drawn as a fill); partial alpha; the widest
+// picture; each drawn and inverted as its plain form.
 TEST_F(CompactPicture, EdgesOfTheFormDrawAsThePlainForm) {
   enum class Form { Plain, Index, Runs };
   struct Edge {
@@ -186,6 +187,10 @@ TEST_F(CompactPicture, EdgesOfTheFormDrawAsThePlainForm) {
                 static_cast<std::uint32_t>((x / 2 + y) % 300) * 0x000305u;
        },
        Form::Runs},
+      {"one opaque colour", 300, 200, [](int, int) { return 0xFF80C040u; },
+       Form::Runs},
+      {"one colour, half transparent", 300, 200,
+       [](int, int) { return 0x8080C040u; }, Form::Runs},
   };
   for (const Edge& e : edges) {
     SCOPED_TRACE(e.name);
