@@ -6,6 +6,7 @@
 #include "platform/pixel_rows.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
+#include "platform/png_structure.h"
 #include "platform/sampling.h"
 
 namespace {
@@ -22,7 +23,10 @@ long long& useClock() {
 AlphaKind ownAlpha(const Image& image) {
   PreparedPictures& p = image.prepared;
   if (p.alpha == AlphaKind::Unknown) {
-    p.alpha = alphaKindOf(image.pixels.data(), image.pixels.size());
+    p.alpha = isCompact(image)
+                  ? alphaKindOf(image.compact.palette.data(),
+                                image.compact.palette.size())
+                  : alphaKindOf(image.pixels.data(), image.pixels.size());
   }
   return p.alpha;
 }
@@ -44,9 +48,9 @@ void prepareInto(PreparedPicture& p, const Image& image, int w, int h,
   p.pixels.resize(static_cast<size_t>(aw) * ah);
   std::uint32_t* out = p.pixels.data();
   std::int32_t v = v0;
+  std::uint32_t scratch[maxPictureSide];
   for (int y = 0; y < ah; ++y, v += dv) {
-    const std::uint32_t* row =
-        image.pixels.data() + static_cast<size_t>(v >> 16) * image.width;
+    const std::uint32_t* row = pictureRow(image, v >> 16, scratch);
     std::int32_t u = u0;
     for (int x = 0; x < aw; ++x, u += du) {
       std::uint32_t c = row[u >> 16];
@@ -149,6 +153,27 @@ const PreparedPicture* stamped(PreparedPicture& copy, long long now,
   return &copy;
 }
 
+void releaseIdle(const Image& image) {
+  PreparedPictures& p = image.prepared;
+  const long long before =
+      SysPresentedFrames() - PreparedPictures::idlePresentsBeforeRelease;
+  std::erase_if(p.copies, [before](const PreparedPicture& c) {
+    return c.lastUseFrame < before;
+  });
+  if (!p.passing.pixels.empty() && p.passing.lastUseFrame < before) {
+    p.passing = PreparedPicture();
+  }
+}
+
+// Looks for idle copies twice a second, at the first draw of that present.
+void releaseIdleCopies(long long frame) {
+  static long long lastLook = 0;
+  if (frame < lastLook || frame - lastLook >= 30) {
+    lastLook = frame;
+    forEachImage(releaseIdle);
+  }
+}
+
 // The copy for this size and brightness: kept once it is asked frame after
 // frame; the passing copy when it is drawn again and again within a frame
 // (a chip of the floor during a fade, a new brightness every frame or two).
@@ -157,6 +182,7 @@ const PreparedPicture* preparedFor(const Image& image, int w, int h,
   PreparedPictures& p = image.prepared;
   long long now = ++useClock();
   long long frame = SysPresentedFrames();
+  releaseIdleCopies(frame);
   for (PreparedPicture& copy : p.copies) {
     if (sameCopy(copy, w, h, s)) {
       return stamped(copy, now, frame);
@@ -290,7 +316,9 @@ AlphaKind alphaKindOf(const std::uint32_t* pixels, std::size_t count) {
 bool drawPrepared(const Image& image, int x1, int y1, int x2, int y2,
                   const DrawSettings& s) {
   int w = x2 - x1, h = y2 - y1;
-  bool unscaled = w == image.width && h == image.height;
+  // A compact picture has no pixels to draw from: it is drawn from a copy,
+  // or by the plain path.
+  bool unscaled = w == image.width && h == image.height && !isCompact(image);
   const std::uint32_t* pixels = image.pixels.data();
   AlphaKind alpha = AlphaKind::Unknown;
   bool brighten = false;

@@ -10,6 +10,9 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <thread>
+
+#include "platform/platform_state.h"
 
 const char defaultFontFace[] = "IPAGothic";
 
@@ -127,15 +130,9 @@ std::string resolveUncached(const std::string& face) {
 
 }  // namespace
 
-void startFontResolver() {
-  resolved().clear();  // made now, to outlive the fonts' exit handler
-  // The aliases join fontconfig's configuration once per process: it keeps
-  // them until finishFontResolver, and each parse costs memory of its own.
-  static bool configured = false;
-  if (configured) {
-    return;
-  }
-  configured = true;
+namespace {
+
+void configure() {
   FcInit();
   std::string xml = aliasConfig();
   if (!FcConfigParseAndLoadFromMemory(
@@ -145,14 +142,51 @@ void startFontResolver() {
   }
 }
 
+// fontconfig reads every configuration file and font cache of the system
+// when it starts, a few milliseconds: on a thread of its own, while the
+// window is made. Nothing else asks fontconfig anything until it is done.
+std::thread& configuring() {
+  static std::thread thread;
+  return thread;
+}
+
+void waitForConfiguration() {
+  if (configuring().joinable()) {
+    configuring().join();
+  }
+}
+
+}  // namespace
+
+void startFontResolver() {
+  resolved().clear();  // made now, to outlive the fonts' exit handler
+  // The aliases join fontconfig's configuration once per process: it keeps
+  // them until finishFontResolver, and each parse costs memory of its own.
+  static bool configured = false;
+  std::thread& thread = configuring();
+  if (configured) {
+    return;
+  }
+  configured = true;
+  // Headless there is no window to wait for, and no thread is left for a
+  // forked process (a death test) to wait on.
+  if (platformState().headless) {
+    configure();
+    return;
+  }
+  thread = std::thread(configure);
+}
+
 void endFontResolver() { resolved().clear(); }
 
 void finishFontResolver() {
+  waitForConfiguration();
   endFontResolver();
   FcFini();
 }
 
 std::string resolveFontFile(const std::string& face) {
+  waitForConfiguration();
   auto it = resolved().find(face);
   if (it != resolved().end()) {
     return it->second;

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
+#include <thread>
 #include <tuple>
 
 #include "platform/platform.h"
@@ -41,11 +43,38 @@ struct FileIdentity {
   ino_t inode;
   off_t size;
   long long modifiedNs;
+  bool compact;  // the form it is held in
   bool operator<(const FileIdentity& o) const {
-    return std::tie(device, inode, size, modifiedNs) <
-           std::tie(o.device, o.inode, o.size, o.modifiedNs);
+    return std::tie(device, inode, size, modifiedNs, compact) <
+           std::tie(o.device, o.inode, o.size, o.modifiedNs, o.compact);
   }
 };
+
+bool& compactPictures() {
+  static bool on = true;
+  return on;
+}
+
+// Pictures stored before the first frame was shown, held plain until the
+// first load after it: the first frame waits for no compaction.
+std::vector<int>& waitingToCompact() {
+  static std::vector<int> waiting;
+  return waiting;
+}
+
+// Stores the picture in the form asked; its handle.
+int addLoaded(Image image) {
+  bool compact = compactPictures() && !isCompact(image);
+  if (compact && SysPresentedFrames() > 0) {
+    compactPicture(image);
+    compact = false;
+  }
+  int handle = addImage(std::move(image));
+  if (compact) {
+    waitingToCompact().push_back(handles()[handle]);
+  }
+  return handle;
+}
 
 bool identify(const std::string& path, FileIdentity& id) {
   struct stat s {};
@@ -53,7 +82,7 @@ bool identify(const std::string& path, FileIdentity& id) {
     return false;
   }
   id = {s.st_dev, s.st_ino, s.st_size,
-        s.st_mtim.tv_sec * 1000000000LL + s.st_mtim.tv_nsec};
+        s.st_mtim.tv_sec * 1000000000LL + s.st_mtim.tv_nsec, compactPictures()};
   return true;
 }
 
@@ -93,8 +122,8 @@ bool loadOnce(const std::string& path, bool known, const FileIdentity& id,
   return false;
 }
 
-void invertColours(Image& image) {
-  for (std::uint32_t& p : image.pixels) {
+void invertColours(std::vector<std::uint32_t>& pixels) {
+  for (std::uint32_t& p : pixels) {
     p = (p & 0xFF000000u) | (~p & 0x00FFFFFFu);
   }
 }
@@ -118,13 +147,126 @@ std::string decodeProblem(const std::vector<unsigned char>& bytes, Image& out) {
   return problem;
 }
 
+// A picture asked for in a window before its first frame was shown: its
+// chunks are checked at once, and it is decoded on a thread of its own
+// while the loading text is drawn and shown (the two pictures of that
+// frame took 6 ms of the wait for it). The first use of the store after
+// the frame, or any look at the picture, waits for the decode; a picture
+// that does not decode is missing from then on, with its one line.
+struct DecodeAhead {
+  int index = -1;  // into images()
+  int handle = -1;
+  std::string native;
+  FileIdentity id{};
+  int width = 0, height = 0;  // as the header says
+  std::vector<unsigned char> bytes;
+  Image decoded;
+  std::string problem;
+  std::thread thread;
+  DecodeAhead() = default;
+  DecodeAhead(const DecodeAhead&) = delete;
+  DecodeAhead& operator=(const DecodeAhead&) = delete;
+  ~DecodeAhead() {
+    if (thread.joinable()) {
+      thread.join();
+    }
+  }
+};
+
+std::vector<std::unique_ptr<DecodeAhead>>& decodesAhead() {
+  static std::vector<std::unique_ptr<DecodeAhead>> decodes;
+  return decodes;
+}
+
+void decodeAhead(DecodeAhead* d) {
+  d->problem = decodePng(d->bytes, d->decoded);
+  if (d->problem.empty() &&
+      (d->decoded.width != d->width || d->decoded.height != d->height)) {
+    d->problem = "a PNG that cannot be decoded";
+  }
+}
+
+void finishDecodesAhead() {
+  // Taken first: a handle looked at below must not wait for itself.
+  std::vector<std::unique_ptr<DecodeAhead>> decodes;
+  decodes.swap(decodesAhead());
+  for (std::unique_ptr<DecodeAhead>& d : decodes) {
+    d->thread.join();
+    if (!d->problem.empty()) {
+      std::fprintf(stderr, "%s: not a picture: %s\n", d->native.c_str(),
+                   d->problem.c_str());
+      images()[d->index] = Image();
+      handles()[d->handle] = -1;
+      loadedFiles().pictures.erase(d->id);
+      loadedFiles().refused.insert(d->id);
+      continue;
+    }
+    images()[d->index] = std::move(d->decoded);
+    if (compactPictures()) {
+      waitingToCompact().push_back(d->index);
+    }
+  }
+}
+
+bool decodesAheadNow() {
+  return platformState().window != nullptr && SysPresentedFrames() == 0;
+}
+
+// The handle of the picture being decoded ahead; -1 when it is no picture.
+int loadAhead(const std::string& path, const FileIdentity& id) {
+  auto d = std::make_unique<DecodeAhead>();
+  d->native = FileNativePath(path);
+  d->id = id;
+  if (!readWholeFile(path, d->bytes)) {
+    loadedFiles().refused.insert(id);
+    return -1;
+  }
+  std::string problem = pngStructureProblem(d->bytes.data(), d->bytes.size(),
+                                            d->width, d->height);
+  if (!problem.empty()) {
+    std::fprintf(stderr, "%s: not a picture: %s\n", d->native.c_str(),
+                 problem.c_str());
+    loadedFiles().refused.insert(id);
+    return -1;
+  }
+  Image placeholder;
+  placeholder.width = d->width;
+  placeholder.height = d->height;
+  d->handle = addImage(std::move(placeholder));
+  d->index = handles()[d->handle];
+  d->thread = std::thread(decodeAhead, d.get());
+  decodesAhead().push_back(std::move(d));
+  return decodesAhead().back()->handle;
+}
+
 }  // namespace
 
+void forEachImage(void (*visit)(const Image&)) {
+  for (const Image& image : images()) {
+    visit(image);
+  }
+}
+
 const Image* findImage(int image) {
-  if (image < 0 || image >= static_cast<int>(handles().size())) {
+  if (!decodesAhead().empty()) {
+    finishDecodesAhead();
+  }
+  if (image < 0 || image >= static_cast<int>(handles().size()) ||
+      handles()[image] < 0) {
     return nullptr;
   }
   return &images()[handles()[image]];
+}
+
+void compactWaitingPictures() {
+  if (SysPresentedFrames() == 0) {
+    return;
+  }
+  finishDecodesAhead();
+  for (int index : waitingToCompact()) {
+    compactPicture(images()[index]);
+  }
+  waitingToCompact().clear();
 }
 
 int addImage(Image image) {
@@ -158,6 +300,7 @@ std::string GfxFileProblem(const std::string& path) {
 }
 
 int GfxLoadImage(const std::string& path) {
+  compactWaitingPictures();
   if (pumpWhileLoading()) {
     return -1;
   }
@@ -169,11 +312,18 @@ int GfxLoadImage(const std::string& path) {
       return shareImage(found->second);
     }
   }
+  if (known && decodesAheadNow() && !refusedBefore(known, id)) {
+    int handle = loadAhead(path, id);
+    if (handle >= 0) {
+      loadedFiles().pictures[id] = handle;
+    }
+    return handle;
+  }
   Image image;
   if (!known || !loadOnce(path, known, id, image)) {
     return -1;
   }
-  int handle = addImage(std::move(image));
+  int handle = addLoaded(std::move(image));
   loadedFiles().pictures[id] = handle;
   return handle;
 }
@@ -200,7 +350,7 @@ void cutStrip(const Image& sheet, int count, int columns, int cellW, int cellH,
             sheet.pixels[static_cast<size_t>(sy) * sheet.width + left + x];
       }
     }
-    handles[i] = addImage(std::move(cell));
+    handles[i] = addLoaded(std::move(cell));
   }
 }
 
@@ -208,6 +358,7 @@ void cutStrip(const Image& sheet, int count, int columns, int cellW, int cellH,
 
 int GfxLoadStrip(const std::string& path, int count, int columns, int rows,
                  int cellW, int cellH, int* handles) {
+  compactWaitingPictures();
   for (int i = 0; i < count; ++i) {
     handles[i] = -1;
   }
@@ -238,6 +389,35 @@ int GfxLoadStrip(const std::string& path, int count, int columns, int rows,
   return 0;
 }
 
+void GfxUseCompactPictures(bool on) { compactPictures() = on; }
+
+int GfxAddPicture(int width, int height,
+                  const std::vector<std::uint32_t>& pixels) {
+  if (width <= 0 || height <= 0 ||
+      pixels.size() != static_cast<size_t>(width) * height) {
+    return -1;
+  }
+  Image image;
+  image.width = width;
+  image.height = height;
+  image.pixels = pixels;
+  return addLoaded(std::move(image));
+}
+
+long GfxPictureBytes(int image) {
+  const Image* found = findImage(image);
+  if (found == nullptr) {
+    return 0;
+  }
+  if (!isCompact(*found)) {
+    return static_cast<long>(found->pixels.size() * 4);
+  }
+  const PictureIndices& in = *found->compact.indices;
+  return static_cast<long>(found->compact.palette.size() * 4 +
+                           in.narrow.size() + in.wide.size() * 2 +
+                           in.runs.size() + in.rowRuns.size() * 4);
+}
+
 int GfxImageWidth(int image) {
   const Image* found = findImage(image);
   return found == nullptr ? 0 : found->width;
@@ -249,20 +429,37 @@ int GfxImageHeight(int image) {
 }
 
 int GfxInvert(int image) {
-  if (image < 0 || image >= static_cast<int>(handles().size())) {
+  if (findImage(image) == nullptr) {
     return -1;
   }
   const Image& source = images()[handles()[image]];
   Image inverted;
   inverted.width = source.width;
   inverted.height = source.height;
-  inverted.pixels = source.pixels;
-  invertColours(inverted);
-  return addImage(std::move(inverted));
+  // A compact picture inverted is its palette inverted: the indices are
+  // shared.
+  if (isCompact(source)) {
+    inverted.compact = source.compact;
+    invertColours(inverted.compact.palette);
+  } else {
+    inverted.pixels = source.pixels;
+    invertColours(inverted.pixels);
+  }
+  const bool waiting =
+      std::find(waitingToCompact().begin(), waitingToCompact().end(),
+                handles()[image]) != waitingToCompact().end();
+  int handle = addImage(std::move(inverted));
+  if (waiting) {
+    waitingToCompact().push_back(handles()[handle]);
+  }
+  return handle;
 }
 
 void dropImages() {
+  finishDecodesAhead();
   images().clear();
   handles().clear();
   loadedFiles() = LoadedFiles();
+  waitingToCompact().clear();
+  compactPictures() = true;
 }

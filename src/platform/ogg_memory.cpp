@@ -1,5 +1,7 @@
 #include "platform/ogg_memory.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -29,6 +31,12 @@ std::vector<std::int16_t> resample(const std::vector<std::int16_t>& in,
 }
 
 }  // namespace
+
+OggBytes::~OggBytes() {
+  if (file >= 0) {
+    ::close(file);
+  }
+}
 
 std::string soundHeaderProblem(const OggDecoder& decoder) {
   if (decoder.rate < minSoundRate || decoder.rate > maxSoundRate) {

@@ -1,7 +1,9 @@
-// OGG Vorbis read from bytes held in memory, so that long music is kept
-// compressed and decoded while it plays.
+// OGG Vorbis read from bytes held in memory or, for long music on the
+// desktop, from its file left open, so that music is decoded while it plays
+// and its compressed bytes are not part of the game's memory.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,6 +11,14 @@
 
 struct OggBytes {
   std::vector<unsigned char> bytes;
+  // When bytes is empty and file is open: the stream is read from there,
+  // `size` bytes long. Closed with the sound.
+  int file = -1;
+  std::size_t size = 0;
+  OggBytes() = default;
+  OggBytes(const OggBytes&) = delete;
+  OggBytes& operator=(const OggBytes&) = delete;
+  ~OggBytes();
 };
 
 // The decoding library's own state, behind each backend's decoder.
@@ -43,6 +53,10 @@ constexpr long long streamedBeyondSeconds = 10;
 constexpr long long maxDecodedSeconds = 10LL * 60;
 
 std::unique_ptr<OggDecoder> openOgg(const OggBytes& source);
+// Where the backend can read a file while the sound plays, lets go of the
+// bytes read from `native` and reads them from the file from now on; the
+// bytes stay when the file is no longer the one they were read from.
+void readFromFileFromNowOn(OggBytes& source, const std::string& native);
 // Moves the decoder to a frame from the start; false when it cannot.
 bool seekOgg(OggDecoder& decoder, long long frame);
 // Whether the stream is played from its compressed bytes.

@@ -1,7 +1,12 @@
-// OGG Vorbis through libvorbisfile, from bytes held in memory.
+// OGG Vorbis through libvorbisfile, from bytes held in memory or from the
+// music's file.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -13,14 +18,41 @@ struct OggCodec {
 
 namespace {
 
+size_t sizeOf(const OggBytes& source) {
+  return source.bytes.empty() && source.file >= 0 ? source.size
+                                                  : source.bytes.size();
+}
+
+// All of `wanted` bytes at `position` of the file, or false.
+bool readFile(int file, unsigned char* out, size_t wanted, size_t position) {
+  while (wanted > 0) {
+    ssize_t got = ::pread(file, out, wanted, static_cast<off_t>(position));
+    if (got < 0 && errno == EINTR) {
+      continue;
+    }
+    if (got <= 0) {
+      return false;
+    }
+    out += got;
+    wanted -= static_cast<size_t>(got);
+    position += static_cast<size_t>(got);
+  }
+  return true;
+}
+
 size_t readBytes(void* out, size_t size, size_t count, void* source) {
   auto* r = static_cast<OggDecoder::Reader*>(source);
-  size_t available = r->source->bytes.size() - r->position;
+  size_t available = sizeOf(*r->source) - r->position;
   size_t wanted = std::min(size * count, available);
   if (wanted == 0) {
     return 0;  // an empty file has no bytes to copy from
   }
-  std::memcpy(out, r->source->bytes.data() + r->position, wanted);
+  if (!r->source->bytes.empty()) {
+    std::memcpy(out, r->source->bytes.data() + r->position, wanted);
+  } else if (!readFile(r->source->file, static_cast<unsigned char*>(out),
+                       wanted, r->position)) {
+    return 0;  // a file cut short while playing ends the stream
+  }
   r->position += wanted;
   return size == 0 ? 0 : wanted / size;
 }
@@ -30,9 +62,9 @@ int seekBytes(void* source, ogg_int64_t offset, int whence) {
   long long base = whence == SEEK_SET ? 0
                    : whence == SEEK_CUR
                        ? static_cast<long long>(r->position)
-                       : static_cast<long long>(r->source->bytes.size());
+                       : static_cast<long long>(sizeOf(*r->source));
   long long to = base + offset;
-  if (to < 0 || to > static_cast<long long>(r->source->bytes.size())) {
+  if (to < 0 || to > static_cast<long long>(sizeOf(*r->source))) {
     return -1;
   }
   r->position = static_cast<size_t>(to);
@@ -45,7 +77,45 @@ long tellBytes(void* source) {
 
 const ov_callbacks memoryCallbacks = {readBytes, seekBytes, nullptr, tellBytes};
 
+// Whether the open file holds exactly these bytes.
+bool holdsBytes(int file, const std::vector<unsigned char>& bytes) {
+  struct stat about {};
+  if (::fstat(file, &about) != 0 || !S_ISREG(about.st_mode) ||
+      static_cast<unsigned long long>(about.st_size) != bytes.size()) {
+    return false;
+  }
+  unsigned char chunk[65536];
+  for (size_t at = 0; at < bytes.size(); at += sizeof chunk) {
+    size_t part = std::min(sizeof chunk, bytes.size() - at);
+    if (!readFile(file, chunk, part, at) ||
+        std::memcmp(chunk, bytes.data() + at, part) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
+
+// Music is most of the sounds' bytes (7 MB of the game's 7.5); read from
+// the page cache while it plays, it costs the process none of its memory.
+void readFromFileFromNowOn(OggBytes& source, const std::string& native) {
+  int file = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) {
+    return;
+  }
+  if (!holdsBytes(file, source.bytes)) {
+    ::close(file);
+    return;
+  }
+  if (source.file >= 0) {
+    ::close(source.file);
+  }
+  source.file = file;
+  source.size = source.bytes.size();
+  source.bytes.clear();
+  source.bytes.shrink_to_fit();
+}
 
 OggDecoder::~OggDecoder() {
   if (open) {

@@ -301,6 +301,17 @@ void SysSetWaitHook(std::function<void()> hook);
 // The renderer's fast paths (on at start) or the plain per-pixel path
 // alone; both draw the same pixels.
 void GfxUseFastPaths(bool on);
+// Pictures loaded from now on held compact where that is exact, as a
+// palette and an index a pixel (on at start), or plain, four bytes a pixel;
+// both draw the same pixels. A file loaded once each way is held twice.
+void GfxUseCompactPictures(bool on);
+// A picture made of 0xAARRGGBB pixels, row by row, held as a loaded one
+// is; -1 when the size and the pixels do not agree.
+int GfxAddPicture(int width, int height,
+                  const std::vector<std::uint32_t>& pixels);
+// The bytes the picture's pixels are held in (four a pixel plain, the
+// palette included compact); 0 for no picture.
+long GfxPictureBytes(int image);
 
 // The back buffer as drawn so far, and as it was last presented (headless:
 // a window keeps no copy of the presented frame).

@@ -50,6 +50,9 @@ struct PreparedPictures {
   // from the passing copy, one per picture and small pictures only.
   static constexpr int drawsBeforePassingCopy = 3;
   static constexpr long long largestPassingPixels = 128 * 128;
+  // A copy not drawn for this many presents is given up: the pictures of
+  // the scenes left behind do not stay in memory as copies.
+  static constexpr long long idlePresentsBeforeRelease = 60;
   std::vector<PreparedPicture> copies;
   PreparedPicture passing;
   Asked asked[rememberedAsks] = {};

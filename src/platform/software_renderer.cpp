@@ -11,6 +11,7 @@
 #include "platform/fast_drawing.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
+#include "platform/png_structure.h"
 #include "platform/sampling.h"
 
 namespace {
@@ -98,9 +99,14 @@ void blitSpan(const Image& image, const Span& span, const PixelContext& c) {
   std::uint32_t* buffer =
       backBufferFor(span.dx0, span.dx1, span.dy0, span.dy1, false);
   std::int32_t v = span.v0;
+  std::uint32_t scratch[maxPictureSide];
+  int srcRow = v >> 16;
+  const std::uint32_t* src = pictureRow(image, srcRow, scratch);
   for (int y = span.dy0; y < span.dy1; ++y, v += span.dv) {
-    const std::uint32_t* src =
-        image.pixels.data() + static_cast<size_t>(v >> 16) * image.width;
+    if ((v >> 16) != srcRow) {
+      srcRow = v >> 16;
+      src = pictureRow(image, srcRow, scratch);
+    }
     std::uint32_t* dst = buffer + static_cast<size_t>(y) * screenWidth;
     std::int32_t u = span.u0;
     for (int x = span.dx0; x < span.dx1; ++x, u += span.du) {
@@ -188,6 +194,35 @@ void report(int handle, int x1, int y1, int x2, int y2, bool transparent) {
   }
 }
 
+// A picture of one opaque colour (the black of the fades) drawn so that
+// each pixel it covers takes its colour, brightened: a fill of the span,
+// with no copy prepared for each brightness it is drawn in.
+bool filledWithItsColour(const Image& image, const Span& span,
+                         const DrawSettings& d) {
+  if (!isCompact(image) || image.compact.palette.size() != 1 ||
+      (image.compact.palette[0] >> 24) != 255 ||
+      !(d.op == PixelOp::Copy || (d.op == PixelOp::Alpha && d.amount == 255))) {
+    return false;
+  }
+  const std::uint32_t c = image.compact.palette[0];
+  const std::uint32_t lit =
+      d.brightFull
+          ? c
+          : 0xFF000000u |
+                (static_cast<std::uint32_t>(d.tables[0][(c >> 16) & 0xFF])
+                 << 16) |
+                (static_cast<std::uint32_t>(d.tables[1][(c >> 8) & 0xFF])
+                 << 8) |
+                d.tables[2][c & 0xFF];
+  std::uint32_t* buffer =
+      backBufferFor(span.dx0, span.dx1, span.dy0, span.dy1, true);
+  for (int y = span.dy0; y < span.dy1; ++y) {
+    std::uint32_t* row = buffer + static_cast<size_t>(y) * screenWidth;
+    std::fill(row + span.dx0, row + span.dx1, lit);
+  }
+  return true;
+}
+
 void drawSpanOf(const Image& image, int x1, int y1, int x2, int y2,
                 bool transparent, bool forceNormal) {
   Span span;
@@ -198,6 +233,9 @@ void drawSpanOf(const Image& image, int x1, int y1, int x2, int y2,
     return;
   }
   DrawSettings d = settingsOf(transparent, forceNormal);
+  if (drawState().fastPaths && filledWithItsColour(image, span, d)) {
+    return;
+  }
   if (drawState().fastPaths && drawPrepared(image, x1, y1, x2, y2, d)) {
     return;
   }
@@ -228,7 +266,7 @@ void fillSpan(int x0, int y0, int x1, int y1, std::uint32_t colour) {
   }
   // A one-pixel picture stretched over the rectangle goes through the same
   // blending as every picture.
-  static Image dot{1, 1, {0}, {}};
+  static Image dot{1, 1, {0}, {}, {}};
   dot.pixels[0] = 0xFF000000u | colour;
   Span span{x0, x1, y0, y1, 0, 0, 0, 0};
   blit(dot, span, d);

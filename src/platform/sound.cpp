@@ -57,6 +57,7 @@ struct MixedRecord {
 struct SoundSystem {
   std::vector<std::unique_ptr<Sound>> sounds;
   bool headless = false;
+  bool deviceOpened = false;
   long long playCount = 0;
   MixedRecord mixed;
   std::function<void(int, int)> playListener;
@@ -112,6 +113,8 @@ std::unique_ptr<Sound> loadSound(const std::string& path) {
   if (playedStreamed(*probe)) {
     sound->streamed = true;
     sound->frames = probe->frames;
+    probe.reset();
+    readFromFileFromNowOn(sound->compressed, FileNativePath(path));
     return sound;
   }
   sound->pcm = decodeWhole(*probe);
@@ -173,15 +176,18 @@ void mixAllSounds(std::int16_t* out, int frames) {
   mixSounds(soundSystem().sounds, out, frames);
 }
 
+// The device opens with the first sound loaded, after the first frame was
+// shown: connecting to the sound server is no part of the wait for it.
 void startSound(bool headless) {
   SoundSystem& s = soundSystem();
   s.headless = headless;
-  openSoundDevice(headless);
+  s.deviceOpened = false;
 }
 
 void endSound() {
   SoundSystem& s = soundSystem();
   closeSoundDevice();
+  s.deviceOpened = false;
   s.sounds.clear();
   s.mixed.count = 0;
   s.playCount = 0;
@@ -216,6 +222,11 @@ int SndLoad(const std::string& path) {
   if (pumpWhileLoading()) {
     return -1;
   }
+  SoundSystem& s = soundSystem();
+  if (!s.deviceOpened) {
+    s.deviceOpened = true;
+    openSoundDevice(s.headless);
+  }
   std::unique_ptr<Sound> sound = loadSound(path);
   if (sound == nullptr) {
     return -1;
@@ -245,6 +256,10 @@ void SndStop(int sound) {
   if (s == nullptr) {
     return;
   }
+  // A stopped piece of music gives up its decoders (150 KB and more each,
+  // one for every piece a run has played): played again, it opens one as
+  // at its first play. Closed once the audio thread is let go.
+  std::vector<std::unique_ptr<OggDecoder>> idle;
   MixerLock lock;
   // The position kept for a resume is that of the voice started last.
   const Voice* latest = nullptr;
@@ -260,6 +275,9 @@ void SndStop(int sound) {
   }
   for (Voice& v : s->voices) {
     v.active = false;
+    if (v.decoder != nullptr) {
+      idle.push_back(std::move(v.decoder));
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/frame_pacer.h"
+#include "platform/image_store.h"
 #include "platform/keys_sdl.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
@@ -132,6 +133,9 @@ bool openWindow(PlatformState& p) {
                  whyNoDisplay().c_str(), driver.c_str());
     return false;
   }
+  // The fonts' configuration is read while the window is made. Started
+  // before the video subsystem, it slowed that down by more than it took.
+  startFonts();
   // It opens at the frame's own size; a player who enlarges or maximises
   // it gets the frame scaled by whole steps (window_scale.h). Smaller, the
   // picture would lose its edges.
@@ -227,6 +231,11 @@ bool handleWindowEvents(const PlatformState& p) {
   return true;
 }
 
+bool& loadedSinceTrim() {
+  static bool loaded = false;
+  return loaded;
+}
+
 }  // namespace
 
 int SysInit() {
@@ -234,6 +243,11 @@ int SysInit() {
   if (p.started) {
     return 0;
   }
+  // Every block of 128 KB or more (a picture, a decode's buffer, a sound's
+  // samples) in pages of its own, given back when it is freed: by default
+  // the bound rises with each such block freed, and the next pictures land
+  // in the heap, whose free pages the process keeps.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   // Headless needs no subsystem: drawing and decoding are ours, SDL_ttf
   // works on plain surfaces, and no display server is probed.
   if (SDL_Init(0) != 0) {
@@ -260,6 +274,13 @@ void SysSetTitle(const std::string& utf8Title) {
 
 int SysPump() {
   PlatformState& p = platformState();
+  // The loads before leave the decoders' buffers freed in the heap: given
+  // back once, at the first frame after them.
+  if (loadedSinceTrim()) {
+    loadedSinceTrim() = false;
+    compactWaitingPictures();
+    malloc_trim(0);
+  }
   if (handleWindowEvents(p)) {
     waitWhileSuspended();
   }
@@ -268,6 +289,7 @@ int SysPump() {
 
 bool pumpWhileLoading() {
   PlatformState& p = platformState();
+  loadedSinceTrim() = true;
   handleWindowEvents(p);
   return p.closeRequested && !p.headless;
 }

@@ -1,9 +1,11 @@
 // The mixer checked on the samples the headless presents produce: 735
 // stereo frames per present.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -201,6 +203,33 @@ TEST_F(Mixer, StreamedMusicResumedPlaysOnAsIfUnbroken) {
   for (long i = 0; i < 15 * framesPerPresent * 2; ++i) {
     ASSERT_EQ(resumed[i], unbroken[from * 2 + i]) << "sample " << i;
   }
+}
+
+// Music is read from its file while it plays: the file loaded is the one
+// heard, even once it is gone from its folder.
+TEST_F(Mixer, StreamedMusicPlaysOnFromItsFileOnceDeleted) {
+  int reference = load("long_gated.ogg");
+  SndPlay(reference, 1);
+  std::vector<std::int16_t> whole = present(660);
+  SndStop(reference);
+  char path[] = "/tmp/music_XXXXXX";
+  int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  std::FILE* in = std::fopen(fixture("long_gated.ogg").c_str(), "rb");
+  ASSERT_NE(in, nullptr);
+  char chunk[4096];
+  size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) {
+    ASSERT_EQ(write(fd, chunk, got), static_cast<ssize_t>(got));
+  }
+  std::fclose(in);
+  close(fd);
+  int music = SndLoad(path);
+  std::remove(path);
+  ASSERT_NE(music, -1);
+  loaded.push_back(music);
+  SndPlay(music, 1);
+  EXPECT_TRUE(present(660) == whole);
 }
 
 // A long run untaken keeps only the latest 15 seconds, oldest first.

@@ -38,6 +38,9 @@ std::unique_ptr<OggDecoder> openOgg(const OggBytes& source) {
   return decoder;
 }
 
+// The page's files live in its memory already: the bytes stay where they are.
+void readFromFileFromNowOn(OggBytes&, const std::string&) {}
+
 long decodeStereo(OggDecoder& decoder, std::int16_t* out, long frames) {
   if (decoder.codec == nullptr) {
     return 0;
