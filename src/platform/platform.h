@@ -297,6 +297,12 @@ void SysSetWaitHook(std::function<void()> hook);
 // The renderer's fast paths (on at start) or the plain per-pixel path
 // alone; both draw the same pixels.
 void GfxUseFastPaths(bool on);
+// A frame whose draws repeat the last frame's (a clear first, then the same
+// pictures, texts and rectangles with the same settings) is not drawn
+// again: the back buffer holds it already (on at start). The count is of
+// the presents since SysInit that skipped so.
+void GfxSkipUnchangedFrames(bool on);
+long long GfxUnchangedFramesSkipped();
 
 // The back buffer as drawn so far, and as it was last presented (headless:
 // a window keeps no copy of the presented frame).

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/debug_text.h"
+#include "platform/draw_list.h"
 #include "platform/frame_pacer.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
@@ -125,6 +126,7 @@ void redrawWholeWindow() { shownSurface().whole = true; }
 void GfxPresent() {
   PlatformState& p = platformState();
   drawDebugText();
+  finishFrameDrawing();
   // The presented frame is for its readers (tests, the replay tool); a
   // window has the frame in its framebuffer and keeps none.
   if (!p.headless && p.window != nullptr) {
