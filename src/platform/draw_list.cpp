@@ -102,8 +102,6 @@ bool finishFrameDrawing() {
   return !repeated && (done.count > 0 || !done.complete);
 }
 
-void forgetDrawnFrame() { drawList().backHoldsLast = false; }
-
 void resetDrawList() {
   DrawList& d = drawList();
   for (FrameDraws& f : d.lists) {

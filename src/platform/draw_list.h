@@ -37,9 +37,6 @@ void drawKeptNow();
 // At the present: the frame's draws are done, or skipped when they are the
 // last frame's and the back buffer holds it. True when pixels changed.
 bool finishFrameDrawing();
-// The back buffer no longer holds the last frame's draws (it was moved or
-// emptied): the next frame is drawn whole.
-void forgetDrawnFrame();
 // Nothing kept, nothing remembered (SysEnd).
 void resetDrawList();
 

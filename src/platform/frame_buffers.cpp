@@ -10,6 +10,8 @@ namespace {
 
 struct FrameBuffers {
   std::vector<std::uint32_t> back, presented;
+  // The window's framebuffer when the frame is drawn there, else null.
+  std::uint32_t* window = nullptr;
   // The presented frame is the back buffer itself, until it changes.
   bool presentedIsBack = false;
   bool clearPending = false;
@@ -31,8 +33,14 @@ FrameBuffers& frameBuffers() {
   return f;
 }
 
+constexpr size_t framePixels = static_cast<size_t>(screenWidth) * screenHeight;
+
+std::uint32_t* pixelsOf(FrameBuffers& f) {
+  return f.window != nullptr ? f.window : f.back.data();
+}
+
 void clearRow(FrameBuffers& f, int y, int to) {
-  std::uint32_t* row = f.back.data() + static_cast<size_t>(y) * screenWidth;
+  std::uint32_t* row = pixelsOf(f) + static_cast<size_t>(y) * screenWidth;
   std::fill(row + f.drawnTo[y], row + to, f.clearColour);
   f.drawnTo[y] = to;
 }
@@ -57,11 +65,11 @@ void separate(FrameBuffers& f) {
 
 }  // namespace
 
-std::vector<std::uint32_t>& backBuffer() {
+std::uint32_t* backBuffer() {
   FrameBuffers& f = frameBuffers();
   separate(f);
   finishClear(f);
-  return f.back;
+  return pixelsOf(f);
 }
 
 std::uint32_t* backBufferFor(int x0, int x1, int y0, int y1, bool overwrites) {
@@ -85,7 +93,7 @@ std::uint32_t* backBufferFor(int x0, int x1, int y0, int y1, bool overwrites) {
       }
     }
   }
-  return f.back.data();
+  return pixelsOf(f);
 }
 
 void clearBackBuffer(std::uint32_t colour) {
@@ -111,3 +119,24 @@ const std::vector<std::uint32_t>& presentedBuffer() {
 }
 
 void resetFrameBuffers() { frameBuffers() = makeFrameBuffers(); }
+
+void drawIntoWindow(std::uint32_t* pixels) {
+  FrameBuffers& f = frameBuffers();
+  if (f.window == pixels) {
+    return;
+  }
+  separate(f);
+  std::copy_n(pixelsOf(f), framePixels, pixels);
+  f.window = pixels;
+}
+
+void drawIntoOwnBuffer() {
+  FrameBuffers& f = frameBuffers();
+  if (f.window == nullptr) {
+    return;
+  }
+  std::copy_n(f.window, framePixels, f.back.data());
+  f.window = nullptr;
+}
+
+bool drawsIntoWindow() { return frameBuffers().window != nullptr; }
