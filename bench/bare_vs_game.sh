@@ -43,9 +43,9 @@ awk '
   }
   /^scene\t/ {
     split($0, f, "\t")
-    split(f[3], n, " "); split(f[4], c, " "); split(f[5], m, " ")
-    printf "%-11s %6d frames  CPU %5.2f %% = %4.2f x bare (%.2f %%)  resident up to %5.1f MB = %+5.1f MB on the first title frame\n",
-      f[2], n[1], c[1], c[1] / cpu, cpu, m[1], m[1] - title
+    split(f[3], n, " "); split(f[4], c, " "); split(f[5], m, " "); split(f[6], u, " ")
+    printf "%-11s %6d frames (%5d unchanged)  CPU %5.2f %% = %4.2f x bare (%.2f %%)  resident up to %5.1f MB = %+5.1f MB on the first title frame\n",
+      f[2], n[1], u[1], c[1], c[1] / cpu, cpu, m[1], m[1] - title
     next
   }
   /^exec to first shown/ {

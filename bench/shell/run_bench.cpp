@@ -143,6 +143,7 @@ const char* sceneName() {
 
 struct SceneCost {
   long long frames = 0;
+  long long unchanged = 0;  // presents that skipped the drawing
   long long cpuNanos = 0;
   long long wallNanos = 0;
   double residentMb = 0;  // the largest seen
@@ -214,6 +215,7 @@ struct Run {
   const char* lastScene = nullptr;
   long long lastCpuNanos = 0;
   long long lastWallNanos = 0;
+  long long lastUnchanged = 0;
 };
 
 Run* run = nullptr;
@@ -278,6 +280,7 @@ void noteSceneCost(Run& r) {
   if (r.lastScene != nullptr) {
     SceneCost& cost = r.scenes[scene];
     ++cost.frames;
+    cost.unchanged += GfxUnchangedFramesSkipped() - r.lastUnchanged;
     cost.cpuNanos += cpu - r.lastCpuNanos;
     cost.wallNanos += wall - r.lastWallNanos;
     if (scene != r.lastScene || cost.frames % 60 == 1) {
@@ -288,6 +291,7 @@ void noteSceneCost(Run& r) {
     }
   }
   r.lastScene = scene;
+  r.lastUnchanged = GfxUnchangedFramesSkipped();
   // Without the reading of memory above.
   r.lastCpuNanos = processCpuNanos();
   r.lastWallNanos = monotonicNanos();
@@ -401,10 +405,11 @@ bool readScript(Run& r) {
 void reportShown(const Run& r) {
   for (const auto& [scene, cost] : r.scenes) {
     std::printf(
-        "scene\t%s\t%lld frames\t%.2f %% of a core\t%.1f MB resident\n",
+        "scene\t%s\t%lld frames\t%.2f %% of a core\t%.1f MB resident\t%lld "
+        "unchanged\n",
         scene.c_str(), cost.frames,
         cost.wallNanos == 0 ? 0.0 : 100.0 * cost.cpuNanos / cost.wallNanos,
-        cost.residentMb);
+        cost.residentMb, cost.unchanged);
   }
   IntervalStats s = intervalStats();
   std::printf("exec to first shown: %.1f ms\n", execToFirstShownMs());
