@@ -327,15 +327,18 @@ void afterPresent() {
 }
 
 // Clearing and presenting alone, with the title music playing (headless,
-// the mix of one frame is part of a present).
+// the mix of one frame is part of a present). Each of these frames repeats
+// the last: they are drawn out all the same, or the clear would be skipped.
 double bareFrameMs() {
   SysSetPresentHook(nullptr);
+  GfxSkipUnchangedFrames(false);
   constexpr int frames = 600;
   Clock::time_point start = Clock::now();
   for (int i = 0; i < frames; ++i) {
     GfxClear();
     GfxPresent();
   }
+  GfxSkipUnchangedFrames(true);
   return millisSince(start, Clock::now()) / frames;
 }
 
