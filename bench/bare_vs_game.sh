@@ -3,7 +3,9 @@
 # presents a 640 x 480 window surface 60 times a second, in one run under
 # one Xvfb: CPU share and resident memory per scene, exec to the first
 # frame shown, and the frame intervals as SDL_UpdateWindowSurface returns,
-# each also as a ratio to the bare program's.
+# each also as a ratio to the bare program's. Each scene also tells how many
+# of its frames repeated the last one (drawn and copied by no one: the
+# platform skips them).
 # Usage: bench/bare_vs_game.sh BUILD_DIR [GAME_DIR] [BARE_SECONDS]
 # The game plays the recorded Normal run (tests/game/runs/normal.txt), with
 # ten seconds on the title first and the school map opened for two seconds
