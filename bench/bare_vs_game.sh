@@ -5,8 +5,8 @@
 # frame shown, and the frame intervals as SDL_UpdateWindowSurface returns,
 # each also as a ratio to the bare program's. Each scene also tells how many
 # of its frames repeated the last one (drawn and copied by no one: the
-# platform skips them).
-# Usage: bench/bare_vs_game.sh BUILD_DIR [GAME_DIR] [BARE_SECONDS]
+# platform skips them) and the CPU share over those frames alone.
+# Usage: [TOGETHER=1] bench/bare_vs_game.sh BUILD_DIR [GAME_DIR] [BARE_SECONDS]
 # The game plays the recorded Normal run (tests/game/runs/normal.txt), with
 # ten seconds on the title first and the school map opened for two seconds
 # at the start of play, on a copy of GAME_DIR (the shipped game/).
@@ -27,11 +27,22 @@ awk 'NR == 1 { print "600 "; next }
   "$here/../tests/game/runs/normal.txt" >"$work/script.txt"
 start_x
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-BENCH_EXEC_NS=$(date +%s%N) "$build/bench/bare/bare_window" "$seconds" \
-  >"$work/bare.out"
+# TOGETHER=1: the bare program runs beside the game for the whole run (at
+# least BARE_SECONDS), so that both see the same load and clock speed of a
+# shared machine; by default it runs first, alone.
+if [ -n "${TOGETHER:-}" ]; then
+  [ "$seconds" -ge 140 ] || seconds=140
+  BENCH_EXEC_NS=$(date +%s%N) "$build/bench/bare/bare_window" "$seconds" \
+    >"$work/bare.out" &
+  bare=$!
+else
+  BENCH_EXEC_NS=$(date +%s%N) "$build/bench/bare/bare_window" "$seconds" \
+    >"$work/bare.out"
+fi
 BENCH_EXEC_NS=$(date +%s%N) "$build/bench/shell/shell_run_bench" --window \
   --script "$work/script.txt" "$work/game" >"$work/game.out" 2>&1 ||
   { cat "$work/game.out"; exit 1; }
+if [ -n "${TOGETHER:-}" ]; then wait "$bare"; fi
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 cat "$work/bare.out"
 if [ -n "${KEEP:-}" ]; then cp "$work/bare.out" "$work/game.out" "$KEEP"; fi
@@ -45,9 +56,13 @@ awk '
   }
   /^scene\t/ {
     split($0, f, "\t")
-    split(f[3], n, " "); split(f[4], c, " "); split(f[5], m, " "); split(f[6], u, " ")
-    printf "%-11s %6d frames (%5d unchanged)  CPU %5.2f %% = %4.2f x bare (%.2f %%)  resident up to %5.1f MB = %+5.1f MB on the first title frame\n",
-      f[2], n[1], u[1], c[1], c[1] / cpu, cpu, m[1], m[1] - title
+    split(f[3], n, " "); split(f[4], c, " "); split(f[5], m, " ")
+    split(f[6], u, " "); split(f[7], uc, " ")
+    printf "%-11s %6d frames  CPU %5.2f %% = %4.2f x bare (%.2f %%)  resident up to %5.1f MB = %+5.1f MB on the first title frame\n",
+      f[2], n[1], c[1], c[1] / cpu, cpu, m[1], m[1] - title
+    if (u[1] > 0)
+      printf "%-11s %6d of them unchanged, CPU on those %5.2f %% = %4.2f x bare\n",
+        "", u[1], uc[1], uc[1] / cpu
     next
   }
   /^exec to first shown/ {

@@ -146,6 +146,8 @@ struct SceneCost {
   long long unchanged = 0;  // presents that skipped the drawing
   long long cpuNanos = 0;
   long long wallNanos = 0;
+  long long unchangedCpuNanos = 0;  // of those presents alone
+  long long unchangedWallNanos = 0;
   double residentMb = 0;  // the largest seen
 };
 
@@ -280,9 +282,13 @@ void noteSceneCost(Run& r) {
   if (r.lastScene != nullptr) {
     SceneCost& cost = r.scenes[scene];
     ++cost.frames;
-    cost.unchanged += GfxUnchangedFramesSkipped() - r.lastUnchanged;
     cost.cpuNanos += cpu - r.lastCpuNanos;
     cost.wallNanos += wall - r.lastWallNanos;
+    if (GfxUnchangedFramesSkipped() > r.lastUnchanged) {
+      ++cost.unchanged;
+      cost.unchangedCpuNanos += cpu - r.lastCpuNanos;
+      cost.unchangedWallNanos += wall - r.lastWallNanos;
+    }
     if (scene != r.lastScene || cost.frames % 60 == 1) {
       double resident = residentMb();
       cost.residentMb = std::max(cost.residentMb, resident);
@@ -409,10 +415,13 @@ void reportShown(const Run& r) {
   for (const auto& [scene, cost] : r.scenes) {
     std::printf(
         "scene\t%s\t%lld frames\t%.2f %% of a core\t%.1f MB resident\t%lld "
-        "unchanged\n",
+        "unchanged\t%.2f %% of a core on those\n",
         scene.c_str(), cost.frames,
         cost.wallNanos == 0 ? 0.0 : 100.0 * cost.cpuNanos / cost.wallNanos,
-        cost.residentMb, cost.unchanged);
+        cost.residentMb, cost.unchanged,
+        cost.unchangedWallNanos == 0
+            ? 0.0
+            : 100.0 * cost.unchangedCpuNanos / cost.unchangedWallNanos);
   }
   IntervalStats s = intervalStats();
   std::printf("exec to first shown: %.1f ms\n", execToFirstShownMs());

@@ -172,6 +172,22 @@ TEST_F(UnchangedFrames, ReadsMidFrameSeeTheDrawsSoFar) {
   EXPECT_EQ(GfxReadPresentedPixel(10, 10), green);
 }
 
+// More draws than the list keeps: the frame is drawn as it comes, whole,
+// and never taken for the last one.
+TEST_F(UnchangedFrames, AFrameOfMoreDrawsThanTheListHoldsIsDrawnWhole) {
+  auto many = [] {
+    for (int i = 0; i < 5000; ++i) {
+      GfxFillRect(i % 640, 0, i % 640 + 1, 1 + i / 640, GfxRgb(i % 256, 0, 9),
+                  true);
+    }
+  };
+  frame(many);
+  EXPECT_FALSE(frame(many));
+  EXPECT_EQ(GfxReadPresentedPixel(4999 % 640, 0), GfxRgb(4999 % 256, 0, 9));
+  EXPECT_EQ(GfxReadPresentedPixel(639, 6), GfxRgb(4479 % 256, 0, 9));
+  EXPECT_EQ(GfxReadPresentedPixel(639, 7), 0u);
+}
+
 TEST_F(UnchangedFrames, SwitchedOffEveryFrameIsDrawn) {
   GfxSkipUnchangedFrames(false);
   frame([&] { GfxDraw(10, 10, quad, false); });
