@@ -6,7 +6,7 @@
 # each also as a ratio to the bare program's. Each scene also tells how many
 # of its frames repeated the last one (drawn and copied by no one: the
 # platform skips them) and the CPU share over those frames alone.
-# Usage: [TOGETHER=1] bench/bare_vs_game.sh BUILD_DIR [GAME_DIR] [BARE_SECONDS]
+# Usage: bench/bare_vs_game.sh BUILD_DIR [GAME_DIR] [BARE_SECONDS]
 # The game plays the recorded Normal run (tests/game/runs/normal.txt), with
 # ten seconds on the title first and the school map opened for two seconds
 # at the start of play, on a copy of GAME_DIR (the shipped game/).
@@ -27,22 +27,11 @@ awk 'NR == 1 { print "600 "; next }
   "$here/../tests/game/runs/normal.txt" >"$work/script.txt"
 start_x
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-# TOGETHER=1: the bare program runs beside the game for the whole run (at
-# least BARE_SECONDS), so that both see the same load and clock speed of a
-# shared machine; by default it runs first, alone.
-if [ -n "${TOGETHER:-}" ]; then
-  [ "$seconds" -ge 140 ] || seconds=140
-  BENCH_EXEC_NS=$(date +%s%N) "$build/bench/bare/bare_window" "$seconds" \
-    >"$work/bare.out" &
-  bare=$!
-else
-  BENCH_EXEC_NS=$(date +%s%N) "$build/bench/bare/bare_window" "$seconds" \
-    >"$work/bare.out"
-fi
+BENCH_EXEC_NS=$(date +%s%N) "$build/bench/bare/bare_window" "$seconds" \
+  >"$work/bare.out"
 BENCH_EXEC_NS=$(date +%s%N) "$build/bench/shell/shell_run_bench" --window \
   --script "$work/script.txt" "$work/game" >"$work/game.out" 2>&1 ||
   { cat "$work/game.out"; exit 1; }
-if [ -n "${TOGETHER:-}" ]; then wait "$bare"; fi
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 cat "$work/bare.out"
 if [ -n "${KEEP:-}" ]; then cp "$work/bare.out" "$work/game.out" "$KEEP"; fi
