@@ -3,7 +3,9 @@
 # presents a 640 x 480 window surface 60 times a second, in one run under
 # one Xvfb: CPU share and resident memory per scene, exec to the first
 # frame shown, and the frame intervals as SDL_UpdateWindowSurface returns,
-# each also as a ratio to the bare program's.
+# each also as a ratio to the bare program's. Each scene also tells how many
+# of its frames repeated the last one (drawn and copied by no one: the
+# platform skips them) and the CPU share over those frames alone.
 # Usage: bench/bare_vs_game.sh BUILD_DIR [GAME_DIR] [BARE_SECONDS]
 # The game plays the recorded Normal run (tests/game/runs/normal.txt), with
 # ten seconds on the title first and the school map opened for two seconds
@@ -44,8 +46,12 @@ awk '
   /^scene\t/ {
     split($0, f, "\t")
     split(f[3], n, " "); split(f[4], c, " "); split(f[5], m, " ")
+    split(f[6], u, " "); split(f[7], uc, " ")
     printf "%-11s %6d frames  CPU %5.2f %% = %4.2f x bare (%.2f %%)  resident up to %5.1f MB = %+5.1f MB on the first title frame\n",
       f[2], n[1], c[1], c[1] / cpu, cpu, m[1], m[1] - title
+    if (u[1] > 0)
+      printf "%-11s %6d of them unchanged, CPU on those %5.2f %% = %4.2f x bare\n",
+        "", u[1], uc[1], uc[1] / cpu
     next
   }
   /^exec to first shown/ {

@@ -145,8 +145,11 @@ const char* sceneName(const GameObjects& game) {
 
 struct SceneCost {
   long long frames = 0;
+  long long unchanged = 0;  // presents that skipped the drawing
   long long cpuNanos = 0;
   long long wallNanos = 0;
+  long long unchangedCpuNanos = 0;  // of those presents alone
+  long long unchangedWallNanos = 0;
   double residentMb = 0;  // the largest seen
 };
 
@@ -216,6 +219,7 @@ struct Run {
   const char* lastScene = nullptr;
   long long lastCpuNanos = 0;
   long long lastWallNanos = 0;
+  long long lastUnchanged = 0;
 };
 
 Run* run = nullptr;
@@ -282,6 +286,11 @@ void noteSceneCost(Run& r) {
     ++cost.frames;
     cost.cpuNanos += cpu - r.lastCpuNanos;
     cost.wallNanos += wall - r.lastWallNanos;
+    if (GfxUnchangedFramesSkipped() > r.lastUnchanged) {
+      ++cost.unchanged;
+      cost.unchangedCpuNanos += cpu - r.lastCpuNanos;
+      cost.unchangedWallNanos += wall - r.lastWallNanos;
+    }
     if (scene != r.lastScene || cost.frames % 60 == 1) {
       double resident = residentMb();
       cost.residentMb = std::max(cost.residentMb, resident);
@@ -290,6 +299,7 @@ void noteSceneCost(Run& r) {
     }
   }
   r.lastScene = scene;
+  r.lastUnchanged = GfxUnchangedFramesSkipped();
   // Without the reading of memory above.
   r.lastCpuNanos = processCpuNanos();
   r.lastWallNanos = monotonicNanos();
@@ -325,15 +335,18 @@ void afterPresent() {
 }
 
 // Clearing and presenting alone, with the title music playing (headless,
-// the mix of one frame is part of a present).
+// the mix of one frame is part of a present). Each of these frames repeats
+// the last: they are drawn out all the same, or the clear would be skipped.
 double bareFrameMs() {
   SysSetPresentHook(nullptr);
+  GfxSkipUnchangedFrames(false);
   constexpr int frames = 600;
   Clock::time_point start = Clock::now();
   for (int i = 0; i < frames; ++i) {
     GfxClear();
     GfxPresent();
   }
+  GfxSkipUnchangedFrames(true);
   return millisSince(start, Clock::now()) / frames;
 }
 
@@ -399,10 +412,14 @@ bool readScript(Run& r) {
 void reportShown(const Run& r) {
   for (const auto& [scene, cost] : r.scenes) {
     std::printf(
-        "scene\t%s\t%lld frames\t%.2f %% of a core\t%.1f MB resident\n",
+        "scene\t%s\t%lld frames\t%.2f %% of a core\t%.1f MB resident\t%lld "
+        "unchanged\t%.2f %% of a core on those\n",
         scene.c_str(), cost.frames,
         cost.wallNanos == 0 ? 0.0 : 100.0 * cost.cpuNanos / cost.wallNanos,
-        cost.residentMb);
+        cost.residentMb, cost.unchanged,
+        cost.unchangedWallNanos == 0
+            ? 0.0
+            : 100.0 * cost.unchangedCpuNanos / cost.unchangedWallNanos);
   }
   IntervalStats s = intervalStats();
   std::printf("exec to first shown: %.1f ms\n", execToFirstShownMs());

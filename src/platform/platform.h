@@ -312,6 +312,12 @@ int GfxAddPicture(int width, int height,
 // The bytes the picture's pixels are held in (four a pixel plain, the
 // palette included compact); 0 for no picture.
 long GfxPictureBytes(int image);
+// A frame whose draws repeat the last frame's (a clear first, then the same
+// pictures, texts and rectangles with the same settings) is not drawn
+// again: the back buffer holds it already (on at start). The count is of
+// the presents since SysInit that skipped so.
+void GfxSkipUnchangedFrames(bool on);
+long long GfxUnchangedFramesSkipped();
 
 // The back buffer as drawn so far, and as it was last presented (headless:
 // a window keeps no copy of the presented frame).

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "platform/debug_text.h"
+#include "platform/draw_list.h"
+#include "platform/frame_buffers.h"
 #include "platform/frame_pacer.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
@@ -44,7 +46,7 @@ bool surfaceChanged(const SDL_Surface* surface) {
 SDL_Rect toSdl(const WindowRect& r) { return {r.x, r.y, r.width, r.height}; }
 
 void showThroughRenderer(PlatformState& p) {
-  SDL_UpdateTexture(p.texture, nullptr, backBuffer().data(), screenWidth * 4);
+  SDL_UpdateTexture(p.texture, nullptr, backBuffer(), screenWidth * 4);
   int width = screenWidth;
   int height = screenHeight;
   SDL_GetRendererOutputSize(p.renderer, &width, &height);
@@ -68,7 +70,7 @@ bool takesOurPixels(const SDL_Surface* surface) {
 
 void convertIntoSurface(SDL_Surface* surface) {
   SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(
-      backBuffer().data(), screenWidth, screenHeight, 32, screenWidth * 4,
+      backBuffer(), screenWidth, screenHeight, 32, screenWidth * 4,
       SDL_PIXELFORMAT_ARGB8888);
   if (frame == nullptr) {
     return;
@@ -81,17 +83,21 @@ void convertIntoSurface(SDL_Surface* surface) {
   SDL_FreeSurface(frame);
 }
 
-void showInFramebuffer(PlatformState& p) {
-  SDL_Surface* surface = SDL_GetWindowSurface(p.window);
-  if (surface == nullptr) {
-    return;
-  }
-  bool whole = surfaceChanged(surface) || !takesOurPixels(surface);
+// A framebuffer that is the frame exactly: the frame's size, our pixels,
+// rows without padding. The back buffer then lives in it (drawIntoWindow).
+bool holdsTheFrame(const SDL_Surface* surface) {
+  return takesOurPixels(surface) && surface->w == screenWidth &&
+         surface->h == screenHeight && surface->pitch == screenWidth * 4 &&
+         !SDL_MUSTLOCK(surface);
+}
+
+// Copied, scaled or converted into a framebuffer of any other kind.
+void copyIntoFramebuffer(SDL_Surface* surface, bool whole) {
   bool locked = SDL_MUSTLOCK(surface);
   if (!locked || SDL_LockSurface(surface) == 0) {
     if (takesOurPixels(surface)) {
-      scaleFrameInto(backBuffer().data(), surface->pixels, surface->pitch,
-                     surface->w, surface->h, whole);
+      scaleFrameInto(backBuffer(), surface->pixels, surface->pitch, surface->w,
+                     surface->h, whole);
     } else {
       convertIntoSurface(surface);
     }
@@ -99,13 +105,51 @@ void showInFramebuffer(PlatformState& p) {
       SDL_UnlockSurface(surface);
     }
   }
-  waitToPresent();
-  if (whole) {
+}
+
+// Into the framebuffer SDL gives now: the back buffer moves into it where
+// it holds the frame exactly, else the frame is copied. `waited`: the
+// hand-over's moment has come already.
+void showInNewestFramebuffer(PlatformState& p, bool waited) {
+  SDL_Surface* surface = SDL_GetWindowSurface(p.window);
+  if (surface == nullptr) {
+    return;
+  }
+  bool whole = surfaceChanged(surface) || !takesOurPixels(surface);
+  bool into = holdsTheFrame(surface);
+  if (into) {
+    drawIntoWindow(static_cast<std::uint32_t*>(surface->pixels));
+    backBuffer();  // the clear finished
+  } else {
+    drawIntoOwnBuffer();
+    copyIntoFramebuffer(surface, whole);
+  }
+  if (!waited) {
+    waitToPresent();
+  }
+  if (whole || into) {
     SDL_UpdateWindowSurface(p.window);
   } else {
     SDL_Rect area = toSdl(
         frameArea(placeFrame(surface->w, surface->h), surface->w, surface->h));
     SDL_UpdateWindowSurfaceRects(p.window, &area, 1);
+  }
+}
+
+// A frame drawn into the window's framebuffer is only handed over. SDL
+// refuses that when it has given the framebuffer up (a resize whose event
+// is not seen yet): the frame then leaves it while its pixels are still
+// there, for the framebuffer SDL gives next.
+void showInFramebuffer(PlatformState& p) {
+  if (drawsIntoWindow() && !shownSurface().whole) {
+    backBuffer();  // the clear finished
+    waitToPresent();
+    if (SDL_UpdateWindowSurface(p.window) != 0) {
+      drawIntoOwnBuffer();
+      showInNewestFramebuffer(p, true);
+    }
+  } else {
+    showInNewestFramebuffer(p, false);
   }
   finishPresent();
 }
@@ -120,13 +164,19 @@ void showInWindow(PlatformState& p) {
 
 }  // namespace
 
-void redrawWholeWindow() { shownSurface().whole = true; }
+// A resize takes the window's framebuffer away at the next
+// SDL_GetWindowSurface: the frame leaves it now, while it is there.
+void redrawWholeWindow() {
+  shownSurface().whole = true;
+  drawIntoOwnBuffer();
+}
 
 void forgetShownSurface() { shownSurface() = ShownSurface{}; }
 
 void GfxPresent() {
   PlatformState& p = platformState();
   drawDebugText();
+  finishFrameDrawing();
   // The presented frame is for its readers (tests, the replay tool); a
   // window has the frame in its framebuffer and keeps none.
   if (!p.headless && p.window != nullptr) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/draw_list.h"
 #include "platform/fast_drawing.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
@@ -16,10 +17,18 @@
 
 namespace {
 
-struct DrawState {
+// The blend and brightness as the game set them last (`live`), and those
+// of the draw being done now (`applied`): draws are kept until the present
+// and done there with the settings they were asked with.
+struct BlendAndBright {
   int blendMode = 0;
   int blendAmount = 255;
   int brightR = 255, brightG = 255, brightB = 255;
+};
+
+struct DrawState {
+  BlendAndBright live;
+  BlendAndBright applied;
   bool brightFull = true;
   std::uint8_t brightTable[3][256];
   std::uint32_t clearColour = 0xFF000000u;
@@ -136,7 +145,7 @@ void blitChooseBright(const Image& image, const Span& span,
 }
 
 PixelOp currentOp(bool forceNormal) {
-  const DrawState& s = drawState();
+  const BlendAndBright& s = drawState().applied;
   if (!forceNormal && s.blendMode == 2) {
     return PixelOp::Add;
   }
@@ -152,7 +161,8 @@ DrawSettings settingsOf(bool transparent, bool forceNormal) {
   const DrawState& s = drawState();
   DrawSettings d;
   d.op = currentOp(forceNormal);
-  d.amount = forceNormal ? 255u : static_cast<std::uint32_t>(s.blendAmount);
+  d.amount =
+      forceNormal ? 255u : static_cast<std::uint32_t>(s.applied.blendAmount);
   d.transparent = transparent;
   if (d.op == PixelOp::Copy && transparent) {
     d.op = PixelOp::Alpha;
@@ -160,9 +170,9 @@ DrawSettings settingsOf(bool transparent, bool forceNormal) {
   }
   d.brightFull = forceNormal || s.brightFull;
   if (!d.brightFull) {
-    d.r = s.brightR;
-    d.g = s.brightG;
-    d.b = s.brightB;
+    d.r = s.applied.brightR;
+    d.g = s.applied.brightG;
+    d.b = s.applied.brightB;
   }
   for (int c = 0; c < 3; ++c) {
     d.tables[c] = s.brightTable[c];
@@ -189,8 +199,65 @@ void blit(const Image& image, const Span& span, const DrawSettings& d) {
 void report(int handle, int x1, int y1, int x2, int y2, bool transparent) {
   const DrawState& s = drawState();
   if (s.listener) {
-    s.listener(DrawCall{handle, x1, y1, x2, y2, transparent, s.blendMode,
-                        s.blendAmount, s.brightR, s.brightG, s.brightB});
+    const BlendAndBright& l = s.live;
+    s.listener(DrawCall{handle, x1, y1, x2, y2, transparent, l.blendMode,
+                        l.blendAmount, l.brightR, l.brightG, l.brightB});
+  }
+}
+
+// A draw as the game asks it now, kept for the present.
+DrawCommand commandOf(DrawCommand::Kind kind) {
+  const BlendAndBright& l = drawState().live;
+  DrawCommand c;
+  c.kind = kind;
+  c.blendMode = l.blendMode;
+  c.blendAmount = l.blendAmount;
+  c.brightR = l.brightR;
+  c.brightG = l.brightG;
+  c.brightB = l.brightB;
+  return c;
+}
+
+void keepImageDraw(const Image& image, int handle, int x1, int y1, int x2,
+                   int y2, bool transparent, bool unmodified) {
+  DrawCommand c = commandOf(handle >= 0 ? DrawCommand::Kind::Picture
+                                        : DrawCommand::Kind::Text);
+  c.handle = handle;
+  c.text = handle >= 0 ? nullptr : &image;
+  c.x1 = x1;
+  c.y1 = y1;
+  c.x2 = x2;
+  c.y2 = y2;
+  c.transparent = transparent;
+  c.unmodified = unmodified;
+  keepDraw(c);
+}
+
+void keepFill(int x0, int y0, int x1, int y1, std::uint32_t colour) {
+  DrawCommand c = commandOf(DrawCommand::Kind::Fill);
+  c.x1 = x0;
+  c.y1 = y0;
+  c.x2 = x1;
+  c.y2 = y1;
+  c.colour = colour;
+  keepDraw(c);
+}
+
+// The brightness tables follow the draw being done.
+void apply(const DrawCommand& c) {
+  DrawState& s = drawState();
+  BlendAndBright& a = s.applied;
+  a.blendMode = c.blendMode;
+  a.blendAmount = c.blendAmount;
+  if (a.brightR != c.brightR || a.brightG != c.brightG ||
+      a.brightB != c.brightB) {
+    a.brightR = c.brightR;
+    a.brightG = c.brightG;
+    a.brightB = c.brightB;
+    s.brightFull = a.brightR == 255 && a.brightG == 255 && a.brightB == 255;
+    fillBrightTable(s.brightTable[0], a.brightR);
+    fillBrightTable(s.brightTable[1], a.brightG);
+    fillBrightTable(s.brightTable[2], a.brightB);
   }
 }
 
@@ -277,22 +344,42 @@ void fillSpan(int x0, int y0, int x1, int y1, std::uint32_t colour) {
 void drawImage(const Image& image, int handle, int x1, int y1, int x2, int y2,
                bool transparent) {
   report(handle, x1, y1, x2, y2, transparent);
-  drawSpanOf(image, x1, y1, x2, y2, transparent, false);
+  keepImageDraw(image, handle, x1, y1, x2, y2, transparent, false);
 }
 
 void drawImageUnmodified(const Image& image, int x, int y) {
-  DrawState& s = drawState();
-  bool full = s.brightFull;
-  s.brightFull = true;
-  drawSpanOf(image, x, y, x + image.width, y + image.height, true, true);
-  s.brightFull = full;
+  keepImageDraw(image, -1, x, y, x + image.width, y + image.height, true, true);
+}
+
+void drawCommand(const DrawCommand& c) {
+  apply(c);
+  switch (c.kind) {
+    case DrawCommand::Kind::Clear:
+      clearBackBuffer(c.colour);
+      break;
+    case DrawCommand::Kind::Picture:
+    case DrawCommand::Kind::Text: {
+      const Image* image = c.text != nullptr ? c.text : findImage(c.handle);
+      if (image != nullptr) {
+        drawSpanOf(*image, c.x1, c.y1, c.x2, c.y2, c.transparent, c.unmodified);
+      }
+      break;
+    }
+    case DrawCommand::Kind::Fill:
+      fillSpan(c.x1, c.y1, c.x2, c.y2, c.colour);
+      break;
+  }
 }
 
 void GfxUseFastPaths(bool on) { drawState().fastPaths = on; }
 
 void GfxUseBackBuffer() {}
 
-void GfxClear() { clearBackBuffer(drawState().clearColour); }
+void GfxClear() {
+  DrawCommand c = commandOf(DrawCommand::Kind::Clear);
+  c.colour = drawState().clearColour;
+  keepDraw(c);
+}
 
 void GfxSetClearColour(int r, int g, int b) {
   drawState().clearColour = 0xFF000000u | GfxRgb(r, g, b);
@@ -320,37 +407,33 @@ void GfxFillRect(int x1, int y1, int x2, int y2, Colour colour, bool filled) {
   int top = std::min(y1, y2), bottom = std::max(y1, y2);
   colour &= 0xFFFFFFu;
   if (filled) {
-    fillSpan(left, top, right, bottom, colour);
+    keepFill(left, top, right, bottom, colour);
     return;
   }
   if (right - left <= 0 || bottom - top <= 0) {
     return;
   }
-  fillSpan(left, top, right, top + 1, colour);
+  keepFill(left, top, right, top + 1, colour);
   if (bottom - top > 1) {
-    fillSpan(left, bottom - 1, right, bottom, colour);
+    keepFill(left, bottom - 1, right, bottom, colour);
   }
-  fillSpan(left, top + 1, left + 1, bottom - 1, colour);
+  keepFill(left, top + 1, left + 1, bottom - 1, colour);
   if (right - left > 1) {
-    fillSpan(right - 1, top + 1, right, bottom - 1, colour);
+    keepFill(right - 1, top + 1, right, bottom - 1, colour);
   }
 }
 
 void GfxSetBlend(int mode, int amount) {
-  DrawState& s = drawState();
-  s.blendMode = mode;
-  s.blendAmount = std::clamp(amount, 0, 255);
+  BlendAndBright& l = drawState().live;
+  l.blendMode = mode;
+  l.blendAmount = std::clamp(amount, 0, 255);
 }
 
 void GfxSetBright(int r, int g, int b) {
-  DrawState& s = drawState();
-  s.brightR = std::clamp(r, 0, 255);
-  s.brightG = std::clamp(g, 0, 255);
-  s.brightB = std::clamp(b, 0, 255);
-  s.brightFull = s.brightR == 255 && s.brightG == 255 && s.brightB == 255;
-  fillBrightTable(s.brightTable[0], s.brightR);
-  fillBrightTable(s.brightTable[1], s.brightG);
-  fillBrightTable(s.brightTable[2], s.brightB);
+  BlendAndBright& l = drawState().live;
+  l.brightR = std::clamp(r, 0, 255);
+  l.brightG = std::clamp(g, 0, 255);
+  l.brightB = std::clamp(b, 0, 255);
 }
 
 Colour GfxRgb(int r, int g, int b) {
@@ -364,6 +447,7 @@ void resetDrawState() {
   auto listener = std::move(s.listener);
   s = makeDrawState();
   s.listener = std::move(listener);
+  resetDrawList();
 }
 
 void GfxSetDrawListener(std::function<void(const DrawCall&)> listener) {
@@ -374,6 +458,7 @@ std::uint32_t GfxReadPixel(int x, int y) {
   if (x < 0 || y < 0 || x >= screenWidth || y >= screenHeight) {
     return 0;
   }
+  drawKeptNow();
   return backBuffer()[static_cast<size_t>(y) * screenWidth + x] & 0xFFFFFFu;
 }
 

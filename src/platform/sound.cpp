@@ -157,9 +157,11 @@ void startVoice(Sound& sound, long long position, bool looped) {
     if (voice.decoder == nullptr) {
       voice.decoder = openOgg(sound.compressed);
     }
-    if (voice.decoder == nullptr || !seekOgg(*voice.decoder, position)) {
+    if (voice.decoder == nullptr || !seekVoice(voice, position)) {
       return;
     }
+    // Made once per voice, outside the audio thread.
+    voice.ahead.resize(decodedAheadFrames * 2);
   }
   {
     MixerLock lock;

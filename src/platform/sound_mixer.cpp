@@ -6,6 +6,23 @@ namespace {
 
 constexpr int chunkFrames = 1024;
 
+// Up to `frames` frames of a streamed voice, decoding the next stretch
+// when what was decoded ahead is used up; 0 at the stream's end.
+int readAhead(Voice& voice, std::int16_t* out, int frames) {
+  if (voice.aheadFrom == voice.aheadTo) {
+    if (voice.ahead.size() < decodedAheadFrames * 2) {
+      return static_cast<int>(decodeStereo(*voice.decoder, out, frames));
+    }
+    voice.aheadFrom = 0;
+    voice.aheadTo = static_cast<int>(
+        decodeStereo(*voice.decoder, voice.ahead.data(), decodedAheadFrames));
+  }
+  int got = std::min(frames, voice.aheadTo - voice.aheadFrom);
+  std::copy_n(voice.ahead.data() + voice.aheadFrom * 2, got * 2, out);
+  voice.aheadFrom += got;
+  return got;
+}
+
 // Reads the next frames of a voice into chunk, looping back to the loop
 // start at the end of a looped sound without losing a sample; returns
 // how many frames it gave (fewer once a sound played once has ended).
@@ -18,7 +35,7 @@ int readVoice(Sound& sound, Voice& voice, std::int16_t* chunk, int frames) {
         break;
       }
       voice.position = sound.loopStart < sound.frames ? sound.loopStart : 0;
-      if (sound.streamed && !seekOgg(*voice.decoder, voice.position)) {
+      if (sound.streamed && !seekVoice(voice, voice.position)) {
         voice.active = false;
         break;
       }
@@ -27,8 +44,7 @@ int readVoice(Sound& sound, Voice& voice, std::int16_t* chunk, int frames) {
         std::min<long long>(frames - done, sound.frames - voice.position));
     int got;
     if (sound.streamed) {
-      got = static_cast<int>(
-          decodeStereo(*voice.decoder, chunk + done * 2, want));
+      got = readAhead(voice, chunk + done * 2, want);
       if (got == 0) {
         // The stream ended before its announced length.
         sound.frames = voice.position;
@@ -50,6 +66,12 @@ int readVoice(Sound& sound, Voice& voice, std::int16_t* chunk, int frames) {
 }
 
 }  // namespace
+
+bool seekVoice(Voice& voice, long long frame) {
+  voice.aheadFrom = 0;
+  voice.aheadTo = 0;
+  return seekOgg(*voice.decoder, frame);
+}
 
 // Many loud sounds at once (the cannon barrage over the music) bend
 // smoothly toward full scale above the knee instead of clipping hard;

@@ -12,13 +12,28 @@
 
 constexpr int voicesPerSound = 3;
 
+// A streamed voice decodes this many frames at a time, ahead of what it
+// plays. Decoded a callback's worth at a time, music cost three times what
+// its decoding costs in one go: between two callbacks the rest of the
+// machine pushes the decoder's tables out of the caches.
+constexpr int decodedAheadFrames = 8192;
+
 struct Voice {
   bool active = false;
   bool looped = false;
   long long position = 0;  // frames from the start of the sound
   long long startOrder = 0;
   std::unique_ptr<OggDecoder> decoder;  // streamed sounds only
+  // Streamed: frames decoded and not yet played, [aheadFrom, aheadTo) of
+  // ahead (decodedAheadFrames frames, made when the voice first starts).
+  std::vector<std::int16_t> ahead;
+  int aheadFrom = 0;
+  int aheadTo = 0;
 };
+
+// The decoder moved to `frame` from the start; what was decoded ahead of
+// the voice is dropped.
+bool seekVoice(Voice& voice, long long frame);
 
 struct Sound {
   bool streamed = false;

@@ -1,7 +1,9 @@
 // The recorded Normal run, played twice in one fresh process: once with the
 // renderer's fast paths, once with its plain per-pixel path alone. Every
 // presented frame must be the same to the pixel, and the run must pass
-// the screens the fast paths are there for.
+// the screens the fast paths are there for. The same for the skip of
+// frames that repeat the last one, on each of the recorded runs: every
+// frame presented with the skip is the one drawn out without it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +29,7 @@ namespace {
 
 struct PresentedFrame {
   std::uint64_t sum = 0;
+  bool skipped = false;
   std::string screen;
 };
 
@@ -64,6 +67,7 @@ std::string screenOf(const std::string& line, const GameObjects& game) {
 
 struct Pass {
   bool fastPaths;
+  bool skipUnchanged;
   std::string gameDir;
   std::string outPath;
 };
@@ -77,9 +81,14 @@ bool playPass(const ReplayInput& input, const Pass& pass) {
   std::ofstream out(pass.outPath);
   SysSetHeadless(true);
   GfxUseFastPaths(pass.fastPaths);
-  playReplayWatching(input, [&out](long long, const std::string& line,
-                                   const GameObjects& game) {
-    out << frameSum(GfxPresentedFrame()) << " " << screenOf(line, game) << "\n";
+  GfxSkipUnchangedFrames(pass.skipUnchanged);
+  long long skipped = 0;
+  playReplayWatching(input, [&out, &skipped](long long, const std::string& line,
+                                             const GameObjects& game) {
+    long long now = GfxUnchangedFramesSkipped();
+    out << frameSum(GfxPresentedFrame()) << " " << (now > skipped) << " "
+        << screenOf(line, game) << "\n";
+    skipped = now;
   });
   out.close();
   return static_cast<bool>(out);
@@ -90,7 +99,7 @@ bool playPass(const ReplayInput& input, const Pass& pass) {
 // answered differently when the system's fonts change between them (a font
 // package installed beside the test, say), and every text would then
 // differ between the paths for no fault of theirs.
-void playBothInChild(const Pass (&passes)[2]) {
+void playBothInChild(const Pass (&passes)[2], const char* run) {
   for (const Pass& pass : passes) {
     fs::copy(shippedGameDir(), pass.gameDir, fs::copy_options::recursive);
     for (const auto& f : fs::directory_iterator(pass.gameDir + "/Data")) {
@@ -99,7 +108,7 @@ void playBothInChild(const Pass (&passes)[2]) {
   }
   ReplayInput input;
   std::string message;
-  ASSERT_TRUE(loadReplayScript(NORMAL_RUN, input, message)) << message;
+  ASSERT_TRUE(loadReplayScript(run, input, message)) << message;
   pid_t child = fork();
   if (child == 0) {
     bool played = playPass(input, passes[0]) && playPass(input, passes[1]);
@@ -115,7 +124,7 @@ std::vector<PresentedFrame> framesOf(const Pass& pass) {
   std::vector<PresentedFrame> frames;
   std::ifstream in(pass.outPath);
   PresentedFrame f;
-  while (in >> f.sum && std::getline(in >> std::ws, f.screen)) {
+  while (in >> f.sum >> f.skipped && std::getline(in >> std::ws, f.screen)) {
     frames.push_back(f);
   }
   return frames;
@@ -124,9 +133,9 @@ std::vector<PresentedFrame> framesOf(const Pass& pass) {
 TEST(FastPaths, DrawEveryFrameOfTheNormalRunAsThePlainPathDoes) {
   ScratchDir dir;
   const Pass passes[2] = {
-      {true, dir.path() + "/fast", dir.path() + "/fast.txt"},
-      {false, dir.path() + "/plain", dir.path() + "/plain.txt"}};
-  playBothInChild(passes);
+      {true, true, dir.path() + "/fast", dir.path() + "/fast.txt"},
+      {false, true, dir.path() + "/plain", dir.path() + "/plain.txt"}};
+  playBothInChild(passes, RUNS "/normal.txt");
   std::vector<PresentedFrame> fast = framesOf(passes[0]);
   std::vector<PresentedFrame> plain = framesOf(passes[1]);
   ASSERT_EQ(fast.size(), plain.size());
@@ -144,6 +153,37 @@ TEST(FastPaths, DrawEveryFrameOfTheNormalRunAsThePlainPathDoes) {
   for (const char* screen :
        {"title", "floor with guards", "rooftop", "message", "explosion"}) {
     EXPECT_EQ(screens.count(screen), 1u) << "the run never shows " << screen;
+  }
+}
+
+// Which screens skip is told by the run: the title and a message waiting
+// for its key hold still for many frames.
+TEST(UnchangedFrames, PresentEveryFrameOfTheRecordedRunsAsDrawnOut) {
+  for (const char* run : {"normal", "death", "extra"}) {
+    ScratchDir dir;
+    const Pass passes[2] = {
+        {true, true, dir.path() + "/skip", dir.path() + "/skip.txt"},
+        {true, false, dir.path() + "/drawn", dir.path() + "/drawn.txt"}};
+    playBothInChild(passes, (std::string(RUNS) + "/" + run + ".txt").c_str());
+    std::vector<PresentedFrame> skip = framesOf(passes[0]);
+    std::vector<PresentedFrame> drawn = framesOf(passes[1]);
+    ASSERT_EQ(skip.size(), drawn.size()) << run;
+    ASSERT_GT(skip.size(), 1000u) << run;
+    std::set<std::string> skippedOn;
+    int differing = 0;
+    for (size_t i = 0; i < skip.size(); ++i) {
+      EXPECT_FALSE(drawn[i].skipped) << run << " frame " << i + 1;
+      if (skip[i].skipped) {
+        skippedOn.insert(skip[i].screen);
+      }
+      if (skip[i].sum != drawn[i].sum && ++differing <= 5) {
+        ADD_FAILURE() << run << " frame " << i + 1 << " (" << skip[i].screen
+                      << (skip[i].skipped ? ", skipped" : ", drawn")
+                      << ") differs from the frame drawn out";
+      }
+    }
+    EXPECT_EQ(differing, 0) << run;
+    EXPECT_EQ(skippedOn.count("title"), 1u) << run << " never skips a frame";
   }
 }
 

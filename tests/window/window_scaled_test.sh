@@ -5,7 +5,8 @@
 # window's framebuffer and through a renderer the player names; at a size
 # between two steps it keeps the smaller one, centred; made smaller than the
 # frame (no window manager here to hold its minimum size) it shows the
-# frame's middle. The window carries the icon of the icon set, and a start
+# frame's middle; back at 640 x 480, and hidden and shown again, it shows
+# the frame as before. The window carries the icon of the icon set, and a start
 # without a runtime folder (XDG_RUNTIME_DIR unset) says nothing of it, with
 # the display and without one.
 # Usage: window_scaled_test.sh <game> <replay tool> <game folder> <icon.png>
@@ -77,6 +78,19 @@ convert "$work/frame.png" -gravity center -crop 500x400+0+0 +repage \
   "$work/middle.png"
 expect_shown "$work/middle.png" "$window" \
   "at 500 x 400 the window does not show the frame's middle"
+
+# Back at the frame's own size the frame is drawn straight into the
+# window's framebuffer again; the title stands still, so that frame is
+# not even drawn anew: it must come along. Hidden and shown again, the
+# window is exposed and shows it once more.
+resize 640 480
+expect_shown "$work/frame.png" "$window" \
+  "back at 640 x 480 the window is not the headless frame"
+xdotool windowunmap --sync "$window" && xdotool windowmap --sync "$window" ||
+  fail "xdotool cannot hide and show the window"
+xdotool windowfocus "$window" 2>/dev/null || true
+expect_shown "$work/frame.png" "$window" \
+  "shown again, the window is not the headless frame"
 
 # _NET_WM_ICON: width, height, then one 0xAARRGGBB number a pixel.
 xprop -id "$window" -notype 32c _NET_WM_ICON >"$work/icon.prop" 2>&1 ||

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/debug_text.h"
+#include "platform/draw_list.h"
 #include "platform/frame_buffers.h"
 #include "platform/platform.h"
 #include "platform/platform_state.h"
@@ -63,6 +64,7 @@ void restartPagePacing() {
 void GfxPresent() {
   PlatformState& p = platformState();
   drawDebugText();
+  finishFrameDrawing();
   keepAsPresented();
   if (!p.headless) {
     showOnCanvas();
