@@ -40,20 +40,54 @@ bool facesTile(const PlayerState& player, const EventRecord& event) {
   return false;
 }
 
-bool isTriggerFlag(const std::string& name) {
-  return name == "onst" || name == "zonst" || name == "zfacest";
+TriggerFlag triggerOf(const std::string& name) {
+  if (name == "onst") {
+    return TriggerFlag::Onst;
+  }
+  if (name == "zonst") {
+    return TriggerFlag::Zonst;
+  }
+  if (name == "zfacest") {
+    return TriggerFlag::Zfacest;
+  }
+  return TriggerFlag::None;
 }
 
 // The value of a trigger flag for this event.
-bool triggerValue(const std::string& name, const EventRecord& event,
+bool triggerValue(TriggerFlag trigger, const EventRecord& event,
                   const PlayerState& player) {
-  if (name == "onst") {
-    return onTile(player, event);
+  switch (trigger) {
+    case TriggerFlag::Onst:
+      return onTile(player, event);
+    case TriggerFlag::Zonst:
+      return keyPressed(Key::Z) && onTile(player, event);
+    case TriggerFlag::Zfacest:
+      return keyPressed(Key::Z) && facesTile(player, event);
+    case TriggerFlag::None:
+      break;
   }
-  if (name == "zonst") {
-    return keyPressed(Key::Z) && onTile(player, event);
+  return false;
+}
+
+// The condition's entry in this store. A name is looked up only when the
+// link is not into this filling of this store: after a stage load (new
+// conditions), after the declarations were read again, for another store,
+// and while the flag is missing, which stops the game at its first test
+// unless a lookup that adds names has made it since.
+const FlagLink& linkOf(const Condition& condition, const EventRecord& event,
+                       const FlagStore& flags) {
+  FlagLink& link = condition.link;
+  if (link.entry != nullptr && link.tag == flags.flags.tag()) {
+    return link;
   }
-  return keyPressed(Key::Z) && facesTile(player, event);
+  auto it = flags.flags.find(condition.flag);
+  if (it == flags.flags.end()) {
+    // Stops the game: the flag is not declared (trigger flags too).
+    testFlag(flags, condition.flag,
+             FlagSite{event.file, event.line, condition.column});
+  }
+  link = FlagLink{flags.flags.tag(), &it->second, triggerOf(condition.flag)};
+  return link;
 }
 
 int finishIfEnded(RunningScript& script, int result) {
@@ -74,15 +108,10 @@ int finishIfEnded(RunningScript& script, int result) {
 bool conditionsHold(const EventRecord& event, const FlagStore& flags,
                     const PlayerState& player) {
   for (const Condition& condition : event.conditions) {
-    auto it = flags.flags.find(condition.flag);
-    if (it == flags.flags.end()) {
-      // Stops the game: the flag is not declared (trigger flags too).
-      testFlag(flags, condition.flag,
-               FlagSite{event.file, event.line, condition.column});
-    }
-    bool value = isTriggerFlag(condition.flag)
-                     ? triggerValue(condition.flag, event, player)
-                     : it->second;
+    const FlagLink& link = linkOf(condition, event, flags);
+    bool value = link.trigger != TriggerFlag::None
+                     ? triggerValue(link.trigger, event, player)
+                     : *link.entry;
     if (value != condition.value) {
       return false;
     }
