@@ -46,8 +46,9 @@ struct Stage {
       EventRecord e;
       e.column = 100 + i;
       e.row = 100;
-      e.conditions = {{"storyflg" + std::to_string(i % flagCount), false, 0},
-                      {i % 2 ? "zfacest" : "onst", true, 0}};
+      e.conditions = {
+          {"storyflg" + std::to_string(i % flagCount), false, 0, {}},
+          {i % 2 ? "zfacest" : "onst", true, 0, {}}};
       e.commandKinds = {CommandKind::Sound};
       e.argumentLists = {{1}};
       e.commandColumns = {1};

@@ -25,6 +25,11 @@ bool reachPlay(GameObjects& game) {
   return false;
 }
 
+// The timed frames alone, out of line so that a profiler can collect them
+// apart from the start and the opening: callgrind's --collect-atstart=no
+// with --toggle-collect='*timedPlayFrame*'.
+[[gnu::noinline]] void timedPlayFrame(GameObjects& game) { framePass(game); }
+
 }  // namespace
 
 fs::path shippedGameCopy(const char* name) {
@@ -50,7 +55,7 @@ void timePlayFrames(
       state.SkipWithError("no play frame reached");
     }
     for (auto _ : state) {
-      framePass(*game);
+      timedPlayFrame(*game);
     }
     count(state, *game);
   }

@@ -132,4 +132,65 @@ TEST_F(Triggers, UndeclaredConditionIsFatalWhereItStands) {
   }
 }
 
+// The scan finds each condition's flag by name once and keeps its entry:
+// what it keeps must follow the store and the events as they change.
+TEST_F(Triggers, FlagFoundOnceFollowsTheStoreAndTheEvents) {
+  place(96, 128);
+  // A name the frame loop's lookup adds after the events were read.
+  writeEvents("3,4,0,lateflg,sound(1)\n");
+  EXPECT_THROW(frame(), FatalThrown) << "not declared yet";
+  readFlag(flags, "lateflg");
+  EXPECT_EQ(frame(), 0);
+  writeFlag(flags, "lateflg", true);
+  EXPECT_EQ(frame(), 2) << "the added entry is the one kept";
+
+  // Two events naming one flag both see the command that sets it.
+  writeEvents("3,4,0,onst&!noteflg,noteflg(1)\n5,6,0,onst&noteflg,sound(1)\n");
+  flags.flags["noteflg"] = false;
+  EXPECT_EQ(frame(), 2);
+  EXPECT_EQ(frame(), 0) << "the first event sees its own command";
+  place(5 * 32, 6 * 32);
+  PlayCounter counter;
+  EXPECT_EQ(frame(), 2) << "the second event sees it too";
+  EXPECT_EQ(counter.count(sounds[GameSound::Door]), 1);
+
+  // A stage load refills the table in place: the same slot names another
+  // flag.
+  place(96, 128);
+  flags.flags["aflg"] = true;
+  flags.flags["bflg"] = false;
+  writeEvents("3,4,0,aflg,sound(1)\n");
+  EXPECT_EQ(frame(), 2);
+  writeEvents("3,4,0,bflg,sound(1)\n");
+  EXPECT_EQ(frame(), 0);
+
+  // The store emptied and declared again under events that stay.
+  writeEvents("3,4,0,aflg,sound(1)\n");
+  EXPECT_EQ(frame(), 2);
+  flags.flags.clear();
+  flags.flags["onst"] = false;
+  flags.flags["aflg"] = false;
+  EXPECT_EQ(frame(), 0) << "the new entry, not the one cleared";
+  flags.flags.clear();
+  EXPECT_THROW(frame(), FatalThrown) << "no longer declared";
+}
+
+TEST_F(Triggers, EachStoreAnswersForItself) {
+  writeEvents("3,4,0,noteflg,sound(1)\n");
+  flags.flags["noteflg"] = true;
+  FlagStore copy = flags;
+  copy.flags["noteflg"] = false;
+  FlagStore moved = flags;
+  const EventRecord& event = events.events[0];
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_TRUE(conditionsHold(event, flags, player));
+    EXPECT_FALSE(conditionsHold(event, copy, player));
+  }
+  EXPECT_TRUE(conditionsHold(event, moved, player));
+  FlagStore taken = std::move(moved);
+  taken.flags["noteflg"] = false;
+  EXPECT_FALSE(conditionsHold(event, taken, player))
+      << "a moved store keeps its entries where they were";
+}
+
 }  // namespace

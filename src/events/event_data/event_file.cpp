@@ -80,7 +80,7 @@ struct EventReader {
     if (token.empty()) {
       FileFatalAt(file, "a condition has no flag name");
     }
-    record.conditions.push_back(Condition{token, value, column});
+    record.conditions.push_back(Condition{token, value, column, {}});
     token.clear();
   }
 

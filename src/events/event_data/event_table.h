@@ -6,11 +6,16 @@
 #include <vector>
 
 #include "command_table.h"
+#include "flag_store.h"
 
 struct Condition {
   std::string flag;
   bool value = true;
   int column = 0;  // where the condition starts in its line
+  // The flag's entry in the store the trigger scan last tested it in, found
+  // by name the first time and again whenever that store was cleared or is
+  // another one: the scan runs every frame over every event of the stage.
+  mutable FlagLink link;
 };
 
 struct EventRecord {

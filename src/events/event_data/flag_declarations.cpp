@@ -9,6 +9,14 @@ namespace {
 
 constexpr int endByte = 255;
 
+// The declarations are read again inside the frame a run goes back to the
+// title in; a pump asks the display server for the window's events (a few
+// microseconds in a window, where one before every byte of a name cost a
+// millisecond and a half for the game's own few dozen flags). So the events
+// are handled before the first name and then once every so many bytes of
+// names.
+constexpr int bytesPerPump = 4096;
+
 void skipPastLineFeed(int file) {
   int c;
   do {
@@ -84,8 +92,8 @@ void readDeclarations(int file, FlagStore& store) {
   NameBuffer buffer;
   int nameLine = 0;
   int nameColumn = 0;
-  while (FileEof(file) == 0) {
-    if (SysPump() != 0) {
+  for (int read = 0; FileEof(file) == 0; ++read) {
+    if (read % bytesPerPump == 0 && SysPump() != 0) {
       return;
     }
     int c = FileGetc(file);

@@ -10,6 +10,12 @@ namespace {
 
 const char* const atariPath = "GameData\\MapData\\AtariData.csv";
 
+// A pump asks the display server for the window's events (a few
+// microseconds in a window, where one before every byte made the table cost
+// most of a millisecond of the first stage load's frame): the events are
+// handled before the first byte and then once every so many.
+constexpr int bytesPerPump = 4096;
+
 void appendTo(DataToken& token, int byte, int file) {
   if (!token.append(byte)) {
     FileFatalAt(file, "collision value longer than 9 characters");
@@ -28,8 +34,11 @@ void readAtariData(StageMap& map) {
   int index = 0;
   bool heldReturn = false;
   // The window stays responsive while the table is read; a close request
-  // stops at once and leaves the values read so far.
-  while (SysPump() == 0) {
+  // stops the reading and leaves the values read so far.
+  for (int read = 0;; ++read) {
+    if (read % bytesPerPump == 0 && SysPump() != 0) {
+      break;
+    }
     int byte = FileGetc(file);
     if (byte == 255) {
       break;  // an unfinished token is dropped
