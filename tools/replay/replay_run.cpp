@@ -10,8 +10,8 @@ struct Replay {
   const ReplayInput& input;
   const GameFrameSink& sink;
   ReplaySteps steps{input.text};
-  GameObjects game;
-  TraceFrame current;
+  GameObjects game{};
+  TraceFrame current{};
   long long pass = 0;
   long long strayStep = 0;
 

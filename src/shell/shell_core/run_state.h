@@ -44,7 +44,7 @@ struct RunState {
   int gameOverCount = 0;
   bool paused = false;
   bool eventHold = false;
-  Checkpoint checkpoint;
+  Checkpoint checkpoint{};
   int openingStep = 0;
   bool debugMode = false;
   int brightness = playBrightness;
