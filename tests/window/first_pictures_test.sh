@@ -21,16 +21,7 @@ cp "$fixtures/png_IDAT_not_zlib.png" "$work/game/GameData/Picture/リザルト�
 start_x
 cd "$work/game" || fail "no game folder"
 start_game "$game"
-drawn=0
-for _ in $(seq 60); do
-  import -window root "$work/shot.png" 2>/dev/null
-  brightest=$(convert "$work/shot.png" -format '%[fx:maxima]' info: 2>/dev/null)
-  case "$brightest" in
-    ""|0) sleep 0.5 ;;
-    *) drawn=1; break ;;
-  esac
-done
-[ "$drawn" = 1 ] || fail "the screen stays black"
+wait_for_drawn_screen
 quit_game
 
 sort "$work/game.log" >"$work/lines"

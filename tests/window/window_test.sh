@@ -16,16 +16,7 @@ title=$(caption)
 [ "$title" = "ツムギの夜間脱出" ] || fail "caption is \"$title\""
 
 # The title screen is drawn once loading is over.
-drawn=0
-for _ in $(seq 60); do
-  import -window root "$work/shot.png" 2>/dev/null
-  brightest=$(convert "$work/shot.png" -format '%[fx:maxima]' info: 2>/dev/null)
-  case "$brightest" in
-    ""|0) sleep 0.5 ;;
-    *) drawn=1; break ;;
-  esac
-done
-[ "$drawn" = 1 ] || fail "the screen stays black"
+wait_for_drawn_screen
 
 quit_game
 echo "caption \"$title\", screen drawn, ended on Escape with status 0"

@@ -133,3 +133,17 @@ quit_game() {
 snapshot() {
   find "$1" -printf '%p %y %s %T@\n' | sort
 }
+
+# Waits up to 30 s for anything but black on the screen (the title, once
+# loading is over); fails otherwise.
+wait_for_drawn_screen() {
+  for _ in $(seq 60); do
+    import -window root "$work/shot.png" 2>/dev/null
+    brightest=$(convert "$work/shot.png" -format '%[fx:maxima]' info: 2>/dev/null)
+    case "$brightest" in
+      ""|0) sleep 0.5 ;;
+      *) return 0 ;;
+    esac
+  done
+  fail "the screen stays black"
+}
