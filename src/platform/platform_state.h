@@ -34,6 +34,12 @@ struct PlatformState {
 
 PlatformState& platformState();
 
+// The headless clock: milliseconds derived from the presents, 60 to the
+// second, so that a headless run is the same on every machine and backend.
+inline int headlessMillis(const PlatformState& p) {
+  return static_cast<int>(p.presentedFrames * 1000 / 60);
+}
+
 // Handles the window's events between the loads of start-up, so that its
 // close is seen while pictures and sounds load; true once the window was
 // closed (the loads left then are skipped).

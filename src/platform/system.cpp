@@ -308,8 +308,7 @@ void SysWait(int milliseconds) {
 int SysMillis() {
   const PlatformState& p = platformState();
   if (p.headless) {
-    // Derived from the presents so that a headless run is deterministic.
-    return static_cast<int>(p.presentedFrames * 1000 / 60);
+    return headlessMillis(p);
   }
   return static_cast<int>(SDL_GetTicks64());
 }

@@ -72,7 +72,7 @@ void SysWait(int milliseconds) {
 int SysMillis() {
   const PlatformState& p = platformState();
   if (p.headless) {
-    return static_cast<int>(p.presentedFrames * 1000 / 60);
+    return headlessMillis(p);
   }
   return static_cast<int>(emscripten_get_now());
 }
