@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "colour_bands.h"
 #include "headless_fixture.h"
 
 namespace {
@@ -34,17 +35,6 @@ const DrawCase drawCases[] = {
     {"blend mode 1 without alpha", 1, 77, false, 255, 255, 255, 61, 11, -1, 0},
     {"over every edge", 0, 0, true, 130, 130, 130, -5, -7, 700, 500},
 };
-
-// Bands of colour under the draws, so that every blend has something to
-// mix with.
-void drawBands() {
-  GfxSetBlend(0, 0);
-  GfxSetBright(255, 255, 255);
-  for (int band = 0; band < 48; ++band) {
-    GfxFillRect(0, band * 10, 640, band * 10 + 10,
-                GfxRgb(band * 5, 255 - band * 5, (band * 37) % 256), true);
-  }
-}
 
 // The frame after drawing the picture as the case says, four frames running
 // (from the third on, the fast paths draw from a prepared copy).

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "colour_bands.h"
 #include "headless_fixture.h"
 
 namespace {
@@ -179,17 +180,6 @@ struct PathCase {
   int bright;
   int x1, y1, x2, y2;
 };
-
-// Bands of colour under the draws, so that every blend has something to
-// mix with.
-void drawBands() {
-  GfxSetBlend(0, 0);
-  GfxSetBright(255, 255, 255);
-  for (int band = 0; band < 48; ++band) {
-    GfxFillRect(0, band * 10, 640, band * 10 + 10,
-                GfxRgb(band * 5, 255 - band * 5, (band * 37) % 256), true);
-  }
-}
 
 std::vector<std::uint32_t> screenPixels() {
   std::vector<std::uint32_t> pixels;
